@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace os {
+
+// Names of the program's own files match without regard to case, as on the
+// system the installations come from: the existing entry of `folder` whose name
+// equals `name` under ASCII case folding (an exact match wins), else folder/name.
+std::filesystem::path resolve_in_folder(const std::filesystem::path& folder, std::string_view name);
+
+// Every component of `relative` resolved in turn under `root` with
+// resolve_in_folder; components that do not exist keep their given spelling.
+std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view relative);
+
+// True when both texts are equal under ASCII case folding.
+bool iequals(std::string_view a, std::string_view b);
+
+}  // namespace os
