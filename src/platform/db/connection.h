@@ -77,7 +77,10 @@ public:
     Engine& engine();
 
 private:
+    Engine& server();   // the engine, without needing a catalogue open
+
     std::string m_name;
+    std::string m_database;   // the catalogue in use: Initial Catalog, or the one switched to
     std::filesystem::path m_data_folder;
     std::string m_connection_string;
     int m_connect_timeout = 15;

@@ -12,6 +12,7 @@ namespace db {
 
 class Connection;
 class Query;
+struct ParsedStatement;
 
 // The SQL of a query, assembled line by line (lines are joined with "\n").
 class SqlText final {
@@ -98,7 +99,10 @@ public:
     void close();
     bool active() const;
 
-    // Cursor over the materialised rows (after any filter and sort).
+    // Cursor over the materialised rows (after any filter and sort). As in the system's
+    // data sets: bof() after open, first() and prior() on the first row; eof() after
+    // last() and next() on the last row; both on an empty set. Moving off a row in
+    // Edit or Insert posts it when a field changed, else cancels it.
     bool eof() const;
     bool bof() const;
     bool is_empty() const;
@@ -138,6 +142,7 @@ public:
     // The system's dataset events.
     std::function<void(Query&)> on_before_post;
     std::function<void(Query&)> on_after_post;
+    std::function<void(Query&)> on_before_cancel;   // the row being dropped is still current
     std::function<void(Query&)> on_after_cancel;
     std::function<void(Query&)> on_new_record;
     std::function<void(Query&)> on_before_delete;
@@ -150,6 +155,20 @@ public:
 private:
     friend class Field;
     struct Impl;
+
+    void sql_changed();
+    void ensure_parsed();
+    std::vector<Value> slot_values(const ParsedStatement& statement);
+    void check_editable(const char* what);
+    void set_state(DatasetState state);
+    void start_new_row(bool at_end);
+    void read_back();
+    void remove_current_row();
+    void leave_row();
+    void rebuild_view();
+    void notify(DatasetEvent event);
+    void after_scroll();
+
     Connection* m_connection;
     SqlText m_sql;
     std::unique_ptr<Impl> m_impl;

@@ -1,0 +1,45 @@
+#include "platform/db/arabic_collator.h"
+
+#include "platform/db/error.h"
+
+#include <unicode/ucol.h>
+
+#include <string>
+
+namespace db {
+
+namespace {
+
+void check(UErrorCode status, const char* what)
+{
+    if (U_FAILURE(status))
+        throw DbError(ErrorKind::Other, status, std::string(what) + ": " + u_errorName(status));
+}
+
+}  // namespace
+
+void ArabicCollator::Closer::operator()(UCollator* c) const { ucol_close(c); }
+
+ArabicCollator::ArabicCollator()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    m_collator.reset(ucol_open("", &status));
+    check(status, "cannot open the root collator");
+    // Primary strength drops the diacritics; the case level brings case back.
+    ucol_setAttribute(m_collator.get(), UCOL_STRENGTH, UCOL_PRIMARY, &status);
+    ucol_setAttribute(m_collator.get(), UCOL_CASE_LEVEL, UCOL_ON, &status);
+    check(status, "cannot configure the collator");
+}
+
+ArabicCollator::~ArabicCollator() = default;
+
+int ArabicCollator::compare(std::string_view a, std::string_view b) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const auto r = ucol_strcollUTF8(m_collator.get(), a.data(), static_cast<int32_t>(a.size()),
+                                    b.data(), static_cast<int32_t>(b.size()), &status);
+    if (U_FAILURE(status)) return a.compare(b);   // malformed UTF-8: fall back to bytes
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+}  // namespace db

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/db/schema.h"
+#include "platform/db/value.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace db {
+
+// What one statement gave back.
+struct StatementResult {
+    bool returns_rows = false;   // the statement has a result set (possibly empty)
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;
+    std::int64_t rows_affected = 0;
+};
+
+// One session with a database server or the embedded store. One implementation per
+// engine; everything engine-specific that the layers above need is a call here.
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    virtual EngineKind kind() const = 0;
+
+    // The catalogue the session works in; open() may be called again to switch.
+    virtual void open(const std::string& catalogue) = 0;
+    virtual void close() = 0;
+    virtual bool is_open() const = 0;
+    virtual const std::string& database() const = 0;
+
+    // One statement; its parameters are written with placeholder(1), placeholder(2), ...
+    virtual std::string placeholder(int position) const = 0;
+    virtual StatementResult run(const std::string& statement, const std::vector<Value>& params) = 0;
+
+    // Row identity for editable selects: an expression the select list can carry, and
+    // the row writes that address a row of a base table by it.
+    virtual std::string row_identity_expression() const = 0;
+    virtual Value insert_row(const std::string& table, const std::vector<std::string>& columns,
+                             const std::vector<Value>& values) = 0;   // the new row's identity
+    virtual std::int64_t update_row(const std::string& table, const Value& identity,
+                                    const std::vector<std::string>& columns,
+                                    const std::vector<Value>& values) = 0;
+    virtual std::int64_t delete_row(const std::string& table, const Value& identity) = 0;
+    virtual StatementResult read_row(const std::string& table, const Value& identity) = 0;
+
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool in_transaction() const = 0;
+
+    // Catalogue probes; table and column names match without regard to ASCII case.
+    virtual bool table_exists(const std::string& table) = 0;
+    virtual std::vector<std::string> column_names(const std::string& table) = 0;
+    virtual bool database_exists(const std::string& catalogue) = 0;
+
+    virtual void create_table(const TableDef& table) = 0;
+    virtual void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) = 0;
+    virtual void add_primary_key(const std::string& table, const std::string& key_name,
+                                 const std::vector<std::string>& columns) = 0;
+    // The template dialect rewritten into this engine's own SQL.
+    virtual std::string translate_script(const std::string& script) const = 0;
+    virtual void execute_script(const std::string& script) = 0;
+
+    virtual void create_database(const std::string& catalogue) = 0;
+    virtual void copy_database(const std::string& from, const std::string& to) = 0;
+    virtual void drop_database(const std::string& catalogue) = 0;
+    virtual void backup_database(const std::string& catalogue, const std::filesystem::path& file) = 0;
+    virtual void restore_database(const std::string& catalogue, const std::filesystem::path& file) = 0;
+};
+
+// A double-quoted identifier; a name holding a double quote is refused.
+std::string quote_identifier(const std::string& name);
+
+}  // namespace db
