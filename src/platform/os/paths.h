@@ -10,11 +10,12 @@ namespace os {
 // equals `name` under ASCII case folding (an exact match wins), else folder/name.
 std::filesystem::path resolve_in_folder(const std::filesystem::path& folder, std::string_view name);
 
-// Every component of `relative` resolved in turn under `root` with
-// resolve_in_folder; components that do not exist keep their given spelling.
+// Every component of `relative` ("Zoda_vusk/Source/Setting.ini"; '\' also
+// separates, so the system's own "\zoda_vusk\source" works) resolved in turn
+// under `root` with resolve_in_folder; missing components keep their spelling.
 std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view relative);
 
 // True when both texts are equal under ASCII case folding.
 bool iequals(std::string_view a, std::string_view b);
 
-}  // namespace os
+} // namespace os

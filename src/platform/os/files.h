@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace os {
+
+// A regular file (or a link to one) is there.
+bool file_exists(const std::filesystem::path& path);
+
+// True when the file was there and is gone; false when there was nothing to
+// delete. Throws OsError when it exists and cannot be removed.
+bool delete_file(const std::filesystem::path& path);
+
+// Copies, replacing the target when it exists. Throws OsError.
+void copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Creates the folder and its parents as needed; true when something was created.
+// Throws OsError when the path cannot become a folder.
+bool ensure_folder(const std::filesystem::path& folder);
+
+} // namespace os

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// Persian (solar) dates over the date value of the data layer: days since
+// 30 December 1899, the time of day as the fraction. The main window's methods
+// of the same names forward here.
+
+// y is a leap year of the 33-year cycle.
+bool IsShamsiLeapYear(int y);
+
+// Year, month and day of the date value x; all 0 before the calendar's epoch.
+void DecodeShamsiDate(double x, int& y, int& m, int& d);
+
+// The date text yy/mm/dd of x ("0/00/00" before the epoch).
+std::string MiladyToShamsi(double date_value);
+
+// Digits grouped by three with "'", a leading sign kept in front: "-1234" gives "-1'234".
+std::string Hundreds(const std::string& S);
+
+// The date value of a moment, in local time.
+double date_value(std::chrono::system_clock::time_point moment);
+
+// The four-digit year of a two-digit fiscal-year code: 13yy for 50 to 99,
+// 14yy for 00 to 49. A code of one digit is read as its number ("5" is 1405).
+// Throws std::invalid_argument when the code is not one or two digits.
+std::string four_digit_year(const std::string& yy);
+int four_digit_year(int code);
