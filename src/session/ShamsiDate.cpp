@@ -12,6 +12,10 @@ namespace {
 constexpr std::array<int, 12> k_days_before_month = { 0, 31, 62, 93, 124, 155, 186, 216, 246, 276, 306, 336 };
 
 constexpr double k_first_date_value = -466699;
+// Far beyond any real date; keeps the year inside an int.
+constexpr double k_last_date_value = 1e9;
+// Every 33 years hold 8 leap years, so a whole cycle is a fixed number of days.
+constexpr long long k_cycle_days = 33 * 365 + 8;
 
 int year_length(int y)
 {
@@ -45,7 +49,7 @@ bool IsShamsiLeapYear(int y)
 
 void DecodeShamsiDate(double x, int& y, int& m, int& d)
 {
-    if (x < k_first_date_value) {
+    if (!(x >= k_first_date_value && x <= k_last_date_value)) {
         y = m = d = 0;
         return;
     }
@@ -53,6 +57,9 @@ void DecodeShamsiDate(double x, int& y, int& m, int& d)
     long long b = static_cast<long long>(std::trunc(x)) + 285;
     y = 1278;
     if (b > 0) {
+        const long long cycles = b / k_cycle_days > 1 ? b / k_cycle_days - 1 : 0;
+        b -= cycles * k_cycle_days;
+        y += static_cast<int>(cycles * 33);
         while (b > year_length(y)) {
             b -= year_length(y);
             ++y;

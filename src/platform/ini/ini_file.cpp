@@ -148,6 +148,19 @@ std::optional<std::size_t> find_key(const std::vector<std::string>& lines, const
     return std::nullopt;
 }
 
+std::optional<int> whole_number(std::string_view text)
+{
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string describe_errno(int error)
 {
     return std::generic_category().message(error);
@@ -322,17 +335,7 @@ std::string IniFile::read_string(std::string_view section, std::string_view key,
 
 int IniFile::read_integer(std::string_view section, std::string_view key, int fallback) const
 {
-    const std::string text = read_string(section, key);
-    std::string_view digits = text;
-    if (digits.starts_with('+')) {
-        digits.remove_prefix(1);
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        return fallback;
-    }
-    return value;
+    return whole_number(read_string(section, key)).value_or(fallback);
 }
 
 bool IniFile::read_bool(std::string_view section, std::string_view key, bool fallback) const
@@ -344,8 +347,8 @@ bool IniFile::read_bool(std::string_view section, std::string_view key, bool fal
     if (same_name(text, "false")) {
         return false;
     }
-    const int missing = fallback ? 1 : 0;
-    return read_integer(section, key, missing) != 0;
+    const auto number = whole_number(text);
+    return number ? *number != 0 : fallback;
 }
 
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,9 @@ TEST(ShamsiDate, DecodesFullYears)
         { 0, 1278, 10, 9 },
         { -466699, 1, 1, 1 }, // the first day of the calendar
         { -466700, 0, 0, 0 },
+        { 2958465, 9378, 10, 10 }, // 31 December 9999, the platform's last date
+        { 12053 * 3 + 100, 1378, 1, 20 },
+        { std::nan(""), 0, 0, 0 },
         { day_value(2021, 3, 20), 1399, 12, 30 },
     };
     for (const auto& c : cases) {
