@@ -1,0 +1,2 @@
+-- The server's own catalogue as an older installation left it: the restore flag table is
+-- made by the start-up checks.

@@ -1,0 +1,212 @@
+#include "install/installation.h"
+#include "install/scripts.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/ini/ini_file.h"
+#include "platform/os/paths.h"
+#include "temp_root.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Catalogue {
+    explicit Catalogue(const std::filesystem::path& folder, const std::string& name) : connection(name, folder) {
+        connection.set_connection_string(install::embedded_connection_string(name));
+    }
+    std::vector<std::vector<std::string>> rows(const std::string& sql, const std::string& h = {}) {
+        db::Query query(connection);
+        query.sql().add(sql);
+        if (!h.empty())
+            query.param("h") = h;
+        query.open();
+        std::vector<std::vector<std::string>> result;
+        for (; !query.eof(); query.next()) {
+            result.emplace_back();
+            for (int i = 0; i < query.field_count(); ++i)
+                result.back().push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
+        }
+        return result;
+    }
+    db::Connection connection;
+};
+
+// A fresh installation of the given kind; its data folder.
+std::filesystem::path install_at(const TempRoot& root, install::Template kind, bool demo = false) {
+    install::Options options;
+    options.root = root.path();
+    options.kind = kind;
+    options.demo = demo;
+    install::make_installation(options);
+    return install::data_folder(root.path());
+}
+
+const Names hs_columns { "s#", "sdate", "skind", "sstatus", "satach", "sdes", "syear", "ufix", "tem", "fix", "secondary", "atf" };
+const Names bs_columns { "s#", "k#", "m#", "t#1", "t#2", "t#3", "t#4", "t#5", "t#6", "t#7", "t#8", "des", "bed", "bes",
+                         "syear", "edate", "rno", "ch#", "alarmdate", "alarmdes", "bank" };
+
+TEST(Installation, LaysOutFoldersSettingsAndCatalogues) {
+    TempRoot root;
+    install::Options options;
+    options.root = root.path();
+    options.sysid = 4;
+    install::make_installation(options);
+
+    for (const auto& folder : install::installation_folders())
+        EXPECT_TRUE(std::filesystem::is_directory(root.path() / folder)) << folder;
+    for (const char* file : { "DZoda.db", "Quenfor.db", "dravinel.db", "master.db" })
+        EXPECT_TRUE(std::filesystem::is_regular_file(root.path() / "Zoda_vusk/Data" / file)) << file;
+
+    ini::IniFile settings(root.path() / "Zoda_vusk/Source/Setting.ini");
+    ASSERT_TRUE(settings.exists());
+    EXPECT_EQ(settings.read_string("Setting", "computer"), ".\\sqlexpress");
+    EXPECT_EQ(settings.read_string("Setting", "dbname"), "DZoda");
+    EXPECT_EQ(settings.read_integer("Setting", "sysid"), 4);
+    EXPECT_EQ(settings.read_string("Setting", "cheq"), "0");
+    EXPECT_EQ(settings.read_integer("Setting", "version"), 527);
+    EXPECT_FALSE(settings.read_string("Setting", "title").empty());
+    EXPECT_EQ(settings.read_string("Workplace", "w0"), settings.read_string("Setting", "title"));
+    EXPECT_EQ(settings.read_string("Workplace", "d0"), "DZoda");
+}
+
+TEST(Installation, RefusesToOverwriteAnExistingCatalogueOrABadName) {
+    TempRoot root;
+    install::Options options;
+    options.root = root.path();
+    install::make_installation(options);
+    const auto data = install::data_folder(root.path());
+    const auto size = std::filesystem::file_size(data / "DZoda.db");
+    EXPECT_THROW(install::create_catalogues(data, "DZoda", install::Template::Current, false), std::runtime_error);
+    EXPECT_EQ(std::filesystem::file_size(data / "DZoda.db"), size);
+
+    for (const char* bad : { "", "a;drop", "../x", "Quenfor", "MASTER" })
+        EXPECT_THROW(install::create_catalogues(data, bad, install::Template::Current, false), std::invalid_argument) << bad;
+    options.server = "db.example:5432";
+    EXPECT_THROW(install::make_installation(options), std::invalid_argument);
+}
+
+TEST(Installation, UnknownScriptNameThrows) {
+    EXPECT_THROW(install::script("no/such"), std::out_of_range);
+    EXPECT_FALSE(install::script("old/accounting").empty());
+}
+
+TEST(Template, CurrentHasEveryTableOfEachCatalogue) {
+    TempRoot root;
+    const auto data = install_at(root, install::Template::Current);
+    const std::vector<std::pair<std::string, Names>> catalogues {
+        { "DZoda", { "controls_velmoran", "microsoft_sql", "sysusr", "groups", "Kol", "Moein", "Tafsil", "tg", "tgr",
+                     "tgr2", "mgr", "des", "hs", "bs", "bargashti", "transactions", "blist", "unit", "kala", "cust",
+                     "hf", "bf", "company", "persons", "t1", "t2", "tempvusk", "tempvusk1" } },
+        { "Quenfor", { "bank", "dc", "pcheq", "cheq", "tasvieh", "cheqtasvieh", "pcheqtasvieh", "cost", "cust", "controls" } },
+        { "dravinel", { "sno" } },
+        { "master", { "controls" } },
+    };
+    for (const auto& [name, tables] : catalogues) {
+        Catalogue catalogue(data, name);
+        for (const auto& table : tables)
+            EXPECT_TRUE(catalogue.connection.table_exists(table)) << name << "." << table;
+    }
+}
+
+TEST(Template, CurrentColumnOrdersMatchTheStatementsThatInsertByPosition) {
+    TempRoot root;
+    const auto data = install_at(root, install::Template::Current);
+    Catalogue accounting(data, "DZoda");
+    EXPECT_EQ(accounting.connection.column_names("hs"), hs_columns);
+    EXPECT_EQ(accounting.connection.column_names("bs"), bs_columns);
+    EXPECT_EQ(accounting.connection.column_names("microsoft_sql"),
+              (Names { "logid", "loginfo", "setting", "doc", "rep", "tools" }));
+    EXPECT_EQ(accounting.connection.column_names("Moein"),
+              (Names { "M#", "MName", "K#", "Have", "scope", "active", "expire" }));
+    EXPECT_EQ(accounting.connection.column_names("Tafsil"), (Names { "T#", "TName", "Have", "tl", "active" }));
+    EXPECT_EQ(accounting.connection.column_names("controls_velmoran"), (Names { "levels", "cy", "dar", "par" }));
+    Catalogue suite(data, "Quenfor");
+    EXPECT_EQ(suite.connection.column_count("bank"), 15);
+    EXPECT_EQ(suite.connection.column_names("bank").back(), "rname");
+}
+
+TEST(Template, CurrentRows) {
+    TempRoot root;
+    const auto data = install_at(root, install::Template::Current);
+    Catalogue accounting(data, "DZoda");
+    using Rows = std::vector<std::vector<std::string>>;
+    // Read by position: levels first, the fiscal year second.
+    EXPECT_EQ(accounting.rows("select * from controls_velmoran"), (Rows { { "2", "05", "1113", "2111" } }));
+    EXPECT_EQ(accounting.rows("select \"T#\", \"tl\", \"active\" from \"Tafsil\" where \"T#\" = 0 order by \"tl\""),
+              (Rows { { "0", "1", "0" }, { "0", "2", "0" } }));
+    EXPECT_EQ(accounting.rows("select \"t#\" from \"t1\" union all select \"t#\" from \"t2\""), (Rows { { "0" }, { "0" } }));
+
+    const auto users = accounting.rows("select * from microsoft_sql");
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users[0][0], "1");
+    // Old encoding of 1234 with offset 13 and factor 7, moderator digit 1.
+    const long long stored = std::stoll(users[0][1]);
+    const long long without_role = (stored - 7) / 10;
+    EXPECT_EQ((stored - 7) % 10, 1);
+    EXPECT_EQ(((without_role - 7) / 7 - 7) / 7 - 13, 1234);
+    EXPECT_EQ(users[0][2], "1111");
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(users[0][static_cast<std::size_t>(i)], "1111111111");
+
+    // Every general account of the minimal chart has a subsidiary account, and the
+    // cheque accounts of the settings exist.
+    EXPECT_TRUE(accounting.rows("select \"K#\" from \"Kol\" where \"K#\" not in (select \"K#\" from \"Moein\")").empty());
+    EXPECT_EQ(accounting.rows("select count(*) from \"Kol\" where \"K#\" in (1113, 2111)"), (Rows { { "2" } }));
+
+    Catalogue master(data, "master");
+    EXPECT_EQ(master.rows("select opendlg from controls"), (Rows { { "0" } }));
+    Catalogue suite(data, "Quenfor");
+    EXPECT_EQ(suite.rows("select * from controls").size(), 1u);
+}
+
+TEST(Template, OldLacksEverythingTheUpgradeAdds) {
+    TempRoot root;
+    const auto data = install_at(root, install::Template::Old);
+    Catalogue accounting(data, "DZoda");
+    EXPECT_EQ(accounting.connection.column_names("bs"), Names(bs_columns.begin(), bs_columns.begin() + 17));
+    EXPECT_EQ(accounting.connection.column_names("hs"), Names(hs_columns.begin(), hs_columns.begin() + 10));
+    EXPECT_EQ(accounting.connection.column_names("microsoft_sql"), (Names { "logid", "loginfo" }));
+    for (const char* table : { "tg", "tgr", "mgr", "groups", "transactions", "unit", "bargashti", "des", "company",
+                               "persons", "blist" })
+        EXPECT_FALSE(accounting.connection.table_exists(table)) << table;
+    const std::vector<std::pair<std::string, std::string>> added {
+        { "Moein", "scope" }, { "Moein", "active" }, { "Moein", "expire" }, { "Kol", "mah" }, { "Kol", "g#" },
+        { "Tafsil", "active" }, { "controls_velmoran", "dar" }, { "controls_velmoran", "par" },
+    };
+    for (const auto& [table, column] : added)
+        EXPECT_FALSE(accounting.connection.column_exists(table, column)) << table << "." << column;
+    // No keys yet: the upgrade adds them, so a duplicate code must still be storable.
+    EXPECT_NO_THROW(accounting.rows("insert into \"Kol\" (\"K#\", \"KName\") values (1111, 'x'); select 1"));
+
+    EXPECT_EQ(accounting.rows("select * from microsoft_sql").size(), 3u);
+    for (const char* table : { "hs", "bs", "Kol", "Moein", "Tafsil" })
+        EXPECT_FALSE(accounting.rows(std::string("select * from \"") + table + "\"").empty()) << table;
+
+    Catalogue suite(data, "Quenfor");
+    EXPECT_FALSE(suite.connection.column_exists("bank", "t#1"));
+    EXPECT_EQ(suite.connection.column_count("bank"), 11);
+    EXPECT_FALSE(suite.rows("select * from bank").empty());
+    Catalogue master(data, "master");
+    EXPECT_FALSE(master.connection.table_exists("controls"));
+}
+
+TEST(Installation, DemoChartLinksEverySubsidiaryThatCarriesDetails) {
+    TempRoot root;
+    Catalogue accounting(install_at(root, install::Template::Current, true), "DZoda");
+    using Rows = std::vector<std::vector<std::string>>;
+    const std::string has_detail = accounting.rows("select \"Have\" from \"Moein\" where \"K#\" = 1114 and \"M#\" = 1")[0][0];
+    // A subsidiary account that carries a detail account must accept a group with level-1 members.
+    EXPECT_TRUE(accounting.rows("select m.\"K#\", m.\"M#\" from \"Moein\" m where m.\"Have\" = :h and not exists "
+                                "(select 1 from \"mgr\" g join \"tgr\" r on r.\"id\" = g.\"id\" and r.\"tl\" = 1 "
+                                "where g.\"K#\" = m.\"K#\" and g.\"M#\" = m.\"M#\")", has_detail).empty());
+    EXPECT_GT(std::stoi(accounting.rows("select count(*) from \"Kol\"")[0][0]), 20);
+    EXPECT_GT(std::stoi(accounting.rows("select count(*) from \"Tafsil\" where \"T#\" <> 0")[0][0]), 10);
+    EXPECT_EQ(accounting.rows("select count(*) from \"Tafsil\" where \"T#\" = 0"), (Rows { { "2" } }));
+}
+
+}  // namespace

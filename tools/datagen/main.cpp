@@ -1,0 +1,85 @@
+// velmoran_datagen <root> [--vouchers N] [--dbname NAME]
+// Makes an installation at root when it has none and fills its accounting database with a
+// generated book, for trying the program and for measuring it on a realistic amount of data.
+#include "install/book.h"
+#include "install/installation.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: velmoran_datagen <root> [--vouchers N] [--dbname NAME]\n";
+    return 2;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    install::Options options;
+    int vouchers = 100000;
+    bool have_root = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--vouchers" || arg == "--dbname") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--dbname") {
+                options.dbname = value;
+                continue;
+            }
+            try {
+                std::size_t used = 0;
+                vouchers = std::stoi(value, &used);
+                if (used != value.size() || vouchers < 0)
+                    return usage();
+            } catch (const std::exception&) {
+                return usage();
+            }
+        } else if (!have_root && !arg.starts_with("--")) {
+            options.root = arg;
+            have_root = true;
+        } else {
+            return usage();
+        }
+    }
+    if (!have_root)
+        return usage();
+
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        const auto data = install::data_folder(options.root);
+        if (!os::file_exists(os::resolve_in_folder(data, options.dbname + ".db"))) {
+            std::cout << "making an installation at " << options.root.string() << "\n";
+            install::make_installation(options);
+        }
+        db::Connection connection("datagen", data);
+        connection.set_connection_string(install::embedded_connection_string(options.dbname));
+        std::cout << "filling " << options.dbname << " with " << vouchers << " vouchers\n";
+        const auto summary = install::fill_book(connection, vouchers, [&](int done, int total) {
+            std::printf("\r  %d / %d vouchers, %.1f s", done, total, seconds_since(start));
+            std::fflush(stdout);
+        });
+        connection.close();
+        std::printf("\n%d general, %d subsidiary and %d detail accounts; %d vouchers (%d incomplete), %lld lines in %.1f s\n",
+                    summary.general_accounts, summary.subsidiary_accounts, summary.detail_accounts, summary.vouchers,
+                    summary.incomplete, static_cast<long long>(summary.lines), seconds_since(start));
+        return 0;
+    } catch (const db::DbError& e) {
+        std::cerr << "\nvelmoran_datagen: " << e.what() << (e.statement().empty() ? "" : "\n  in: " + e.statement()) << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "\nvelmoran_datagen: " << e.what() << "\n";
+    }
+    return 1;
+}
