@@ -607,6 +607,7 @@ void Query::set_filter(std::function<bool(const std::vector<Value>& row)> keep)
     leave_row();
     m_impl->filter = std::move(keep);
     rebuild_view();
+    notify(DatasetEvent::RowsChanged);
     after_scroll();
 }
 
@@ -618,6 +619,7 @@ void Query::sort_by(std::vector<SortKey> keys)
     for (const auto& k : keys) field(k.field);   // an unknown field fails here, not mid-sort
     m_impl->sort_keys = std::move(keys);
     rebuild_view();
+    notify(DatasetEvent::RowsChanged);
     after_scroll();
 }
 
@@ -644,7 +646,6 @@ void Query::rebuild_view()
     impl.cursor = impl.visible.empty() ? -1 : 0;
     impl.at_bof = true;
     impl.at_eof = impl.visible.empty();
-    notify(DatasetEvent::RowsChanged);
 }
 
 Recordset Query::recordset() const

@@ -124,7 +124,12 @@ std::vector<std::string> split_statements(std::string_view batch)
     std::size_t start = 0;
     bool has_code = false;
     auto flush = [&](std::size_t end) {
-        if (has_code) out.emplace_back(batch.substr(start, end - start));
+        if (has_code) {
+            auto statement = batch.substr(start, end - start);
+            statement.remove_prefix(std::min(statement.find_first_not_of(" \t\r\n"), statement.size()));
+            statement.remove_suffix(statement.size() - (statement.find_last_not_of(" \t\r\n") + 1));
+            out.emplace_back(statement);
+        }
         has_code = false;
         start = end + 1;
     };

@@ -1,0 +1,160 @@
+#include "db_fixture.h"
+
+#include <fstream>
+
+namespace db::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConnectionTest : public DbTest {};
+DB_ENGINE_SUITE(ConnectionTest);
+
+TEST(ConnectionString, KeysMatchWithoutCaseAndTheServerPicksTheEngine)
+{
+    Connection c("c", "/nonexistent");
+    c.set_connection_string("provider=SQLOLEDB.1;initial catalog=Quenfor ; DATA SOURCE=.\\SQLExpress;Foo=bar");
+    EXPECT_EQ(c.database(), "Quenfor");
+    EXPECT_EQ(c.engine_kind(), EngineKind::Sqlite);
+
+    c.set_connection_string("Password=x;User ID=sa;Initial Catalog=DZoda;Data Source=accounts.example:5432");
+    EXPECT_EQ(c.engine_kind(), EngineKind::Postgres);
+    const auto e = expect_db_error([&] { c.open(); });
+    EXPECT_EQ(e.kind(), ErrorKind::Connect);
+    EXPECT_NE(e.message().find("accounts.example:5432"), std::string::npos) << e.message();
+    EXPECT_NE(e.message().find("not built"), std::string::npos) << e.message();
+}
+
+TEST_P(ConnectionTest, MissingFolderOrFileIsReportedAndNothingIsCreated)
+{
+    auto missing_file = connect("Nowhere", false);
+    auto e = expect_db_error([&] { missing_file->open(); });
+    EXPECT_EQ(e.kind(), ErrorKind::NoSuchDatabase);
+    EXPECT_NE(e.message().find("Nowhere"), std::string::npos) << e.message();
+    EXPECT_NE(e.message().find((folder / "Nowhere.db").string()), std::string::npos) << e.message();
+    EXPECT_FALSE(fs::exists(folder / "Nowhere.db"));
+
+    Connection no_folder("c", root() / "NoData");
+    no_folder.set_connection_string(connection_string("DZoda"));
+    e = expect_db_error([&] { no_folder.open(); });
+    EXPECT_EQ(e.kind(), ErrorKind::NoSuchDatabase);
+    EXPECT_NE(e.message().find("NoData"), std::string::npos) << e.message();
+    EXPECT_FALSE(fs::exists(root() / "NoData"));
+}
+
+TEST_P(ConnectionTest, AFileThatIsNotADatabaseIsDamaged)
+{
+    std::ofstream(folder / "Broken.db") << "this is a text file, long enough to hold a header of a database page";
+    auto c = connect("Broken", false);
+    const auto e = expect_db_error([&] { c->open(); });
+    EXPECT_EQ(e.kind(), ErrorKind::Damaged);
+    EXPECT_NE(e.message().find("Broken.db"), std::string::npos) << e.message();
+}
+
+TEST_P(ConnectionTest, CatalogueFileNamesMatchWithoutCase)
+{
+    exec("create table t (a int)");
+    auto other = connect("dzoda");
+    EXPECT_TRUE(other->table_exists("t"));
+    EXPECT_TRUE(conn->database_exists("DZODA"));
+    EXPECT_FALSE(conn->database_exists("master"));
+}
+
+TEST_P(ConnectionTest, UseDatabaseSwitchesToMasterAndBack)
+{
+    conn->create_database("master");
+    conn->use_database("master");
+    EXPECT_EQ(conn->database(), "master");
+    exec("create table controls (levels smallint, cy smallint, opendlg smallint)");
+    exec("insert into controls values (2, 96, 1)");
+
+    conn->use_database("DZoda");
+    EXPECT_FALSE(conn->table_exists("controls"));
+    conn->use_database("master");
+    EXPECT_EQ(to_int64(scalar("select opendlg from controls")), 1);
+
+    const auto e = expect_db_error([&] { conn->use_database("absent"); });
+    EXPECT_EQ(e.kind(), ErrorKind::NoSuchDatabase);
+    EXPECT_EQ(conn->database(), "master");   // a failed switch keeps the session
+    EXPECT_TRUE(conn->table_exists("controls"));
+}
+
+TEST_P(ConnectionTest, CatalogueProbes)
+{
+    exec("create table \"Kol\" (\"K#\" int, kname varchar(50), mah tinyint)");
+    exec("create view vk as select \"K#\" from Kol");
+    EXPECT_TRUE(conn->table_exists("Kol"));
+    EXPECT_TRUE(conn->table_exists("kol"));
+    EXPECT_FALSE(conn->table_exists("vk"));   // views are not tables
+    EXPECT_FALSE(conn->table_exists("Moein"));
+    EXPECT_TRUE(conn->column_exists("Kol", "k#"));
+    EXPECT_FALSE(conn->column_exists("Kol", "g#"));
+    EXPECT_FALSE(conn->column_exists("Moein", "scope"));
+    EXPECT_EQ(conn->column_count("Kol"), 3);
+    EXPECT_EQ(conn->column_names("Kol"), (std::vector<std::string>{"K#", "kname", "mah"}));
+    EXPECT_EQ(expect_db_error([&] { conn->column_count("Moein"); }).kind(), ErrorKind::NoSuchTable);
+}
+
+TEST_P(ConnectionTest, ErrorsCarryKindMessageAndStatement)
+{
+    exec("create table u (id int not null, constraint \"PK_u\" primary key (id))");
+    exec("insert into u values (1)");
+    struct Case {
+        const char* sql;
+        ErrorKind kind;
+    };
+    const Case cases[] = {
+        {"select * from blist", ErrorKind::NoSuchTable},
+        {"select missing from u", ErrorKind::NoSuchColumn},
+        {"insert into u values (1)", ErrorKind::Constraint},
+        {"insert into u values (null)", ErrorKind::Constraint},
+        {"selec 1", ErrorKind::Other},
+    };
+    for (const auto& c : cases) {
+        const auto e = expect_db_error([&] { exec(c.sql); });
+        EXPECT_EQ(e.kind(), c.kind) << c.sql << ": " << e.message();
+        EXPECT_EQ(e.statement(), c.sql);
+        EXPECT_FALSE(e.message().empty());
+        EXPECT_NE(e.code(), 0);
+    }
+}
+
+TEST_P(ConnectionTest, TwoConnectionsSeeEachOthersCommittedRows)
+{
+    exec("create table hs (\"s#\" int)");
+    auto other = connect("DZoda");
+    exec("insert into hs values (1)");
+    EXPECT_EQ(to_int64(scalar(*other, "select count(*) from hs")), 1);
+
+    other->BeginTrans();
+    exec(*other, "insert into hs values (2)");
+    EXPECT_EQ(to_int64(scalar("select count(*) from hs")), 1);   // not yet committed
+    other->CommitTrans();
+    EXPECT_EQ(to_int64(scalar("select count(*) from hs")), 2);
+}
+
+TEST_P(ConnectionTest, TransactionGuardRollsBackUnlessCommitted)
+{
+    exec("create table t (a int)");
+    {
+        Transaction t(*conn);
+        exec("insert into t values (1)");
+        EXPECT_TRUE(conn->in_transaction());
+    }
+    EXPECT_FALSE(conn->in_transaction());
+    EXPECT_EQ(to_int64(scalar("select count(*) from t")), 0);
+    {
+        Transaction t(*conn);
+        exec("insert into t values (2)");
+        t.commit();
+    }
+    EXPECT_EQ(to_int64(scalar("select count(*) from t")), 1);
+
+    conn->BeginTrans();
+    EXPECT_THROW(conn->BeginTrans(), DbError);   // transactions are flat
+    conn->RollbackTrans();
+    EXPECT_THROW(conn->CommitTrans(), DbError);
+}
+
+}  // namespace
+}  // namespace db::testing
