@@ -328,6 +328,14 @@ void Query::close()
 
 bool Query::active() const { return m_impl->active; }
 
+void Query::refresh()
+{
+    leave_row();
+    const int position = recno();
+    open();
+    if (position > 0 && record_count() > 0) move_to(std::min(position, record_count() - 1));
+}
+
 // ---- cursor -------------------------------------------------------------------------
 
 bool Query::eof() const { return m_impl->at_eof; }

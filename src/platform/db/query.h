@@ -98,6 +98,7 @@ public:
     int exec_sql();           // rows affected by the last statement
     void close();
     bool active() const;
+    void refresh();           // runs the SQL again, staying at the same position where it can
 
     // Cursor over the materialised rows (after any filter and sort). As in the system's
     // data sets: bof() after open, first() and prior() on the first row; eof() after

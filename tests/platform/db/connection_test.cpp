@@ -1,6 +1,7 @@
 #include "db_fixture.h"
 
 #include <fstream>
+#include <thread>
 
 namespace db::testing {
 namespace {
@@ -154,6 +155,28 @@ TEST_P(ConnectionTest, TransactionGuardRollsBackUnlessCommitted)
     EXPECT_THROW(conn->BeginTrans(), DbError);   // transactions are flat
     conn->RollbackTrans();
     EXPECT_THROW(conn->CommitTrans(), DbError);
+}
+
+TEST_P(ConnectionTest, NumbersDrawnInsideTransactionsNeverRepeat)
+{
+    exec("create table hs (\"s#\" int)");
+    const auto draw = [this] {
+        try {
+            auto c = connect("DZoda");
+            for (int i = 0; i < 40; ++i) {
+                Transaction t(*c);
+                const auto next = to_int64(scalar(*c, "select coalesce(max(\"s#\"), 0) + 1 from hs"));
+                exec(*c, "insert into hs values (" + std::to_string(next) + ")");
+                t.commit();
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::thread a(draw), b(draw);
+    a.join();
+    b.join();
+    EXPECT_EQ(to_int64(scalar("select count(distinct \"s#\") from hs")), 80);
 }
 
 }  // namespace

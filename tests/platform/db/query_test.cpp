@@ -135,6 +135,18 @@ TEST_P(QueryTest, ChangingTheTextClosesTheQuery)
     EXPECT_EQ(q.record_count(), 1);
 }
 
+TEST_P(QueryTest, RefreshShowsOtherWritesAndKeepsThePosition)
+{
+    Query q(*conn);
+    q.sql().add("select \"s#\", bed from bs order by \"s#\"");
+    q.open();
+    q.last();
+    exec("update bs set bed = 99 where \"s#\" = 3");
+    q.refresh();
+    EXPECT_EQ(q.recno(), 2);
+    EXPECT_EQ(q.field("bed").as_integer(), 99);
+}
+
 TEST_P(QueryTest, FilterSortAndRecordsetWorkOnTheFetchedRows)
 {
     exec("insert into bs values (4, '03', '\u06A9\u062A\u0627\u0628', 5);"
