@@ -1,0 +1,9 @@
+#include "reports/RvTKol_Unit.h"
+
+#include "session/Program.h"
+
+TfrmRvTKol::TfrmRvTKol(Program& prog)
+    : forms::Form(prog.services, "frmRvTKol")
+    , prog(prog)
+{
+}

@@ -1,0 +1,9 @@
+#include "reports/TKol_Unit.h"
+
+#include "session/Program.h"
+
+TfrmTKol::TfrmTKol(Program& prog)
+    : forms::Form(prog.services, "frmTKol")
+    , prog(prog)
+{
+}

@@ -1,0 +1,9 @@
+#include "reports/TarazEntekhabi_Unit.h"
+
+#include "session/Program.h"
+
+TfrmTarazEntekhabi::TfrmTarazEntekhabi(Program& prog)
+    : forms::Form(prog.services, "frmTarazEntekhabi")
+    , prog(prog)
+{
+}

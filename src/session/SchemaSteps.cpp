@@ -1,0 +1,195 @@
+#include "session/SchemaSteps.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/ui/services.h"
+
+#include <exception>
+
+namespace schema_steps {
+
+bool probe_succeeds(db::Query& query, const std::string& sql)
+{
+    try {
+        query.close();
+        query.sql().clear();
+        query.sql().add(sql);
+        query.open();
+        query.close();
+        return true;
+    } catch (const std::exception&) {
+        // The probe's own error is never shown: it only says the repair is due.
+        query.close();
+        return false;
+    }
+}
+
+void announce(ui::Services& services, const std::string& text)
+{
+    services.message_box(text, "", ui::MessageKind::Information, ui::Buttons::Ok);
+}
+
+namespace {
+
+void run(db::Connection& connection, const std::string& statement)
+{
+    db::Query query(connection);
+    query.sql().add(statement);
+    query.exec_sql();
+}
+
+}  // namespace
+
+void add_columns(db::Connection& connection, const ColumnRepair& repair)
+{
+    db::Transaction transaction(connection);
+    connection.add_columns(repair.table, repair.columns);
+    for (const std::string& fill : repair.fills)
+        run(connection, fill);
+    if (!repair.key_name.empty())
+        connection.add_primary_key(repair.table, repair.key_name, repair.key_columns);
+    transaction.commit();
+}
+
+void create_table(db::Connection& connection, const db::TableDef& table, const std::vector<std::string>& fills)
+{
+    db::Transaction transaction(connection);
+    connection.create_table(table);
+    for (const std::string& fill : fills)
+        run(connection, fill);
+    transaction.commit();
+}
+
+db::ColumnDef integer(std::string name, bool nullable)
+{
+    return { std::move(name), db::ColumnType::Int, 0, nullable, false, false };
+}
+
+db::ColumnDef tinyint(std::string name, bool nullable)
+{
+    return { std::move(name), db::ColumnType::TinyInt, 0, nullable, false, false };
+}
+
+db::ColumnDef smallint(std::string name, bool nullable)
+{
+    return { std::move(name), db::ColumnType::SmallInt, 0, nullable, false, false };
+}
+
+db::ColumnDef bigint(std::string name, bool nullable)
+{
+    return { std::move(name), db::ColumnType::BigInt, 0, nullable, false, false };
+}
+
+db::ColumnDef varchar(std::string name, int length, bool nullable, bool is_collated)
+{
+    return { std::move(name), db::ColumnType::VarChar, length, nullable, is_collated, false };
+}
+
+db::ColumnDef collated(std::string name, int length, bool nullable)
+{
+    return varchar(std::move(name), length, nullable, true);
+}
+
+db::ColumnDef identity(db::ColumnDef column)
+{
+    column.identity = true;
+    column.nullable = false;
+    return column;
+}
+
+db::TableDef tg_table()
+{
+    return { "tg", { integer("id", false), collated("tgname", 20) }, "PK_tg", { "id" } };
+}
+
+db::TableDef tgr_table()
+{
+    return { "tgr", { integer("id", false), integer("T#", false), integer("tl", false) }, "PK_tgr", { "id", "T#", "tl" } };
+}
+
+db::TableDef mgr_table()
+{
+    return { "mgr", { integer("K#", false), integer("M#", false), integer("id", false) }, "PK_mgr", { "K#", "M#", "id" } };
+}
+
+db::TableDef groups_table()
+{
+    // The one created table whose text takes the database's own collation.
+    return { "groups", { tinyint("g#", false), varchar("gname", 150, false), tinyint("gtype", false) }, "PK_groups", { "g#" } };
+}
+
+db::TableDef transactions_table()
+{
+    return { "transactions",
+             { identity(bigint("id")), collated("sysid", 3), collated("userid", 8), collated("tdate", 8),
+               collated("ttime", 5), collated("des", 150), integer("s#") },
+             "PK_transactions", { "id" } };
+}
+
+db::TableDef master_controls_table()
+{
+    return { "controls",
+             { smallint("levels", false), smallint("cy", false), smallint("opendlg"), integer("dar"), integer("par") },
+             "", {} };
+}
+
+db::TableDef unit_table()
+{
+    return { "unit", { collated("unit", 150, false) }, "PK_unit", { "unit" } };
+}
+
+db::TableDef bargashti_table()
+{
+    return { "bargashti", { collated("c#", 15, false) }, "PK_c#", { "c#" } };
+}
+
+db::TableDef des_table()
+{
+    return { "des", { identity(integer("id")), integer("k#"), integer("m#"), collated("des", 500) }, "PK_des", { "id" } };
+}
+
+db::TableDef company_table()
+{
+    return { "company",
+             { collated("cdes", 50), collated("cname", 50, false), collated("ctype", 50), collated("ecode", 15),
+               collated("cabb", 30), collated("cedes", 50), collated("cename", 50), collated("c#", 20),
+               collated("city", 20), collated("addr", 500), collated("postal", 15), collated("pbox", 20),
+               collated("tel", 50), collated("mob", 50), collated("fax", 50), collated("email", 150),
+               collated("eaddr", 200) },
+             "", {} };
+}
+
+db::TableDef persons_table()
+{
+    return { "persons",
+             { collated("pname", 150, false), collated("post", 150), collated("p#", 15), collated("m#", 12),
+               collated("cname", 50) },
+             "", {} };
+}
+
+db::TableDef blist_table()
+{
+    return { "blist",
+             { bigint("r#"), collated("syear", 2), integer("k#"), integer("m#"), integer("t#1"), integer("t#2"),
+               collated("mdate", 8), collated("s#", 20), collated("des", 300), bigint("bed"), bigint("bes") },
+             "", {} };
+}
+
+}  // namespace schema_steps
+
+namespace schema_steps {
+
+void in_database(db::Connection& connection, const std::string& catalogue, const std::function<void()>& work)
+{
+    const std::string previous = connection.database();
+    connection.use_database(catalogue);
+    try {
+        work();
+    } catch (...) {
+        connection.use_database(previous);
+        throw;
+    }
+    connection.use_database(previous);
+}
+
+}  // namespace schema_steps

@@ -1,0 +1,9 @@
+#include "session/Splash_Unit.h"
+
+#include "session/Program.h"
+
+TfrmSplash::TfrmSplash(Program& prog)
+    : forms::Form(prog.services, "frmSplash")
+    , prog(prog)
+{
+}

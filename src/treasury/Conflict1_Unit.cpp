@@ -1,0 +1,9 @@
+#include "treasury/Conflict1_Unit.h"
+
+#include "session/Program.h"
+
+TfrmConflict1::TfrmConflict1(Program& prog)
+    : forms::Form(prog.services, "frmConflict1")
+    , prog(prog)
+{
+}

@@ -1,0 +1,9 @@
+#include "treasury/DarCheqsGrid_Unit.h"
+
+#include "session/Program.h"
+
+TfrmDarCheqsGrid::TfrmDarCheqsGrid(Program& prog)
+    : forms::Form(prog.services, "frmDarCheqsGrid")
+    , prog(prog)
+{
+}

@@ -1,0 +1,9 @@
+#include "treasury/PCheqGrid_Unit.h"
+
+#include "session/Program.h"
+
+TfrmPCheqGrid::TfrmPCheqGrid(Program& prog)
+    : forms::Form(prog.services, "frmPCheqGrid")
+    , prog(prog)
+{
+}

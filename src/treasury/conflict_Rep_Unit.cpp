@@ -1,0 +1,9 @@
+#include "treasury/conflict_Rep_Unit.h"
+
+#include "session/Program.h"
+
+TfrmConflictRep::TfrmConflictRep(Program& prog)
+    : forms::Form(prog.services, "frmConflictRep")
+    , prog(prog)
+{
+}

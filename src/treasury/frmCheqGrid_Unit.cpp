@@ -1,0 +1,9 @@
+#include "treasury/frmCheqGrid_Unit.h"
+
+#include "session/Program.h"
+
+TfrmCheqGrid::TfrmCheqGrid(Program& prog)
+    : forms::Form(prog.services, "frmCheqGrid")
+    , prog(prog)
+{
+}

@@ -1,0 +1,9 @@
+#include "treasury/spar_Unit.h"
+
+#include "session/Program.h"
+
+TfrmSPar::TfrmSPar(Program& prog)
+    : forms::Form(prog.services, "frmSPar")
+    , prog(prog)
+{
+}

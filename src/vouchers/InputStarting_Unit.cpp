@@ -1,0 +1,9 @@
+#include "vouchers/InputStarting_Unit.h"
+
+#include "session/Program.h"
+
+TfrmInputStarting::TfrmInputStarting(Program& prog)
+    : forms::Form(prog.services, "frmInputStarting")
+    , prog(prog)
+{
+}

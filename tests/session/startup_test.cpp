@@ -1,0 +1,399 @@
+#include "program_fixture.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/ini/ini_file.h"
+#include "platform/os/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using test_support::ProgramTest;
+
+namespace {
+
+// Every upgrade announced over the old copy, in the order the chain runs.
+const std::vector<std::string> kUpgradeMessages = {
+    "بروز رساني نسخه 5,4,3 سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,4 سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,5 سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,6  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,7 سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه 5,4,8 سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد",
+    "بروز رساني نسخه5,4,9  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,10  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,11  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,12  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه5,4,13  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه 5,4,14 سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد",
+    "بروز رساني نسخه5,6,4  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه سیستم 5.6.5 مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه سیستم 6و6و5 مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه سیستم 7و6و5 مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه سیستم 8و6و5 مدیریت وظایف کوئنفور با موفقيت انجام شد", "بروز رساني نسخه 6,0,7  سیستم مدیریت وظایف کوئنفور با موفقيت انجام شد",
+    std::string("بروز رساني سيستم    ") + "ولموران" + " به نسخه 4.3.3 با موفقيت انجام شد",
+    std::string("بروز رساني سيستم    ") + "ولموران" + " به نسخه 4.3.9 با موفقيت انجام شد",
+    "بروز رساني نسخه 4.6.1 ولموران با موفقيت انجام شد", "بروز رساني نسخه 4.6.2 ولموران با موفقيت انجام شد", "بروز رساني نسخه 4.6.3 ولموران با موفقيت انجام شد",
+};
+const std::string kBlistCreated = "بروزرساني 3.7.6 با موفقيت به انجام رسيد";
+const std::string kRightsAdded = "توجه! بروز رساني شماره 3.2.0 انجام شد";
+const std::string kAlreadyRunning = "برنامه حسابداري روي سيستم شما در حال اجرا مي باشد";
+
+std::vector<std::string> texts(const ui::ScriptedServices& services)
+{
+    return services.message_texts();
+}
+
+// Column sets compared without regard to order: an upgraded table gains its columns at
+// the end, where the template has them in their place.
+std::map<std::string, std::set<std::string>> column_sets(const test_support::Schema& schema)
+{
+    std::map<std::string, std::set<std::string>> sets;
+    for (const auto& [table, columns] : schema)
+        sets[table] = { columns.begin(), columns.end() };
+    return sets;
+}
+
+class Book final {
+public:
+    Book(const std::filesystem::path& data_folder, const std::string& catalogue)
+        : m_connection("book", data_folder)
+    {
+        m_connection.set_connection_string(install::embedded_connection_string(catalogue));
+        m_connection.open();
+    }
+    void exec(const std::string& sql)
+    {
+        db::Query query(m_connection);
+        query.sql().add(sql);
+        query.exec_sql();
+    }
+    std::vector<std::vector<std::string>> rows(const std::string& sql)
+    {
+        db::Query query(m_connection);
+        query.sql().add(sql);
+        query.open();
+        std::vector<std::vector<std::string>> out;
+        for (; !query.eof(); query.next()) {
+            std::vector<std::string> row;
+            for (int i = 0; i < query.field_count(); ++i)
+                row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
+            out.push_back(row);
+        }
+        return out;
+    }
+
+private:
+    db::Connection m_connection;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+}  // namespace
+
+TEST_F(ProgramTest, TemplateStartShowsNothingAndChangesNothing)
+{
+    install();
+    const auto before = test_support::schema_of(data_folder(), "DZoda");
+    const auto settings_before = test_support::snapshot_files(source_folder())["Setting.ini"];
+
+    start();
+    first_display();
+
+    EXPECT_TRUE(texts(services).empty()) << texts(services).front();
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+    EXPECT_EQ(test_support::schema_of(data_folder(), "DZoda"), before);
+    EXPECT_EQ(test_support::snapshot_files(source_folder())["Setting.ini"], settings_before);
+
+    EXPECT_EQ(prog->frmMain.strCurrentYear, "05");
+    EXPECT_EQ(prog->frmPass.strDBName, "DZoda");
+    EXPECT_EQ(prog->frmPass.userID, 1);
+    EXPECT_TRUE(prog->frmPass.visible());
+    EXPECT_EQ(prog->frmPass.alpha_blend_value(), 255);
+    EXPECT_EQ(prog->frmMain.intOldVersion, 527);
+}
+
+TEST_F(ProgramTest, OldCopyIsUpgradedInOrderAndThenStaysQuiet)
+{
+    install(install::Template::Old);
+    start();
+    first_display();
+
+    std::vector<std::string> expected = kUpgradeMessages;
+    expected.push_back(kBlistCreated);
+    expected.push_back(kRightsAdded);
+    EXPECT_EQ(texts(services), expected);
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+
+    // Every table and column of the newest layout is there.
+    test_support::TempFolder fresh;
+    install::Options options;
+    options.root = fresh.path();
+    install::make_installation(options);
+    for (const std::string catalogue : { "DZoda", "Quenfor", "master" }) {
+        auto have = column_sets(test_support::schema_of(data_folder(), catalogue));
+        auto want = column_sets(test_support::schema_of(install::data_folder(fresh.path()), catalogue));
+        for (const auto& [table, columns] : want)
+            EXPECT_EQ(have[table], columns) << catalogue << "." << table;
+    }
+
+    // The fills of the existing rows.
+    Book book(data_folder(), "DZoda");
+    EXPECT_EQ(book.rows("select count(*) from \"hs\" where \"atf\" is null or \"atf\" <> \"s#\" or \"secondary\" <> 0"),
+              (Rows { { "0" } }));
+    EXPECT_EQ(book.rows("select count(*) from \"Moein\" where \"scope\" <> 0 or \"active\" <> 1 or \"expire\" <> 0"),
+              (Rows { { "0" } }));
+    EXPECT_EQ(book.rows("select count(*) from \"bs\" where \"alarmdate\" <> '0' or \"alarmdes\" <> '0' or \"bank\" <> '0'"
+                        " or \"ch#\" is not null"),
+              (Rows { { "0" } }));
+    EXPECT_EQ(book.rows("select \"dar\", \"par\" from \"controls_velmoran\""), (Rows { { "0", "0" } }));
+    // The first user read gets every right; the others keep none.
+    const Rows users = book.rows("select \"logid\", \"setting\", \"doc\", \"rep\", \"tools\" from \"microsoft_sql\"");
+    ASSERT_GE(users.size(), 2u);
+    EXPECT_EQ(users[0], (std::vector<std::string> { users[0][0], "1111", "11111111", "11111111", "111111111" }));
+    for (std::size_t i = 1; i < users.size(); ++i)
+        EXPECT_EQ(users[i][1], "<null>");
+    Book suite(data_folder(), "Quenfor");
+    EXPECT_EQ(suite.rows("select count(*) from \"bank\" where \"t#1\" <> 0 or \"tname\" <> '' or \"t#2\" <> 0 or \"rname\" <> ''"),
+              (Rows { { "0" } }));
+    Book master(data_folder(), "master");
+    EXPECT_EQ(master.rows("select * from \"controls\""), (Rows { { "2", "96", "0", "1112", "2111" } }));
+
+    // A second start over the upgraded copy is silent.
+    stop();
+    services.clear_record();
+    start();
+    first_display();
+    EXPECT_TRUE(texts(services).empty()) << texts(services).front();
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+}
+
+TEST_F(ProgramTest, ARepairThatFailsLeavesNothingHalfDoneAndIsTriedAgain)
+{
+    install(install::Template::Old);
+    {
+        // Two detail rows under one key: the key of the detail table cannot be added.
+        Book book(data_folder(), "DZoda");
+        book.exec("insert into \"Tafsil\" select * from \"Tafsil\" where rowid = (select min(rowid) from \"Tafsil\")");
+    }
+    const auto tafsil_columns = [&] { return test_support::schema_of(data_folder(), "DZoda")["Tafsil"]; };
+    const auto before = tafsil_columns();
+
+    start();
+    // The chain stops at the failed step: the ones before it are announced, none after.
+    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(texts(services), std::vector<std::string>(kUpgradeMessages.begin(), kUpgradeMessages.begin() + 8));
+    EXPECT_EQ(tafsil_columns(), before);
+    stop();
+
+    // The next start tries the same repair again, and it fails the same whole way.
+    services.clear_record();
+    start();
+    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_TRUE(texts(services).empty()) << texts(services).front();
+    EXPECT_EQ(tafsil_columns(), before);
+}
+
+TEST_F(ProgramTest, ASecondCopyIsRefusedBeforeAnythingElseRuns)
+{
+    install();
+    start();
+    ui::ScriptedServices second_services;
+    Program second(second_services, program_path());
+    second.start();
+
+    ASSERT_EQ(second_services.message_texts(), (std::vector<std::string> { kAlreadyRunning }));
+    EXPECT_EQ(second_services.last_message().kind, ui::MessageKind::Error);
+    EXPECT_TRUE(second_services.terminated());
+    EXPECT_FALSE(second.frmMain.created());
+    EXPECT_FALSE(second.dmHoruf.ADOConnection.connected());
+}
+
+struct BrokenInstallation {
+    const char* name;
+    std::function<void(const std::filesystem::path& root)> damage;
+    const char* error_mentions;
+};
+
+class BrokenStartTest : public ProgramTest, public ::testing::WithParamInterface<BrokenInstallation> {};
+
+TEST_P(BrokenStartTest, GivesAClearErrorAndWritesNothing)
+{
+    install();
+    GetParam().damage(temp.path());
+    const auto before = test_support::snapshot_files(temp.path());
+
+    start();
+    first_display();
+
+    ASSERT_FALSE(services.errors().empty());
+    EXPECT_NE(services.errors().front().find(GetParam().error_mentions), std::string::npos) << services.errors().front();
+    auto after = test_support::snapshot_files(temp.path());
+    after.erase("Zoda_vusk/Source/velmoran.lock");
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, BrokenStartTest,
+    ::testing::Values(
+        BrokenInstallation { "MissingSettingsFile",
+                             [](const auto& root) { std::filesystem::remove(root / "Zoda_vusk/Source/Setting.ini"); },
+                             "Setting.ini" },
+        BrokenInstallation { "MissingDataFolder",
+                             [](const auto& root) { std::filesystem::remove_all(root / "Zoda_vusk/Data"); }, "DZoda" },
+        BrokenInstallation { "MissingDatabaseFile",
+                             [](const auto& root) { std::filesystem::remove(root / "Zoda_vusk/Data/DZoda.db"); },
+                             "DZoda" },
+        BrokenInstallation { "DamagedDatabaseFile",
+                             [](const auto& root) {
+                                 std::ofstream(root / "Zoda_vusk/Data/DZoda.db", std::ios::trunc) << "not a database";
+                             },
+                             "DZoda" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ServerSetting {
+    const char* computer;
+    const char* e3;
+    bool integrated;
+    const char* server;
+};
+
+class ServerSettingTest : public ProgramTest, public ::testing::WithParamInterface<ServerSetting> {};
+
+// The kind of login is chosen on the setting as read, before its fallback is taken.
+TEST_P(ServerSettingTest, ChoosesTheLoginFromComputerAlone)
+{
+    install();
+    ini::IniFile settings(settings_file());
+    settings.write_string("Setting", "computer", GetParam().computer);
+    settings.write_string("Setting", "E3", GetParam().e3);
+    settings.write_string("Setting", "sqluser", "sa");
+    start();
+
+    const std::string& prefix = prog->frmPass.str1;
+    EXPECT_EQ(prefix.find("Integrated Security=SSPI") != std::string::npos, GetParam().integrated) << prefix;
+    EXPECT_EQ(prefix.find("User ID=sa") != std::string::npos, !GetParam().integrated) << prefix;
+    EXPECT_EQ(prog->frmPass.strComputerName, GetParam().server);
+    EXPECT_EQ(prog->frmPass.str2, ";Data Source=");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ServerSettingTest,
+                         ::testing::Values(ServerSetting { ".\\sqlexpress", "", true, ".\\sqlexpress" },
+                                           ServerSetting { "", ".\\sqlexpress", false, ".\\sqlexpress" },
+                                           ServerSetting { ".\\SQLEXPRESS", "", false, ".\\SQLEXPRESS" }));
+
+TEST_F(ProgramTest, WorkstationNumberFallsBackAndRefusesText)
+{
+    struct Case {
+        const char* sysid;
+        const char* e5;
+        int expected;
+        bool error;
+    };
+    for (const Case c : { Case { "12", "7", 12, false }, Case { "0", "7", 7, false }, Case { " 3 ", "", 3, false },
+                          Case { "abc", "7", 0, true }, Case { "0", "", 0, true } }) {
+        test_support::TempFolder root;
+        install::Options options;
+        options.root = root.path();
+        install::make_installation(options);
+        ini::IniFile settings(os::resolve_path(root.path(), "Zoda_vusk/Source/Setting.ini"));
+        settings.write_string("Setting", "sysid", c.sysid);
+        settings.write_string("Setting", "E5", c.e5);
+
+        ui::ScriptedServices own;
+        Program program(own, os::resolve_path(root.path(), "Zoda_vusk/Source") / "velmoran");
+        program.start();
+        EXPECT_EQ(program.frmPass.userID, c.expected) << c.sysid << "/" << c.e5;
+        EXPECT_EQ(!own.errors().empty(), c.error) << c.sysid << "/" << c.e5;
+        if (c.error) {
+            EXPECT_NE(own.errors().front().find("is not a valid whole number"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ProgramTest, VersionKeyIsRaisedOnlyFromTheOldVersion)
+{
+    struct Case {
+        const char* stored;   // nullptr: the key is absent
+        int old_version;
+        const char* after;
+    };
+    for (const Case c : { Case { nullptr, 526, "527" }, Case { "526", 526, "527" }, Case { "600", 600, "600" } }) {
+        test_support::TempFolder root;
+        install::Options options;
+        options.root = root.path();
+        install::make_installation(options);
+        ini::IniFile settings(os::resolve_path(root.path(), "Zoda_vusk/Source/Setting.ini"));
+        settings.erase_key("setting", "version");
+        if (c.stored)
+            settings.write_string("setting", "version", c.stored);
+
+        ui::ScriptedServices own;
+        Program program(own, os::resolve_path(root.path(), "Zoda_vusk/Source") / "velmoran");
+        program.start();
+        EXPECT_EQ(program.frmMain.intOldVersion, c.old_version);
+        EXPECT_EQ(settings.read_string("Setting", "VERSION"), c.after);
+    }
+}
+
+TEST_F(ProgramTest, MainWindowShowReadsTheSessionAndDropsRowsWithoutNumberOrYear)
+{
+    install();
+    ini::IniFile settings(settings_file());
+    settings.write_string("Setting", "title", "");
+    settings.write_string("Setting", "E2", "شرکت نمونه");
+    {
+        Book book(data_folder(), "DZoda");
+        book.exec("update \"controls_velmoran\" set \"dar\" = 1114, \"par\" = 2112");
+        book.exec("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"syear\", \"bed\", \"bes\", \"rno\") values (null, 1, 1, '05', 5, 0, 1)");
+        book.exec("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"syear\", \"bed\", \"bes\", \"rno\") values (7, 1, 1, null, 5, 0, 1)");
+        book.exec("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"syear\", \"bed\", \"bes\", \"rno\") values (7, 1, 1, '04', 5, 0, 1)");
+    }
+    start();
+    first_display();
+    // Voucher entry's defaults hold until the main window is shown after login.
+    EXPECT_EQ(prog->frmMain.strDaryaftaniCode, "1113");
+    prog->frmMain.show();
+
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+    EXPECT_EQ(prog->frmMain.RepTitle, "شرکت نمونه");
+    EXPECT_EQ(prog->frmMain.StatusBar1.panel(3).text, "شرکت نمونه");
+    EXPECT_EQ(prog->frmMain.strDaryaftaniCode, "1114");
+    EXPECT_EQ(prog->frmMain.strPardakhtaniCode, "2112");
+    EXPECT_EQ(prog->frmMain.intLevels, 2);
+    Book book(data_folder(), "DZoda");
+    EXPECT_EQ(book.rows("select \"s#\", \"syear\" from \"bs\" where \"k#\" = 1 and \"m#\" = 1"), (Rows { { "7", "04" } }));
+}
+
+TEST_F(ProgramTest, RunningBalanceOfAnAccountBeforeAVoucher)
+{
+    install();
+    {
+        Book book(data_folder(), "DZoda");
+        for (const char* row : { "(1, 1111, 1, '05', 100, 0, 1)", "(2, 1111, 2, '05', 0, 30, 1)",
+                                 "(3, 1111, 1, '05', 7, 0, 1)", "(1, 1111, 1, '04', 1000, 0, 1)",
+                                 "(2, 2111, 1, '05', 0, 50, 2)" })
+            book.exec(std::string("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"syear\", \"bed\", \"bes\", \"rno\") values ") + row);
+    }
+    start();
+    struct Case {
+        const char* kol;
+        const char* moein;
+        const char* sno;
+        std::int64_t balance;
+    };
+    for (const Case c : { Case { "1111", "", "0", 77 }, Case { "1111", "1", "0", 107 }, Case { "1111", "", "3", 70 },
+                          Case { "1111", "2", "2", 0 }, Case { "2111", "", "0", -50 }, Case { "9999", "", "0", 0 } })
+        EXPECT_EQ(prog->frmMain.Ret_Gardesh(c.kol, c.moein, c.sno), c.balance) << c.kol << "/" << c.moein << "/" << c.sno;
+    EXPECT_TRUE(prog->frmMain.check_if_database_exists("Quenfor"));
+    EXPECT_FALSE(prog->frmMain.check_if_database_exists("nowhere"));
+}
+
+TEST_F(ProgramTest, GreetingNamesTodayInTheBalloonAndStatusBar)
+{
+    install();
+    // 16 December 2026, a Wednesday: 1405/09/25.
+    std::tm local {};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 11;
+    local.tm_mday = 16;
+    local.tm_hour = 10;
+    local.tm_isdst = -1;
+    services.set_now(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+    start();
+
+    const std::string line = std::string("چهار شنبه") + " 25 " + "آذر ماه" + " " + "سال" + " 1405";
+    EXPECT_EQ(prog->frmMain.StatusBar1.panel(4).text, " " + line);
+    EXPECT_EQ(prog->frmMain.StatusBar1.panel(2).text, std::string("سال مالي 13").substr(0, std::string("سال مالي 13").size() - 2) + "1405");
+    ASSERT_TRUE(prog->frmMain.CoolTrayIcon.balloon());
+    const auto& balloon = *prog->frmMain.CoolTrayIcon.balloon();
+    EXPECT_EQ(balloon.title, "وقت بخير");
+    EXPECT_EQ(balloon.text, std::string("سيستم مکانيزه حسابداري مالي  ") + "ولموران" + " \n" + "امروز" + " " + line);
+}
