@@ -40,6 +40,7 @@ public:
     int index() const;
 
 private:
+    friend class DBGrid;
     DBGrid& m_grid;
     std::string m_field_name;
     std::string m_title;

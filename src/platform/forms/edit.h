@@ -47,7 +47,7 @@ protected:
     void set_selection(int start, int length);
     // Replaces the selection with s as typed (the change handler runs).
     void replace_selection(const std::string& s);
-    int length() const;
+    virtual int length() const;
 
     std::string m_text;
     int m_sel_start = 0;

@@ -181,6 +181,7 @@ public:
 private:
     friend class Component;
     friend class Control;
+    friend class PageControl;
     void register_component(Component& c);
     void unregister_component(Component& c);
     void notify_all(const Component& source, Property property);
@@ -222,6 +223,7 @@ private:
     bool m_modal_close_pending = false;
     ui::ModalResult m_modal_result = ui::ModalResult::None;
     Control* m_active_control = nullptr;
+    bool m_focus_entered = false;   // the active control's enter event has run
     int m_dispatch_depth = 0;
 };
 

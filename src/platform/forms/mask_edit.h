@@ -31,6 +31,7 @@ public:
 protected:
     void key_down_event(KeyEvent& e) override;
     void key_press_event(KeyPressEvent& e) override;
+    int length() const override;
 
 private:
     void clear_range(int start, int length);

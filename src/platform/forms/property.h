@@ -15,7 +15,7 @@ enum class Property {
     // status bar, timers, menus, tray
     Panels, SimpleText, Interval, Shortcut, Icon, Balloon, Popup,
     // grid
-    DataSource, Columns, SelectedIndex, Options, Editor,
+    DataSource, Columns, SelectedIndex, Options, Editor, Data,
     // form
     Active, ActiveControl, KeyPreview, AlphaBlend, AlphaBlendValue, Region, BorderStyle,
     FormStyle, WindowState, Position, SystemMove, Modal,

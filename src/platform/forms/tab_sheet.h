@@ -27,6 +27,7 @@ protected:
     bool accepts_focus() const override { return false; }
 
 private:
+    friend class PageControl;
     PageControl& m_pages;
     std::string m_caption;
     bool m_tab_visible = true;

@@ -1,0 +1,182 @@
+#include "platform/forms/mask_edit.h"
+
+#include "platform/forms/utf8.h"
+
+namespace forms {
+
+MaskEdit::MaskEdit(Container& parent, std::string name) : Edit(parent, std::move(name)) {}
+
+void MaskEdit::set_edit_mask(const std::string& mask)
+{
+    m_mask = EditMask(mask);
+    m_cells.assign(static_cast<std::size_t>(m_mask.size()), std::string());
+    m_text.clear();
+    m_sel_start = 0;
+    m_sel_length = 0;
+    changed(Property::EditMask);
+    changed(Property::Text);
+}
+
+std::string MaskEdit::text() const
+{
+    if (m_mask.empty()) return Edit::text();
+    std::string out;
+    for (int i = 0; i < m_mask.size(); ++i) {
+        const auto& p = m_mask.positions()[static_cast<std::size_t>(i)];
+        if (p.slot == EditMask::Slot::Literal) {
+            if (m_mask.save_literals()) out += p.literal;
+        } else {
+            const auto& cell = m_cells[static_cast<std::size_t>(i)];
+            out += cell.empty() ? std::string(" ") : cell;
+        }
+    }
+    return out;
+}
+
+std::string MaskEdit::display_text() const
+{
+    if (m_mask.empty()) return Edit::display_text();
+    std::string out;
+    for (int i = 0; i < m_mask.size(); ++i) {
+        const auto& p = m_mask.positions()[static_cast<std::size_t>(i)];
+        const auto& cell = m_cells[static_cast<std::size_t>(i)];
+        out += p.slot == EditMask::Slot::Literal ? p.literal : cell.empty() ? m_mask.blank() : cell;
+    }
+    return out;
+}
+
+void MaskEdit::set_text(std::string text, AllowCallback allow)
+{
+    if (m_mask.empty()) {
+        Edit::set_text(std::move(text), allow);
+        return;
+    }
+    const std::string before = this->text();
+    auto chars = utf8::split(text);
+    std::vector<std::string> cells(m_cells.size());
+    auto take = [&](int pos, const std::string& ch) {
+        if (ch != " " && m_mask.accepts(pos, ch)) cells[static_cast<std::size_t>(pos)] = ch;
+    };
+    if (static_cast<int>(chars.size()) == m_mask.size()) {
+        // The text carries the fixed characters: position by position.
+        for (int i = 0; i < m_mask.size(); ++i) take(i, chars[static_cast<std::size_t>(i)]);
+    } else {
+        std::size_t next = 0;
+        for (int i = 0; i < m_mask.size() && next < chars.size(); ++i) {
+            const auto& p = m_mask.positions()[static_cast<std::size_t>(i)];
+            if (p.slot == EditMask::Slot::Literal) {
+                if (chars[next] == p.literal) ++next;
+                continue;
+            }
+            take(i, chars[next++]);
+        }
+    }
+    m_cells = std::move(cells);
+    m_sel_start = 0;
+    m_sel_length = 0;
+    if (this->text() == before) return;
+    changed(Property::Text);
+    fire_change(allow);
+}
+
+bool MaskEdit::is_blank() const
+{
+    for (int i = 0; i < m_mask.size(); ++i)
+        if (m_mask.positions()[static_cast<std::size_t>(i)].slot != EditMask::Slot::Literal &&
+            !m_cells[static_cast<std::size_t>(i)].empty())
+            return false;
+    return m_mask.empty() ? Edit::text().empty() : true;
+}
+
+bool MaskEdit::is_complete() const
+{
+    if (is_blank()) return true;
+    for (int i = 0; i < m_mask.size(); ++i)
+        if (m_mask.positions()[static_cast<std::size_t>(i)].required && m_cells[static_cast<std::size_t>(i)].empty())
+            return false;
+    return true;
+}
+
+int MaskEdit::length() const { return m_mask.empty() ? Edit::length() : m_mask.size(); }
+
+int MaskEdit::next_free(int from) const
+{
+    for (int i = std::max(0, from); i < m_mask.size(); ++i)
+        if (m_mask.positions()[static_cast<std::size_t>(i)].slot != EditMask::Slot::Literal) return i;
+    return -1;
+}
+
+void MaskEdit::clear_range(int start, int length)
+{
+    for (int i = start; i < start + length && i < m_mask.size(); ++i)
+        if (m_mask.positions()[static_cast<std::size_t>(i)].slot != EditMask::Slot::Literal)
+            m_cells[static_cast<std::size_t>(i)].clear();
+}
+
+void MaskEdit::changed_by_user()
+{
+    set_modified(true);
+    changed(Property::Text);
+    changed(Property::Selection);
+    fire_change(AllowCallback::Yes);
+}
+
+void MaskEdit::key_down_event(KeyEvent& e)
+{
+    if (m_mask.empty() || e.key != Key::Delete) {
+        Edit::key_down_event(e);
+        return;
+    }
+    if (read_only()) return;
+    clear_range(m_sel_start, std::max(1, m_sel_length));
+    m_sel_length = 0;
+    changed_by_user();
+}
+
+void MaskEdit::key_press_event(KeyPressEvent& e)
+{
+    if (m_mask.empty()) {
+        Edit::key_press_event(e);
+        return;
+    }
+    if (read_only()) return;
+    if (e.ch == "\b") {
+        if (m_sel_length > 0) {
+            clear_range(m_sel_start, m_sel_length);
+        } else {
+            int p = m_sel_start - 1;
+            while (p >= 0 && m_mask.positions()[static_cast<std::size_t>(p)].slot == EditMask::Slot::Literal) --p;
+            if (p < 0) return;
+            m_cells[static_cast<std::size_t>(p)].clear();
+            m_sel_start = p;
+        }
+        m_sel_length = 0;
+        changed_by_user();
+        return;
+    }
+    if (e.ch.size() == 1 && static_cast<unsigned char>(e.ch[0]) < 0x20) return;
+
+    int pos = m_sel_start;
+    if (m_sel_length > 0) clear_range(m_sel_start, m_sel_length);
+    m_sel_length = 0;
+    // Typing the fixed character itself steps over it.
+    if (pos < m_mask.size()) {
+        const auto& p = m_mask.positions()[static_cast<std::size_t>(pos)];
+        if (p.slot == EditMask::Slot::Literal && p.literal == e.ch) {
+            m_sel_start = pos + 1;
+            changed(Property::Selection);
+            return;
+        }
+    }
+    int target = next_free(pos);
+    if (target < 0 || !m_mask.accepts(target, e.ch)) {
+        changed(Property::Text);   // a cleared selection shows even when the key is refused
+        return;
+    }
+    m_cells[static_cast<std::size_t>(target)] = e.ch;
+    int after = next_free(target + 1);
+    m_sel_start = after < 0 ? m_mask.size() : after;
+    changed_by_user();
+}
+
+}  // namespace forms

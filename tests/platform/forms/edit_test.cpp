@@ -1,0 +1,116 @@
+#include "test_form.h"
+
+namespace forms::testing {
+namespace {
+
+class Edits : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        form.create();
+        form.show();
+    }
+    TestForm form{services};
+};
+
+TEST_F(Edits, MaskEditTypingAndReading)
+{
+    const std::string date = "!99/99/00;1;_";
+    const std::string fixed_year = "!\\1\\4\\0\\3/99/99;1;_";
+    struct Case {
+        std::string mask, typed, text, display;
+    };
+    const Case cases[] = {
+        {date, "", "  /  /  ", "__/__/__"},
+        {date, "010203", "01/02/03", "01/02/03"},
+        {date, "0a1/2", "01/2 /  ", "01/2_/__"},   // a letter and a misplaced "/" are refused
+        {date, "0102\b", "01/0 /  ", "01/0_/__"},   // Backspace clears the last position
+        {date, "01/02", "01/02/  ", "01/02/__"},   // the "/" after a skipped fixed character is refused
+        {date, "01020304", "01/02/03", "01/02/03"},   // a full box takes no more
+        {fixed_year, "", "1403/  /  ", "1403/__/__"},
+        {fixed_year, "0105", "1403/01/05", "1403/01/05"},
+        {"99/99;0;_", "1234", "1234", "12/34"},   // without saved literals the text has none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask + " typed " + c.typed);
+        form.mskDate.set_edit_mask(c.mask);
+        form.mskDate.set_focus();
+        form.mskDate.set_sel_start(0);
+        form.type_text(c.typed);
+        EXPECT_EQ(form.mskDate.text(), c.text);
+        EXPECT_EQ(form.mskDate.display_text(), c.display);
+        form.txtA.set_focus();
+    }
+}
+
+TEST_F(Edits, MaskEditSetTextAndEnteringSelectsAll)
+{
+    form.mskDate.set_edit_mask("!\\1\\4\\0\\3/99/99;1;_");
+    form.mskDate.set_text("1403/02/07");
+    EXPECT_EQ(form.mskDate.text(), "1403/02/07");
+    EXPECT_FALSE(form.mskDate.is_blank());
+
+    form.mskDate.set_edit_mask("!99/99/00;1;_");
+    form.mskDate.set_text("03/11/25");
+    form.mskDate.set_focus();   // entering selects everything: the first key replaces it
+    form.type_text("1");
+    EXPECT_EQ(form.mskDate.text(), "1 /  /  ");
+    EXPECT_FALSE(form.mskDate.is_complete());
+    form.type_text("20304");
+    EXPECT_TRUE(form.mskDate.is_complete());
+}
+
+TEST_F(Edits, MaxLengthPasswordAndReadOnly)
+{
+    int changes = 0;
+    form.txtA.on_change = [&] { ++changes; };
+    form.txtA.set_max_length(3);
+    form.txtA.set_password_char("*");
+    form.txtA.set_focus();
+    form.type_text("سلام");   // counted in characters, not bytes
+    EXPECT_EQ(form.txtA.text(), "سلا");
+    EXPECT_EQ(form.txtA.display_text(), "***");
+    EXPECT_EQ(changes, 3);
+
+    form.txtA.set_read_only(true);
+    form.type_text("x\b");
+    form.press(Key::Delete);
+    EXPECT_EQ(form.txtA.text(), "سلا");
+    EXPECT_EQ(changes, 3);
+
+    form.txtA.set_read_only(false);
+    form.press(Key::Backspace);
+    EXPECT_EQ(form.txtA.text(), "سل");
+    form.txtA.set_text("abc", AllowCallback::No);
+    form.txtA.set_text("abc");   // the same text is no change
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(Edits, ComboBoxChoiceAndListOnlyTyping)
+{
+    ComboBox cmb{form, "cmb"};
+    cmb.items().assign({"Alef", "Be", "Bashir"});
+    std::vector<std::string> events;
+    cmb.on_click = [&] { events.push_back("click " + cmb.text()); };
+    cmb.on_select = [&] { events.push_back("select"); };
+    cmb.on_change = [&] { events.push_back("change"); };
+
+    cmb.set_item_index(1);   // from code: no handlers
+    EXPECT_EQ(cmb.text(), "Be");
+    cmb.choose(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"click Alef", "select"}));
+
+    cmb.set_style(ComboStyle::DropDownList);
+    cmb.set_focus();
+    form.type_text("b");
+    EXPECT_EQ(cmb.item_index(), 1);
+    form.type_text("b");
+    EXPECT_EQ(cmb.text(), "Bashir");
+    form.press(Key::Up);
+    EXPECT_EQ(cmb.text(), "Be");
+    cmb.items().clear();
+    EXPECT_EQ(cmb.item_index(), -1);
+}
+
+}  // namespace
+}  // namespace forms::testing

@@ -1,0 +1,169 @@
+#include "test_form.h"
+
+namespace forms::testing {
+namespace {
+
+class KeyRouting : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        form.set_menu(&form.menu);
+        form.mnuF5.set_shortcut("F5");
+        form.popF5.set_shortcut("F5");
+        form.txtA.set_popup_menu(&form.popup);
+        form.mnuF5.on_click = [this] { form.log.push_back("menu"); };
+        form.popF5.on_click = [this] { form.log.push_back("popup"); };
+        form.on_key_down = [this](KeyEvent& e) {
+            form.log.push_back("form");
+            if (clear_in_form) e.clear();
+        };
+        form.txtA.on_key_down = [this](KeyEvent&) { form.log.push_back("control"); };
+        form.create();
+        form.show();
+        form.txtA.set_focus();
+    }
+
+    TestForm form{services};
+    bool clear_in_form = false;
+};
+
+TEST_F(KeyRouting, ShortcutsAndKeyEventsInOrder)
+{
+    struct Case {
+        const char* what;
+        bool popup_visible, menu_enabled, key_preview, clear_in_form;
+        std::vector<std::string> expected;
+        bool consumed;
+    };
+    const Case cases[] = {
+        {"control's popup beats the form's menu", true, true, false, false, {"popup"}, true},
+        {"an invisible popup item leaves it to the menu", false, true, false, false, {"menu"}, true},
+        {"a disabled menu item leaves it to the key events", false, false, false, false, {"control"}, false},
+        {"key preview runs the form first", false, false, true, false, {"form", "control"}, false},
+        {"a key cleared by the form stops there", false, false, true, true, {"form"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.log.clear();
+        form.popF5.set_visible(c.popup_visible);
+        form.mnuF5.set_enabled(c.menu_enabled);
+        form.set_key_preview(c.key_preview);
+        clear_in_form = c.clear_in_form;
+        EXPECT_EQ(form.key_down(Key::F5), c.consumed);
+        EXPECT_EQ(form.log, c.expected);
+    }
+}
+
+TEST_F(KeyRouting, HiddenParentItemHidesTheShortcut)
+{
+    form.popF5.set_visible(false);
+    form.mnuFile.set_visible(false);
+    form.key_down(Key::F5);
+    EXPECT_EQ(form.log, std::vector<std::string>{"control"});
+    // A programmatic click still runs an invisible item, as the platform does.
+    form.mnuF5.click();
+    EXPECT_EQ(form.log.back(), "menu");
+}
+
+TEST_F(KeyRouting, PopupOfTheContainerActsForItsControls)
+{
+    form.txtA.set_popup_menu(nullptr);
+    form.set_popup_menu(&form.popup);
+    form.txtC.set_focus();
+    form.key_down(Key::F5);
+    EXPECT_EQ(form.log, std::vector<std::string>{"popup"});
+}
+
+TEST_F(KeyRouting, KeyPressPreviewThenControlThenTyping)
+{
+    form.set_key_preview(true);
+    form.on_key_press = [](KeyPressEvent& e) {
+        if (e.ch == "x") e.clear();
+        if (e.ch == "u") e.ch = "U";
+    };
+    form.txtA.on_key_press = [](KeyPressEvent& e) {
+        if (e.ch == "y") e.clear();
+    };
+    form.type_text("axyub");
+    EXPECT_EQ(form.txtA.text(), "aUb");
+}
+
+TEST_F(KeyRouting, EnterClicksTheDefaultButtonAndEscapeTheCancelButton)
+{
+    int ok = 0, cancel = 0;
+    form.btnOk.on_click = [&] { ++ok; };
+    form.btnCancel.on_click = [&] { ++cancel; };
+    std::vector<std::string> pressed;
+    form.txtA.on_key_press = [&](KeyPressEvent& e) { pressed.push_back(e.ch); };
+
+    form.press(Key::Enter);   // no default button: the edit gets its "\r"
+    EXPECT_EQ(pressed, std::vector<std::string>{"\r"});
+    form.btnOk.set_default(true);
+    form.btnCancel.set_cancel(true);
+    form.press(Key::Enter);
+    form.press(Key::Escape);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(pressed.size(), 1u) << "a key used by a button types nothing";
+}
+
+TEST_F(KeyRouting, EnterWalkingSkipsHiddenDisabledAndNonStops)
+{
+    std::vector<std::string> trail;
+    for (Edit* e : {&form.txtA, &form.txtB, &form.txtC}) {
+        e->on_enter = [&trail, e] { trail.push_back("enter " + e->name()); };
+        e->on_exit = [&trail, e] { trail.push_back("exit " + e->name()); };
+        e->on_key_press = [this, e](KeyPressEvent& k) {
+            if (k.ch == "\r") {
+                k.clear();
+                form.select_next(*e);
+            }
+        };
+    }
+    form.txtB.set_visible(false);
+    form.chk.set_enabled(false);
+    form.mskDate.set_tab_stop(false);
+    form.btnOk.set_visible(false);
+    form.btnCancel.set_visible(false);
+
+    form.press(Key::Enter);   // txtA -> (txtB hidden) -> txtC inside the panel
+    EXPECT_EQ(form.active_control(), &form.txtC);
+    form.press(Key::Enter);   // chk disabled, mskDate no stop: wraps to txtA
+    EXPECT_EQ(form.active_control(), &form.txtA);
+    EXPECT_EQ(trail, (std::vector<std::string>{"exit txtA", "enter txtC", "exit txtC", "enter txtA"}));
+
+    form.press(Key::Tab, {.shift = true});
+    EXPECT_EQ(form.active_control(), &form.txtC);
+    form.pnl.set_visible(false);
+    EXPECT_EQ(form.active_control(), nullptr) << "hiding the focused control's panel takes the focus away";
+    EXPECT_THROW(form.set_focus(form.txtB), std::logic_error);
+}
+
+TEST(Shortcut, ParsesThePlatformsWriting)
+{
+    struct Case {
+        const char* text;
+        Key key;
+        Shift shift;
+    };
+    const Case cases[] = {
+        {"F10", Key::F10, {}},
+        {"Ctrl+Insert", Key::Insert, {.ctrl = true}},
+        {"Ctrl+F2", Key::F2, {.ctrl = true}},
+        {"Alt+X", Key::X, {.alt = true}},
+        {"Shift+F3", Key::F3, {.shift = true}},
+        {"Shift+Ctrl+Del", Key::Delete, {.shift = true, .ctrl = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Shortcut sc = Shortcut::parse(c.text);
+        EXPECT_EQ(sc.key, c.key);
+        EXPECT_EQ(sc.shift, c.shift);
+        EXPECT_EQ(Shortcut::parse(sc.to_string()), sc);
+    }
+    EXPECT_THROW(Shortcut::parse("Ctrl+Foo"), std::invalid_argument);
+    EXPECT_THROW(Shortcut::parse("F13"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace forms::testing
