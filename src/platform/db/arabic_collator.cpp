@@ -12,13 +12,17 @@ namespace {
 
 void check(UErrorCode status, const char* what)
 {
-    if (U_FAILURE(status))
+    if (U_FAILURE(status)) {
         throw DbError(ErrorKind::Other, status, std::string(what) + ": " + u_errorName(status));
+    }
 }
 
-}  // namespace
+} // namespace
 
-void ArabicCollator::Closer::operator()(UCollator* c) const { ucol_close(c); }
+void ArabicCollator::Closer::operator()(UCollator* c) const
+{
+    ucol_close(c);
+}
 
 ArabicCollator::ArabicCollator()
 {
@@ -36,10 +40,12 @@ ArabicCollator::~ArabicCollator() = default;
 int ArabicCollator::compare(std::string_view a, std::string_view b) const
 {
     UErrorCode status = U_ZERO_ERROR;
-    const auto r = ucol_strcollUTF8(m_collator.get(), a.data(), static_cast<int32_t>(a.size()),
-                                    b.data(), static_cast<int32_t>(b.size()), &status);
-    if (U_FAILURE(status)) return a.compare(b);   // malformed UTF-8: fall back to bytes
+    const auto r = ucol_strcollUTF8(
+        m_collator.get(), a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), &status);
+    if (U_FAILURE(status)) {
+        return a.compare(b); // malformed UTF-8: fall back to bytes
+    }
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
-}  // namespace db
+} // namespace db

@@ -18,7 +18,7 @@ public:
 
     static constexpr const char* name = "Arabic_CS_AI";
 
-    int compare(std::string_view a, std::string_view b) const;   // <0, 0, >0
+    int compare(std::string_view a, std::string_view b) const; // <0, 0, >0
 
 private:
     struct Closer {
@@ -27,4 +27,4 @@ private:
     std::unique_ptr<UCollator, Closer> m_collator;
 };
 
-}  // namespace db
+} // namespace db

@@ -10,7 +10,8 @@
 namespace db {
 
 Connection::Connection(std::string name, std::filesystem::path data_folder)
-    : m_name(std::move(name)), m_data_folder(std::move(data_folder))
+    : m_name(std::move(name))
+    , m_data_folder(std::move(data_folder))
 {
 }
 
@@ -38,10 +39,11 @@ Engine& Connection::server()
 {
     if (!m_engine) {
         const auto settings = parse_connection_string(m_connection_string);
-        if (!settings.is_embedded())
+        if (!settings.is_embedded()) {
             throw DbError(ErrorKind::Connect, 0,
-                          "Cannot connect to the server '" + settings.data_source +
-                              "': the database server engine is not built into this program");
+                "Cannot connect to the server '" + settings.data_source
+                    + "': the database server engine is not built into this program");
+        }
         m_engine = std::make_unique<SqliteEngine>(m_data_folder);
     }
     return *m_engine;
@@ -50,22 +52,33 @@ Engine& Connection::server()
 void Connection::open()
 {
     auto& engine = server();
-    if (engine.is_open()) return;
-    if (m_database.empty())
+    if (engine.is_open()) {
+        return;
+    }
+    if (m_database.empty()) {
         throw DbError(ErrorKind::Connect, 0, "The connection '" + m_name + "' names no database");
+    }
     engine.open(m_database);
 }
 
 void Connection::close()
 {
-    if (m_engine) m_engine->close();
+    if (m_engine) {
+        m_engine->close();
+    }
     m_engine.reset();
     m_database = parse_connection_string(m_connection_string).initial_catalog;
 }
 
-bool Connection::connected() const { return m_engine && m_engine->is_open(); }
+bool Connection::connected() const
+{
+    return m_engine && m_engine->is_open();
+}
 
-const std::string& Connection::database() const { return m_database; }
+const std::string& Connection::database() const
+{
+    return m_database;
+}
 
 void Connection::use_database(const std::string& catalogue)
 {
@@ -83,41 +96,51 @@ Engine& Connection::engine()
 void Connection::BeginTrans()
 {
     auto& e = engine();
-    if (e.in_transaction())
+    if (e.in_transaction()) {
         throw DbError(ErrorKind::Other, 0, "The connection '" + m_name + "' is already in a transaction");
+    }
     e.begin();
 }
 
 void Connection::CommitTrans()
 {
     auto& e = engine();
-    if (!e.in_transaction())
+    if (!e.in_transaction()) {
         throw DbError(ErrorKind::Other, 0, "The connection '" + m_name + "' has no transaction to commit");
+    }
     e.commit();
 }
 
 void Connection::RollbackTrans()
 {
     auto& e = engine();
-    if (!e.in_transaction())
+    if (!e.in_transaction()) {
         throw DbError(ErrorKind::Other, 0, "The connection '" + m_name + "' has no transaction to roll back");
+    }
     e.rollback();
 }
 
-bool Connection::in_transaction() const { return m_engine && m_engine->in_transaction(); }
+bool Connection::in_transaction() const
+{
+    return m_engine && m_engine->in_transaction();
+}
 
-bool Connection::table_exists(const std::string& table) { return engine().table_exists(table); }
+bool Connection::table_exists(const std::string& table)
+{
+    return engine().table_exists(table);
+}
 
 bool Connection::column_exists(const std::string& table, const std::string& column)
 {
     auto& e = engine();
-    if (!e.table_exists(table)) return false;
+    if (!e.table_exists(table)) {
+        return false;
+    }
     const auto names = e.column_names(table);
     return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-        return n.size() == column.size() &&
-               std::equal(n.begin(), n.end(), column.begin(), [](unsigned char a, unsigned char b) {
-                   return std::tolower(a) == std::tolower(b);
-               });
+        return n.size() == column.size()
+            && std::equal(n.begin(), n.end(), column.begin(),
+                [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
     });
 }
 
@@ -131,31 +154,46 @@ std::vector<std::string> Connection::column_names(const std::string& table)
     return engine().column_names(table);
 }
 
-bool Connection::database_exists(const std::string& catalogue) { return server().database_exists(catalogue); }
+bool Connection::database_exists(const std::string& catalogue)
+{
+    return server().database_exists(catalogue);
+}
 
-void Connection::create_table(const TableDef& table) { engine().create_table(table); }
+void Connection::create_table(const TableDef& table)
+{
+    engine().create_table(table);
+}
 
 void Connection::add_columns(const std::string& table, const std::vector<ColumnDef>& columns)
 {
     engine().add_columns(table, columns);
 }
 
-void Connection::add_primary_key(const std::string& table, const std::string& key_name,
-                                 const std::vector<std::string>& columns)
+void Connection::add_primary_key(
+    const std::string& table, const std::string& key_name, const std::vector<std::string>& columns)
 {
     engine().add_primary_key(table, key_name, columns);
 }
 
-void Connection::execute_script(const std::string& script) { engine().execute_script(script); }
+void Connection::execute_script(const std::string& script)
+{
+    engine().execute_script(script);
+}
 
-void Connection::create_database(const std::string& catalogue) { server().create_database(catalogue); }
+void Connection::create_database(const std::string& catalogue)
+{
+    server().create_database(catalogue);
+}
 
 void Connection::copy_database(const std::string& from, const std::string& to)
 {
     server().copy_database(from, to);
 }
 
-void Connection::drop_database(const std::string& catalogue) { server().drop_database(catalogue); }
+void Connection::drop_database(const std::string& catalogue)
+{
+    server().drop_database(catalogue);
+}
 
 void Connection::backup_database(const std::string& catalogue, const std::filesystem::path& file)
 {
@@ -167,11 +205,17 @@ void Connection::restore_database(const std::string& catalogue, const std::files
     server().restore_database(catalogue, file);
 }
 
-Transaction::Transaction(Connection& connection) : m_connection(connection) { m_connection.BeginTrans(); }
+Transaction::Transaction(Connection& connection)
+    : m_connection(connection)
+{
+    m_connection.BeginTrans();
+}
 
 Transaction::~Transaction()
 {
-    if (m_done || !m_connection.in_transaction()) return;
+    if (m_done || !m_connection.in_transaction()) {
+        return;
+    }
     try {
         m_connection.RollbackTrans();
     } catch (const std::exception&) {
@@ -186,4 +230,4 @@ void Transaction::commit()
     m_done = true;
 }
 
-}  // namespace db
+} // namespace db

@@ -13,10 +13,10 @@ struct ConnectionString {
     std::string password;
     std::string integrated_security;
 
-    bool is_embedded() const;   // Data Source is ".\sqlexpress", in any case
+    bool is_embedded() const; // Data Source is ".\sqlexpress", in any case
 };
 
 // "Key=Value;Key=Value", keys matched without regard to case, blanks around them dropped.
 ConnectionString parse_connection_string(std::string_view text);
 
-}  // namespace db
+} // namespace db

@@ -13,7 +13,7 @@ namespace db {
 
 // What one statement gave back.
 struct StatementResult {
-    bool returns_rows = false;   // the statement has a result set (possibly empty)
+    bool returns_rows = false; // the statement has a result set (possibly empty)
     std::vector<std::string> columns;
     std::vector<std::vector<Value>> rows;
     std::int64_t rows_affected = 0;
@@ -41,10 +41,11 @@ public:
     // the row writes that address a row of a base table by it.
     virtual std::string row_identity_expression() const = 0;
     virtual Value insert_row(const std::string& table, const std::vector<std::string>& columns,
-                             const std::vector<Value>& values) = 0;   // the new row's identity
+        const std::vector<Value>& values)
+        = 0; // the new row's identity
     virtual std::int64_t update_row(const std::string& table, const Value& identity,
-                                    const std::vector<std::string>& columns,
-                                    const std::vector<Value>& values) = 0;
+        const std::vector<std::string>& columns, const std::vector<Value>& values)
+        = 0;
     virtual std::int64_t delete_row(const std::string& table, const Value& identity) = 0;
     virtual StatementResult read_row(const std::string& table, const Value& identity) = 0;
 
@@ -60,8 +61,9 @@ public:
 
     virtual void create_table(const TableDef& table) = 0;
     virtual void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) = 0;
-    virtual void add_primary_key(const std::string& table, const std::string& key_name,
-                                 const std::vector<std::string>& columns) = 0;
+    virtual void add_primary_key(
+        const std::string& table, const std::string& key_name, const std::vector<std::string>& columns)
+        = 0;
     // The template dialect rewritten into this engine's own SQL.
     virtual std::string translate_script(const std::string& script) const = 0;
     virtual void execute_script(const std::string& script) = 0;
@@ -76,4 +78,4 @@ public:
 // A double-quoted identifier; a name holding a double quote is refused.
 std::string quote_identifier(const std::string& name);
 
-}  // namespace db
+} // namespace db

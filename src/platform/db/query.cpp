@@ -23,12 +23,20 @@ const Value null_value;
 int compare_values(const Value& a, const Value& b, const ArabicCollator& collator)
 {
     const auto rank = [](const Value& v) {
-        if (is_null(v)) return 0;
+        if (is_null(v)) {
+            return 0;
+        }
         return std::holds_alternative<std::string>(v) ? 2 : 1;
     };
-    if (rank(a) != rank(b)) return rank(a) < rank(b) ? -1 : 1;
-    if (rank(a) == 0) return 0;
-    if (rank(a) == 2) return collator.compare(std::get<std::string>(a), std::get<std::string>(b));
+    if (rank(a) != rank(b)) {
+        return rank(a) < rank(b) ? -1 : 1;
+    }
+    if (rank(a) == 0) {
+        return 0;
+    }
+    if (rank(a) == 2) {
+        return collator.compare(std::get<std::string>(a), std::get<std::string>(b));
+    }
     if (std::holds_alternative<std::int64_t>(a) && std::holds_alternative<std::int64_t>(b)) {
         const auto x = std::get<std::int64_t>(a), y = std::get<std::int64_t>(b);
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -37,20 +45,24 @@ int compare_values(const Value& a, const Value& b, const ArabicCollator& collato
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 // ---- SqlText ------------------------------------------------------------------------
 
 void SqlText::clear()
 {
     m_lines.clear();
-    if (m_changed) m_changed();
+    if (m_changed) {
+        m_changed();
+    }
 }
 
 void SqlText::add(std::string line)
 {
     m_lines.push_back(std::move(line));
-    if (m_changed) m_changed();
+    if (m_changed) {
+        m_changed();
+    }
 }
 
 void SqlText::set_text(std::string text)
@@ -66,14 +78,18 @@ void SqlText::set_text(std::string text)
         m_lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if (m_changed) m_changed();
+    if (m_changed) {
+        m_changed();
+    }
 }
 
 std::string SqlText::text() const
 {
     std::string out;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (i) out += '\n';
+        if (i) {
+            out += '\n';
+        }
         out += m_lines[i];
     }
     return out;
@@ -97,8 +113,8 @@ struct Query::Impl {
     std::vector<std::string> columns;
     std::vector<std::unique_ptr<Field>> fields;
     std::vector<Row> rows;
-    std::vector<std::size_t> visible;   // indices into rows, in view order
-    int cursor = -1;                    // index into visible
+    std::vector<std::size_t> visible; // indices into rows, in view order
+    int cursor = -1; // index into visible
     bool at_bof = true;
     bool at_eof = true;
     DatasetState state = DatasetState::Inactive;
@@ -123,8 +139,11 @@ struct Query::Impl {
 
     Parameter* find_param(std::string_view name)
     {
-        for (auto& p : params)
-            if (os::iequals(p->name(), name)) return p.get();
+        for (auto& p : params) {
+            if (os::iequals(p->name(), name)) {
+                return p.get();
+            }
+        }
         return nullptr;
     }
 
@@ -151,21 +170,36 @@ struct Query::Impl {
 const Value& Field::value() const
 {
     auto& impl = *m_query.m_impl;
-    if (!impl.has_current()) return null_value;
+    if (!impl.has_current()) {
+        return null_value;
+    }
     return impl.current().values[static_cast<std::size_t>(m_index)];
 }
 
-bool Field::is_null() const { return db::is_null(value()); }
-std::string Field::as_string() const { return to_text(value()); }
-std::int64_t Field::as_integer() const { return to_int64(value()); }
-double Field::as_float() const { return to_double(value()); }
+bool Field::is_null() const
+{
+    return db::is_null(value());
+}
+std::string Field::as_string() const
+{
+    return to_text(value());
+}
+std::int64_t Field::as_integer() const
+{
+    return to_int64(value());
+}
+double Field::as_float() const
+{
+    return to_double(value());
+}
 
 void Field::set_value(Value v)
 {
     auto& impl = *m_query.m_impl;
-    if (impl.state != DatasetState::Edit && impl.state != DatasetState::Insert)
-        throw DbError(ErrorKind::NotInEditMode, 0,
-                      "The dataset is not in edit or insert mode (field '" + m_name + "')");
+    if (impl.state != DatasetState::Edit && impl.state != DatasetState::Insert) {
+        throw DbError(
+            ErrorKind::NotInEditMode, 0, "The dataset is not in edit or insert mode (field '" + m_name + "')");
+    }
     impl.current().values[static_cast<std::size_t>(m_index)] = std::move(v);
     impl.assigned[static_cast<std::size_t>(m_index)] = true;
     impl.modified = true;
@@ -174,7 +208,9 @@ void Field::set_value(Value v)
 
 // ---- Query --------------------------------------------------------------------------
 
-Query::Query(Connection& connection) : m_connection(&connection), m_impl(std::make_unique<Impl>())
+Query::Query(Connection& connection)
+    : m_connection(&connection)
+    , m_impl(std::make_unique<Impl>())
 {
     m_sql.m_changed = [this] { sql_changed(); };
 }
@@ -190,24 +226,33 @@ void Query::set_connection(Connection& connection)
 void Query::sql_changed()
 {
     m_impl->parsed = false;
-    if (m_impl->active) close();
+    if (m_impl->active) {
+        close();
+    }
 }
 
 void Query::ensure_parsed()
 {
     auto& impl = *m_impl;
-    if (impl.parsed) return;
+    if (impl.parsed) {
+        return;
+    }
     auto old = std::move(impl.params);
     impl.params.clear();
     impl.statements.clear();
     for (const auto& statement : split_statements(m_sql.text())) {
         impl.statements.push_back(parse_parameters(statement));
         for (const auto& name : impl.statements.back().slots) {
-            if (impl.find_param(name)) continue;
+            if (impl.find_param(name)) {
+                continue;
+            }
             auto p = std::make_unique<Parameter>(name);
             // A value set before the text grew keeps applying to the same name.
-            for (const auto& o : old)
-                if (os::iequals(o->name(), name)) p->set_value(o->value());
+            for (const auto& o : old) {
+                if (os::iequals(o->name(), name)) {
+                    p->set_value(o->value());
+                }
+            }
             impl.params.push_back(std::move(p));
         }
     }
@@ -217,7 +262,9 @@ void Query::ensure_parsed()
 Parameter& Query::param(std::string_view name)
 {
     ensure_parsed();
-    if (auto* p = m_impl->find_param(name)) return *p;
+    if (auto* p = m_impl->find_param(name)) {
+        return *p;
+    }
     throw DbError(ErrorKind::Other, 0, "Parameter '" + std::string(name) + "' not found", m_sql.text());
 }
 
@@ -225,14 +272,18 @@ std::vector<std::string> Query::param_names() const
 {
     const_cast<Query*>(this)->ensure_parsed();
     std::vector<std::string> names;
-    for (const auto& p : m_impl->params) names.push_back(p->name());
+    for (const auto& p : m_impl->params) {
+        names.push_back(p->name());
+    }
     return names;
 }
 
 std::vector<Value> Query::slot_values(const ParsedStatement& statement)
 {
     std::vector<Value> values;
-    for (const auto& name : statement.slots) values.push_back(m_impl->find_param(name)->value());
+    for (const auto& name : statement.slots) {
+        values.push_back(m_impl->find_param(name)->value());
+    }
     return values;
 }
 
@@ -249,7 +300,9 @@ void Query::open()
     std::optional<std::size_t> editable;
     std::optional<std::string> table;
     for (std::size_t i = impl.statements.size(); i-- > 0;) {
-        if (leading_keyword(impl.statements[i].text()) != "select") continue;
+        if (leading_keyword(impl.statements[i].text()) != "select") {
+            continue;
+        }
         const auto rendered = impl.statements[i].render(placeholder);
         if (auto shape = single_table_select(rendered); shape && engine.table_exists(shape->table)) {
             editable = i;
@@ -265,8 +318,8 @@ void Query::open()
         auto sql = impl.statements[i].render(placeholder);
         if (editable && *editable == i) {
             const auto shape = single_table_select(sql);
-            sql.insert(shape->from_offset,
-                       ", " + engine.row_identity_expression() + " as \"" + identity_column + "\" ");
+            sql.insert(
+                shape->from_offset, ", " + engine.row_identity_expression() + " as \"" + identity_column + "\" ");
         }
         auto result = engine.run(sql, slot_values(impl.statements[i]));
         if (result.returns_rows) {
@@ -275,11 +328,14 @@ void Query::open()
             last_is_editable = editable && *editable == i;
         }
     }
-    if (!have_rows)
+    if (!have_rows) {
         throw DbError(ErrorKind::Other, 0, "The statement does not return rows", m_sql.text());
+    }
 
     impl.columns = std::move(last.columns);
-    if (last_is_editable) impl.columns.pop_back();
+    if (last_is_editable) {
+        impl.columns.pop_back();
+    }
     impl.rows.reserve(last.rows.size());
     for (auto& values : last.rows) {
         Impl::Row row;
@@ -294,13 +350,14 @@ void Query::open()
         impl.table = table;
         const auto names = engine.column_names(*table);
         for (const auto& c : impl.columns) {
-            const auto it = std::find_if(names.begin(), names.end(),
-                                         [&](const std::string& n) { return os::iequals(n, c); });
+            const auto it
+                = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return os::iequals(n, c); });
             impl.table_columns.push_back(it == names.end() ? std::string() : *it);
         }
     }
-    for (std::size_t i = 0; i < impl.columns.size(); ++i)
+    for (std::size_t i = 0; i < impl.columns.size(); ++i) {
         impl.fields.push_back(std::make_unique<Field>(*this, static_cast<int>(i), impl.columns[i]));
+    }
     impl.active = true;
     impl.state = DatasetState::Browse;
     rebuild_view();
@@ -314,35 +371,58 @@ int Query::exec_sql()
     auto& engine = m_connection->engine();
     const auto placeholder = [&engine](int n) { return engine.placeholder(n); };
     std::int64_t affected = 0;
-    for (const auto& statement : m_impl->statements)
+    for (const auto& statement : m_impl->statements) {
         affected = engine.run(statement.render(placeholder), slot_values(statement)).rows_affected;
+    }
     return static_cast<int>(affected);
 }
 
 void Query::close()
 {
-    if (!m_impl->active) return;
+    if (!m_impl->active) {
+        return;
+    }
     m_impl->reset_dataset();
     notify(DatasetEvent::Closed);
 }
 
-bool Query::active() const { return m_impl->active; }
+bool Query::active() const
+{
+    return m_impl->active;
+}
 
 void Query::refresh()
 {
     leave_row();
     const int position = recno();
     open();
-    if (position > 0 && record_count() > 0) move_to(std::min(position, record_count() - 1));
+    if (position > 0 && record_count() > 0) {
+        move_to(std::min(position, record_count() - 1));
+    }
 }
 
 // ---- cursor -------------------------------------------------------------------------
 
-bool Query::eof() const { return m_impl->at_eof; }
-bool Query::bof() const { return m_impl->at_bof; }
-bool Query::is_empty() const { return m_impl->visible.empty(); }
-int Query::record_count() const { return m_impl->count(); }
-int Query::recno() const { return m_impl->visible.empty() ? -1 : m_impl->cursor; }
+bool Query::eof() const
+{
+    return m_impl->at_eof;
+}
+bool Query::bof() const
+{
+    return m_impl->at_bof;
+}
+bool Query::is_empty() const
+{
+    return m_impl->visible.empty();
+}
+int Query::record_count() const
+{
+    return m_impl->count();
+}
+int Query::recno() const
+{
+    return m_impl->visible.empty() ? -1 : m_impl->cursor;
+}
 
 void Query::first()
 {
@@ -393,9 +473,12 @@ void Query::last()
 void Query::move_to(int recno)
 {
     auto& impl = *m_impl;
-    if (recno < 0 || recno >= impl.count())
+    if (recno < 0 || recno >= impl.count()) {
         throw DbError(ErrorKind::Other, 0, "Record " + std::to_string(recno) + " is out of range");
-    if (recno == impl.cursor && impl.state != DatasetState::Browse) return;   // staying on the row
+    }
+    if (recno == impl.cursor && impl.state != DatasetState::Browse) {
+        return; // staying on the row
+    }
     leave_row();
     impl.cursor = std::min(recno, impl.count() - 1);
     impl.at_bof = impl.at_eof = false;
@@ -404,54 +487,74 @@ void Query::move_to(int recno)
 
 // ---- fields -------------------------------------------------------------------------
 
-int Query::field_count() const { return static_cast<int>(m_impl->fields.size()); }
+int Query::field_count() const
+{
+    return static_cast<int>(m_impl->fields.size());
+}
 
 Field& Query::field(int index)
 {
-    if (index < 0 || index >= field_count())
-        throw DbError(ErrorKind::NoSuchColumn, 0, "Field index " + std::to_string(index) + " out of range",
-                      m_sql.text());
+    if (index < 0 || index >= field_count()) {
+        throw DbError(
+            ErrorKind::NoSuchColumn, 0, "Field index " + std::to_string(index) + " out of range", m_sql.text());
+    }
     return *m_impl->fields[static_cast<std::size_t>(index)];
 }
 
 Field& Query::field(std::string_view name)
 {
-    if (auto* f = find_field(name)) return *f;
+    if (auto* f = find_field(name)) {
+        return *f;
+    }
     throw DbError(ErrorKind::NoSuchColumn, 0, "Field '" + std::string(name) + "' not found", m_sql.text());
 }
 
 Field* Query::find_field(std::string_view name)
 {
-    for (auto& f : m_impl->fields)
-        if (os::iequals(f->name(), name)) return f.get();
+    for (auto& f : m_impl->fields) {
+        if (os::iequals(f->name(), name)) {
+            return f.get();
+        }
+    }
     return nullptr;
 }
 
-std::vector<std::string> Query::field_names() const { return m_impl->columns; }
+std::vector<std::string> Query::field_names() const
+{
+    return m_impl->columns;
+}
 
 const Value& Query::value_at(int recno, int column) const
 {
     const auto& impl = *m_impl;
-    if (recno < 0 || recno >= impl.count() || column < 0 || column >= static_cast<int>(impl.columns.size()))
+    if (recno < 0 || recno >= impl.count() || column < 0 || column >= static_cast<int>(impl.columns.size())) {
         throw DbError(ErrorKind::Other, 0,
-                      "Cell (" + std::to_string(recno) + ", " + std::to_string(column) + ") is out of range");
+            "Cell (" + std::to_string(recno) + ", " + std::to_string(column) + ") is out of range");
+    }
     return impl.rows[impl.visible[static_cast<std::size_t>(recno)]].values[static_cast<std::size_t>(column)];
 }
 
 // ---- editing ------------------------------------------------------------------------
 
-DatasetState Query::state() const { return m_impl->state; }
-bool Query::modified() const { return m_impl->modified; }
+DatasetState Query::state() const
+{
+    return m_impl->state;
+}
+bool Query::modified() const
+{
+    return m_impl->modified;
+}
 
 void Query::check_editable(const char* what)
 {
-    if (!m_impl->active)
+    if (!m_impl->active) {
         throw DbError(ErrorKind::Other, 0, std::string("Cannot ") + what + ": the dataset is closed", m_sql.text());
-    if (!m_impl->table)
+    }
+    if (!m_impl->table) {
         throw DbError(ErrorKind::Other, 0,
-                      std::string("Cannot ") + what +
-                          ": the dataset is read-only (it does not read a single table)",
-                      m_sql.text());
+            std::string("Cannot ") + what + ": the dataset is read-only (it does not read a single table)",
+            m_sql.text());
+    }
 }
 
 void Query::set_state(DatasetState state)
@@ -463,9 +566,11 @@ void Query::set_state(DatasetState state)
 void Query::edit()
 {
     auto& impl = *m_impl;
-    if (impl.state == DatasetState::Edit || impl.state == DatasetState::Insert) return;
+    if (impl.state == DatasetState::Edit || impl.state == DatasetState::Insert) {
+        return;
+    }
     check_editable("edit");
-    if (impl.visible.empty()) {   // nothing to edit: a new row instead
+    if (impl.visible.empty()) { // nothing to edit: a new row instead
         append();
         return;
     }
@@ -475,15 +580,21 @@ void Query::edit()
     set_state(DatasetState::Edit);
 }
 
-void Query::insert() { start_new_row(false); }
-void Query::append() { start_new_row(true); }
+void Query::insert()
+{
+    start_new_row(false);
+}
+void Query::append()
+{
+    start_new_row(true);
+}
 
 void Query::start_new_row(bool at_end)
 {
     check_editable(at_end ? "append" : "insert");
     leave_row();
     auto& impl = *m_impl;
-    impl.rows.push_back({std::vector<Value>(impl.columns.size()), Value{}});
+    impl.rows.push_back({ std::vector<Value>(impl.columns.size()), Value {} });
     const auto position = at_end || impl.visible.empty() ? impl.visible.size() : static_cast<std::size_t>(impl.cursor);
     impl.visible.insert(impl.visible.begin() + static_cast<std::ptrdiff_t>(position), impl.rows.size() - 1);
     impl.cursor = static_cast<int>(position);
@@ -492,24 +603,34 @@ void Query::start_new_row(bool at_end)
     impl.assigned.assign(impl.columns.size(), false);
     set_state(DatasetState::Insert);
     notify(DatasetEvent::RowsChanged);
-    if (on_new_record) on_new_record(*this);
-    impl.modified = false;   // presets alone do not make the row worth keeping
+    if (on_new_record) {
+        on_new_record(*this);
+    }
+    impl.modified = false; // presets alone do not make the row worth keeping
     after_scroll();
 }
 
 void Query::post()
 {
     auto& impl = *m_impl;
-    if (impl.state != DatasetState::Edit && impl.state != DatasetState::Insert) return;
-    if (on_before_post) on_before_post(*this);
+    if (impl.state != DatasetState::Edit && impl.state != DatasetState::Insert) {
+        return;
+    }
+    if (on_before_post) {
+        on_before_post(*this);
+    }
 
     auto& engine = m_connection->engine();
     auto& row = impl.current();
     std::vector<std::string> names;
     std::vector<Value> values;
     for (std::size_t i = 0; i < impl.columns.size(); ++i) {
-        if (!impl.assigned[i] || impl.table_columns[i].empty()) continue;
-        if (impl.state == DatasetState::Edit && row.values[i] == impl.before_edit[i]) continue;
+        if (!impl.assigned[i] || impl.table_columns[i].empty()) {
+            continue;
+        }
+        if (impl.state == DatasetState::Edit && row.values[i] == impl.before_edit[i]) {
+            continue;
+        }
         names.push_back(impl.table_columns[i]);
         values.push_back(row.values[i]);
     }
@@ -517,16 +638,20 @@ void Query::post()
     if (inserting) {
         row.identity = engine.insert_row(*impl.table, names, values);
     } else if (!names.empty() && engine.update_row(*impl.table, row.identity, names, values) == 0) {
-        throw DbError(ErrorKind::Other, 0,
-                      "The row cannot be located for updating; another user may have changed or deleted it");
+        throw DbError(
+            ErrorKind::Other, 0, "The row cannot be located for updating; another user may have changed or deleted it");
     }
-    if (inserting || !names.empty()) read_back();
+    if (inserting || !names.empty()) {
+        read_back();
+    }
 
     impl.before_edit.clear();
     impl.modified = false;
     set_state(DatasetState::Browse);
     notify(DatasetEvent::RowsChanged);
-    if (on_after_post) on_after_post(*this);
+    if (on_after_post) {
+        on_after_post(*this);
+    }
 }
 
 // The stored values (defaults, identity, conversions by the column types) replace the
@@ -536,18 +661,27 @@ void Query::read_back()
     auto& impl = *m_impl;
     auto& row = impl.current();
     const auto stored = m_connection->engine().read_row(*impl.table, row.identity);
-    if (stored.rows.empty()) return;
-    for (std::size_t c = 0; c < stored.columns.size(); ++c)
-        for (std::size_t i = 0; i < impl.columns.size(); ++i)
-            if (!impl.table_columns[i].empty() && os::iequals(impl.table_columns[i], stored.columns[c]))
+    if (stored.rows.empty()) {
+        return;
+    }
+    for (std::size_t c = 0; c < stored.columns.size(); ++c) {
+        for (std::size_t i = 0; i < impl.columns.size(); ++i) {
+            if (!impl.table_columns[i].empty() && os::iequals(impl.table_columns[i], stored.columns[c])) {
                 row.values[i] = stored.rows.front()[c];
+            }
+        }
+    }
 }
 
 void Query::cancel()
 {
     auto& impl = *m_impl;
-    if (impl.state != DatasetState::Edit && impl.state != DatasetState::Insert) return;
-    if (on_before_cancel) on_before_cancel(*this);
+    if (impl.state != DatasetState::Edit && impl.state != DatasetState::Insert) {
+        return;
+    }
+    if (on_before_cancel) {
+        on_before_cancel(*this);
+    }
     const bool dropped = impl.state == DatasetState::Insert;
     if (dropped) {
         remove_current_row();
@@ -558,8 +692,12 @@ void Query::cancel()
     impl.modified = false;
     set_state(DatasetState::Browse);
     notify(DatasetEvent::RowsChanged);
-    if (on_after_cancel) on_after_cancel(*this);
-    if (dropped) after_scroll();
+    if (on_after_cancel) {
+        on_after_cancel(*this);
+    }
+    if (dropped) {
+        after_scroll();
+    }
 }
 
 void Query::delete_record()
@@ -570,17 +708,25 @@ void Query::delete_record()
         return;
     }
     check_editable("delete");
-    if (impl.visible.empty())
+    if (impl.visible.empty()) {
         throw DbError(ErrorKind::Other, 0, "Cannot delete: the dataset is empty", m_sql.text());
-    if (on_before_delete) on_before_delete(*this);
-    if (impl.state == DatasetState::Edit) impl.current().values = impl.before_edit;
-    if (m_connection->engine().delete_row(*impl.table, impl.current().identity) == 0)
-        throw DbError(ErrorKind::Other, 0,
-                      "The row cannot be located for deleting; another user may have changed or deleted it");
+    }
+    if (on_before_delete) {
+        on_before_delete(*this);
+    }
+    if (impl.state == DatasetState::Edit) {
+        impl.current().values = impl.before_edit;
+    }
+    if (m_connection->engine().delete_row(*impl.table, impl.current().identity) == 0) {
+        throw DbError(
+            ErrorKind::Other, 0, "The row cannot be located for deleting; another user may have changed or deleted it");
+    }
     remove_current_row();
     impl.before_edit.clear();
     impl.modified = false;
-    if (impl.state != DatasetState::Browse) set_state(DatasetState::Browse);
+    if (impl.state != DatasetState::Browse) {
+        set_state(DatasetState::Browse);
+    }
     notify(DatasetEvent::RowsChanged);
     after_scroll();
 }
@@ -591,9 +737,14 @@ void Query::remove_current_row()
     const auto index = impl.visible[static_cast<std::size_t>(impl.cursor)];
     impl.rows.erase(impl.rows.begin() + static_cast<std::ptrdiff_t>(index));
     impl.visible.erase(impl.visible.begin() + impl.cursor);
-    for (auto& v : impl.visible)
-        if (v > index) --v;
-    if (impl.cursor >= impl.count()) impl.cursor = impl.count() - 1;
+    for (auto& v : impl.visible) {
+        if (v > index) {
+            --v;
+        }
+    }
+    if (impl.cursor >= impl.count()) {
+        impl.cursor = impl.count() - 1;
+    }
     impl.at_eof = impl.visible.empty();
     impl.at_bof = impl.visible.empty();
 }
@@ -601,11 +752,14 @@ void Query::remove_current_row()
 // Leaving a row that is being edited posts it when something changed, else drops it.
 void Query::leave_row()
 {
-    if (m_impl->state != DatasetState::Edit && m_impl->state != DatasetState::Insert) return;
-    if (m_impl->modified)
+    if (m_impl->state != DatasetState::Edit && m_impl->state != DatasetState::Insert) {
+        return;
+    }
+    if (m_impl->modified) {
         post();
-    else
+    } else {
         cancel();
+    }
 }
 
 // ---- filter and order ---------------------------------------------------------------
@@ -619,12 +773,17 @@ void Query::set_filter(std::function<bool(const std::vector<Value>& row)> keep)
     after_scroll();
 }
 
-void Query::clear_filter() { set_filter(nullptr); }
+void Query::clear_filter()
+{
+    set_filter(nullptr);
+}
 
 void Query::sort_by(std::vector<SortKey> keys)
 {
     leave_row();
-    for (const auto& k : keys) field(k.field);   // an unknown field fails here, not mid-sort
+    for (const auto& k : keys) {
+        field(k.field); // an unknown field fails here, not mid-sort
+    }
     m_impl->sort_keys = std::move(keys);
     rebuild_view();
     notify(DatasetEvent::RowsChanged);
@@ -635,18 +794,28 @@ void Query::rebuild_view()
 {
     auto& impl = *m_impl;
     impl.visible.clear();
-    for (std::size_t i = 0; i < impl.rows.size(); ++i)
-        if (!impl.filter || impl.filter(impl.rows[i].values)) impl.visible.push_back(i);
+    for (std::size_t i = 0; i < impl.rows.size(); ++i) {
+        if (!impl.filter || impl.filter(impl.rows[i].values)) {
+            impl.visible.push_back(i);
+        }
+    }
     if (!impl.sort_keys.empty() && impl.active) {
-        if (!impl.collator) impl.collator = std::make_unique<ArabicCollator>();
+        if (!impl.collator) {
+            impl.collator = std::make_unique<ArabicCollator>();
+        }
         std::vector<std::pair<int, bool>> keys;
-        for (const auto& k : impl.sort_keys)
-            if (const auto* f = find_field(k.field)) keys.emplace_back(f->index(), k.ascending);
+        for (const auto& k : impl.sort_keys) {
+            if (const auto* f = find_field(k.field)) {
+                keys.emplace_back(f->index(), k.ascending);
+            }
+        }
         std::stable_sort(impl.visible.begin(), impl.visible.end(), [&](std::size_t a, std::size_t b) {
             for (const auto& [column, ascending] : keys) {
                 const int c = compare_values(impl.rows[a].values[static_cast<std::size_t>(column)],
-                                             impl.rows[b].values[static_cast<std::size_t>(column)], *impl.collator);
-                if (c != 0) return ascending ? c < 0 : c > 0;
+                    impl.rows[b].values[static_cast<std::size_t>(column)], *impl.collator);
+                if (c != 0) {
+                    return ascending ? c < 0 : c > 0;
+                }
             }
             return false;
         });
@@ -660,7 +829,9 @@ Recordset Query::recordset() const
 {
     Recordset out;
     out.columns = m_impl->columns;
-    for (const auto index : m_impl->visible) out.rows.push_back(m_impl->rows[index].values);
+    for (const auto index : m_impl->visible) {
+        out.rows.push_back(m_impl->rows[index].values);
+    }
     return out;
 }
 
@@ -681,14 +852,18 @@ void Query::unsubscribe(int id)
 
 void Query::notify(DatasetEvent event)
 {
-    const auto observers = m_impl->observers;   // an observer may unsubscribe itself
-    for (const auto& [id, observer] : observers) observer(event);
+    const auto observers = m_impl->observers; // an observer may unsubscribe itself
+    for (const auto& [id, observer] : observers) {
+        observer(event);
+    }
 }
 
 void Query::after_scroll()
 {
     notify(DatasetEvent::Scrolled);
-    if (on_after_scroll) on_after_scroll(*this);
+    if (on_after_scroll) {
+        on_after_scroll(*this);
+    }
 }
 
-}  // namespace db
+} // namespace db

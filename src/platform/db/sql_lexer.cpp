@@ -22,7 +22,7 @@ std::size_t skip_quoted(std::string_view s, std::size_t i)
         std::size_t j = i + 1;
         while (j < s.size()) {
             if (s[j] == c) {
-                if (j + 1 < s.size() && s[j + 1] == c) {   // doubled quote inside
+                if (j + 1 < s.size() && s[j + 1] == c) { // doubled quote inside
                     j += 2;
                     continue;
                 }
@@ -46,16 +46,16 @@ std::size_t skip_quoted(std::string_view s, std::size_t i)
 std::string lower(std::string_view s)
 {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(
+        out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
 struct Token {
-    std::string text;   // words lower-cased, quoted identifiers unquoted
-    std::string raw;    // words as written
+    std::string text; // words lower-cased, quoted identifiers unquoted
+    std::string raw; // words as written
     bool quoted = false;
-    int depth = 0;      // parenthesis depth
+    int depth = 0; // parenthesis depth
     std::size_t offset = 0;
 };
 
@@ -76,7 +76,7 @@ std::vector<Token> tokenize(std::string_view s)
             std::string name;
             for (std::size_t j = i + 1; j < end; ++j) {
                 if (s[j] == '"') {
-                    if (j + 1 < end && s[j + 1] == '"') {   // doubled quote stands for one
+                    if (j + 1 < end && s[j + 1] == '"') { // doubled quote stands for one
                         name += '"';
                         ++j;
                         continue;
@@ -85,33 +85,44 @@ std::vector<Token> tokenize(std::string_view s)
                 }
                 name += s[j];
             }
-            tokens.push_back({name, name, true, depth, i});
+            tokens.push_back({ name, name, true, depth, i });
             i += n;
             continue;
         }
         if (const auto n = skip_quoted(s, i)) {
-            if (c == '\'') tokens.push_back({"'", "'", false, depth, i});
+            if (c == '\'') {
+                tokens.push_back({ "'", "'", false, depth, i });
+            }
             i += n;
             continue;
         }
         if (is_name_byte(c)) {
             std::size_t j = i;
-            while (j < s.size() && is_name_byte(s[j])) ++j;
-            tokens.push_back({lower(s.substr(i, j - i)), std::string(s.substr(i, j - i)), false, depth, i});
+            while (j < s.size() && is_name_byte(s[j])) {
+                ++j;
+            }
+            tokens.push_back({ lower(s.substr(i, j - i)), std::string(s.substr(i, j - i)), false, depth, i });
             i = j;
             continue;
         }
-        if (c == ')') --depth;
-        tokens.push_back({std::string(1, c), std::string(1, c), false, depth, i});
-        if (c == '(') ++depth;
+        if (c == ')') {
+            --depth;
+        }
+        tokens.push_back({ std::string(1, c), std::string(1, c), false, depth, i });
+        if (c == '(') {
+            ++depth;
+        }
         ++i;
     }
     return tokens;
 }
 
-bool is_word(const Token& t, std::string_view w) { return !t.quoted && t.text == w; }
+bool is_word(const Token& t, std::string_view w)
+{
+    return !t.quoted && t.text == w;
+}
 
-}  // namespace
+} // namespace
 
 std::string ParsedStatement::text() const
 {
@@ -136,7 +147,9 @@ std::vector<std::string> split_statements(std::string_view batch)
     for (std::size_t i = 0; i < batch.size();) {
         const char c = batch[i];
         if (const auto n = skip_quoted(batch, i)) {
-            if (c == '\'' || c == '"') has_code = true;
+            if (c == '\'' || c == '"') {
+                has_code = true;
+            }
             i += n;
             continue;
         }
@@ -147,7 +160,9 @@ std::vector<std::string> split_statements(std::string_view batch)
         }
         ++i;
     }
-    if (start < batch.size()) flush(batch.size());
+    if (start < batch.size()) {
+        flush(batch.size());
+    }
     return out;
 }
 
@@ -161,14 +176,16 @@ ParsedStatement parse_parameters(std::string_view s)
             i += n;
             continue;
         }
-        if (s[i] == ':' && i + 1 < s.size() && s[i + 1] == ':') {   // a cast, not a name
+        if (s[i] == ':' && i + 1 < s.size() && s[i + 1] == ':') { // a cast, not a name
             piece += "::";
             i += 2;
             continue;
         }
         if (s[i] == ':' && i + 1 < s.size() && is_name_byte(s[i + 1])) {
             std::size_t j = i + 1;
-            while (j < s.size() && is_name_byte(s[j])) ++j;
+            while (j < s.size() && is_name_byte(s[j])) {
+                ++j;
+            }
             out.pieces.push_back(std::move(piece));
             piece.clear();
             out.slots.emplace_back(s.substr(i + 1, j - i - 1));
@@ -184,7 +201,9 @@ ParsedStatement parse_parameters(std::string_view s)
 std::string leading_keyword(std::string_view statement)
 {
     for (const auto& t : tokenize(statement)) {
-        if (t.text == "(") continue;
+        if (t.text == "(") {
+            continue;
+        }
         return t.quoted ? std::string() : t.text;
     }
     return {};
@@ -193,42 +212,59 @@ std::string leading_keyword(std::string_view statement)
 std::optional<SingleTableSelect> single_table_select(std::string_view statement)
 {
     const auto tokens = tokenize(statement);
-    if (tokens.empty() || !is_word(tokens[0], "select")) return std::nullopt;
-    if (tokens.size() > 1 && (is_word(tokens[1], "distinct") || is_word(tokens[1], "all")))
+    if (tokens.empty() || !is_word(tokens[0], "select")) {
         return std::nullopt;
+    }
+    if (tokens.size() > 1 && (is_word(tokens[1], "distinct") || is_word(tokens[1], "all"))) {
+        return std::nullopt;
+    }
 
-    static constexpr std::array<std::string_view, 8> combining = {
-        "union", "intersect", "except", "group", "having", "join", "window", "values"};
+    static constexpr std::array<std::string_view, 8> combining
+        = { "union", "intersect", "except", "group", "having", "join", "window", "values" };
     std::size_t from = 0;
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         const auto& t = tokens[i];
-        if (t.depth != 0 || t.quoted) continue;
-        if (std::find(combining.begin(), combining.end(), t.text) != combining.end())
+        if (t.depth != 0 || t.quoted) {
+            continue;
+        }
+        if (std::find(combining.begin(), combining.end(), t.text) != combining.end()) {
             return std::nullopt;
-        if (from == 0 && t.text == "from") from = i;
+        }
+        if (from == 0 && t.text == "from") {
+            from = i;
+        }
     }
-    if (from == 0 || from + 1 >= tokens.size()) return std::nullopt;
+    if (from == 0 || from + 1 >= tokens.size()) {
+        return std::nullopt;
+    }
 
     const auto& table = tokens[from + 1];
-    if (table.text == "(" || table.text == "'" || table.text.empty()) return std::nullopt;
-    if (!table.quoted && !is_name_byte(table.text.front())) return std::nullopt;
+    if (table.text == "(" || table.text == "'" || table.text.empty()) {
+        return std::nullopt;
+    }
+    if (!table.quoted && !is_name_byte(table.text.front())) {
+        return std::nullopt;
+    }
 
     // After the table: an optional alias, then nothing but the clauses of one table.
     std::size_t i = from + 2;
-    if (i < tokens.size() && is_word(tokens[i], "as")) ++i;
-    static constexpr std::array<std::string_view, 5> clauses = {"where", "order", "limit",
-                                                                "offset", "for"};
-    if (i < tokens.size() && tokens[i].depth == 0 &&
-        (tokens[i].quoted || (is_name_byte(tokens[i].text.front()) &&
-                              std::find(clauses.begin(), clauses.end(), tokens[i].text) ==
-                                  clauses.end())))
-        ++i;   // the alias
+    if (i < tokens.size() && is_word(tokens[i], "as")) {
+        ++i;
+    }
+    static constexpr std::array<std::string_view, 5> clauses = { "where", "order", "limit", "offset", "for" };
+    if (i < tokens.size() && tokens[i].depth == 0
+        && (tokens[i].quoted
+            || (is_name_byte(tokens[i].text.front())
+                && std::find(clauses.begin(), clauses.end(), tokens[i].text) == clauses.end()))) {
+        ++i; // the alias
+    }
     if (i < tokens.size()) {
         const auto& next = tokens[i];
-        if (next.quoted || std::find(clauses.begin(), clauses.end(), next.text) == clauses.end())
-            return std::nullopt;   // a comma, a dot, a second table, ...
+        if (next.quoted || std::find(clauses.begin(), clauses.end(), next.text) == clauses.end()) {
+            return std::nullopt; // a comma, a dot, a second table, ...
+        }
     }
-    return SingleTableSelect{table.raw, tokens[from].offset};
+    return SingleTableSelect { table.raw, tokens[from].offset };
 }
 
-}  // namespace db
+} // namespace db

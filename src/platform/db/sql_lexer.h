@@ -10,12 +10,11 @@ namespace db {
 // A statement with its ":name" parameters cut out: text pieces around the slots, and
 // the name of each slot in order (a name may appear in several slots).
 struct ParsedStatement {
-    std::vector<std::string> pieces;   // pieces.size() == slots.size() + 1
+    std::vector<std::string> pieces; // pieces.size() == slots.size() + 1
     std::vector<std::string> slots;
 
     // The text with every slot written by `placeholder(n)` (n counts from 1).
-    template <typename F>
-    std::string render(F placeholder) const
+    template <typename F> std::string render(F placeholder) const
     {
         std::string out = pieces.front();
         for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -24,13 +23,13 @@ struct ParsedStatement {
         }
         return out;
     }
-    std::string text() const;   // with the ":name" spellings put back
+    std::string text() const; // with the ":name" spellings put back
 };
 
 // A select that reads one base table and nothing else, so its rows can be written back.
 struct SingleTableSelect {
-    std::string table;             // as written, without quotes
-    std::size_t from_offset = 0;   // where the top-level FROM starts in the statement
+    std::string table; // as written, without quotes
+    std::size_t from_offset = 0; // where the top-level FROM starts in the statement
 };
 
 // Splits a batch at ";" outside literals, quoted identifiers and comments; statements
@@ -47,4 +46,4 @@ std::string leading_keyword(std::string_view statement);
 // union, grouping or distinct at the top level.
 std::optional<SingleTableSelect> single_table_select(std::string_view statement);
 
-}  // namespace db
+} // namespace db

@@ -27,10 +27,14 @@ bool only_blanks_or_comments(const char* tail)
         if (std::isspace(static_cast<unsigned char>(*p))) {
             ++p;
         } else if (p[0] == '-' && p[1] == '-') {
-            while (*p && *p != '\n') ++p;
+            while (*p && *p != '\n') {
+                ++p;
+            }
         } else if (p[0] == '/' && p[1] == '*') {
             const char* end = std::strstr(p + 2, "*/");
-            if (!end) return true;
+            if (!end) {
+                return true;
+            }
             p = end + 2;
         } else {
             return false;
@@ -47,7 +51,7 @@ Value column_value(sqlite3_stmt* s, int i)
     case SQLITE_FLOAT:
         return sqlite3_column_double(s, i);
     case SQLITE_NULL:
-        return std::monostate{};
+        return std::monostate {};
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
         return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
@@ -55,7 +59,7 @@ Value column_value(sqlite3_stmt* s, int i)
     }
 }
 
-}  // namespace
+} // namespace
 
 ErrorKind sqlite_error_kind(int code, const std::string& message)
 {
@@ -75,40 +79,54 @@ ErrorKind sqlite_error_kind(int code, const std::string& message)
     default:
         break;
     }
-    if (message.starts_with("no such table")) return ErrorKind::NoSuchTable;
-    if (message.starts_with("no such column") || message.find("has no column named") != std::string::npos)
+    if (message.starts_with("no such table")) {
+        return ErrorKind::NoSuchTable;
+    }
+    if (message.starts_with("no such column") || message.find("has no column named") != std::string::npos) {
         return ErrorKind::NoSuchColumn;
+    }
     return ErrorKind::Other;
 }
 
-void SqliteDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteDatabase::Closer::operator()(sqlite3* db) const
+{
+    sqlite3_close_v2(db);
+}
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) : m_file(file)
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
+    : m_file(file)
 {
     int flags = SQLITE_OPEN_EXRESCODE;
     flags |= mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (mode == Mode::Create) flags |= SQLITE_OPEN_CREATE;
+    if (mode == Mode::Create) {
+        flags |= SQLITE_OPEN_CREATE;
+    }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     m_db.reset(raw);
     if (rc != SQLITE_OK) {
         const std::string why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        throw DbError(sqlite_error_kind(rc, why), rc,
-                      "Cannot open the database file '" + file.string() + "': " + why);
+        throw DbError(sqlite_error_kind(rc, why), rc, "Cannot open the database file '" + file.string() + "': " + why);
     }
-    check(sqlite3_create_collation_v2(raw, ArabicCollator::name, SQLITE_UTF8, &m_collator,
-                                      &compare_arabic, nullptr),
-          "create collation");
+    check(sqlite3_create_collation_v2(raw, ArabicCollator::name, SQLITE_UTF8, &m_collator, &compare_arabic, nullptr),
+        "create collation");
     check(sqlite3_busy_timeout(raw, 10000), "busy timeout");
+    // A double-quoted name that matches no column must be an error, never a text: the
+    // schema probes ask for columns exactly that way.
+    check(sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), "double-quoted strings");
+    check(sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr), "double-quoted strings");
     try {
         // Reading the catalogue is what finds a file that is not a database.
         run("select count(*) from sqlite_master");
-        if (mode != Mode::ReadOnly) run("pragma journal_mode = wal");
+        if (mode != Mode::ReadOnly) {
+            run("pragma journal_mode = wal");
+        }
     } catch (const DbError& e) {
-        if (e.kind() != ErrorKind::Damaged) throw;
+        if (e.kind() != ErrorKind::Damaged) {
+            throw;
+        }
         throw DbError(ErrorKind::Damaged, e.code(),
-                      "The file '" + file.string() + "' is damaged or is not a database: " + e.message(),
-                      e.statement());
+            "The file '" + file.string() + "' is damaged or is not a database: " + e.message(), e.statement());
     }
     run("pragma foreign_keys = off");
     run("pragma case_sensitive_like = on");
@@ -118,7 +136,9 @@ SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::check(int rc, const std::string& statement) const
 {
-    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        return;
+    }
     const std::string message = m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(rc);
     throw DbError(sqlite_error_kind(rc, message), rc, message, statement);
 }
@@ -127,51 +147,69 @@ StatementResult SqliteDatabase::run(const std::string& statement, const std::vec
 {
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    check(sqlite3_prepare_v2(m_db.get(), statement.c_str(), static_cast<int>(statement.size() + 1),
-                             &raw, &tail),
-          statement);
+    check(sqlite3_prepare_v2(m_db.get(), statement.c_str(), static_cast<int>(statement.size() + 1), &raw, &tail),
+        statement);
     StatementHandle stmt(raw);
-    if (tail && !only_blanks_or_comments(tail))
+    if (tail && !only_blanks_or_comments(tail)) {
         throw DbError(ErrorKind::Other, SQLITE_MISUSE, "One statement was expected", statement);
+    }
     StatementResult result;
-    if (!stmt) return result;   // only blanks or comments
+    if (!stmt) {
+        return result; // only blanks or comments
+    }
 
     const int wanted = sqlite3_bind_parameter_count(raw);
     for (int i = 0; i < wanted && i < static_cast<int>(params.size()); ++i) {
         const auto& v = params[static_cast<std::size_t>(i)];
         int rc = SQLITE_OK;
-        if (const auto* n = std::get_if<std::int64_t>(&v))
+        if (const auto* n = std::get_if<std::int64_t>(&v)) {
             rc = sqlite3_bind_int64(raw, i + 1, *n);
-        else if (const auto* d = std::get_if<double>(&v))
+        } else if (const auto* d = std::get_if<double>(&v)) {
             rc = sqlite3_bind_double(raw, i + 1, *d);
-        else if (const auto* s = std::get_if<std::string>(&v))
+        } else if (const auto* s = std::get_if<std::string>(&v)) {
             rc = sqlite3_bind_text64(raw, i + 1, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-        else
+        } else {
             rc = sqlite3_bind_null(raw, i + 1);
+        }
         check(rc, statement);
     }
 
     const int columns = sqlite3_column_count(raw);
     result.returns_rows = columns > 0;
-    for (int i = 0; i < columns; ++i) result.columns.emplace_back(sqlite3_column_name(raw, i));
+    for (int i = 0; i < columns; ++i) {
+        result.columns.emplace_back(sqlite3_column_name(raw, i));
+    }
 
     const auto changes_before = sqlite3_total_changes64(m_db.get());
     for (;;) {
         const int rc = sqlite3_step(raw);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) check(rc, statement);
+        if (rc == SQLITE_DONE) {
+            break;
+        }
+        if (rc != SQLITE_ROW) {
+            check(rc, statement);
+        }
         std::vector<Value> row;
         row.reserve(static_cast<std::size_t>(columns));
-        for (int i = 0; i < columns; ++i) row.push_back(column_value(raw, i));
+        for (int i = 0; i < columns; ++i) {
+            row.push_back(column_value(raw, i));
+        }
         result.rows.push_back(std::move(row));
     }
-    if (sqlite3_total_changes64(m_db.get()) != changes_before)
+    if (sqlite3_total_changes64(m_db.get()) != changes_before) {
         result.rows_affected = sqlite3_changes64(m_db.get());
+    }
     return result;
 }
 
-std::int64_t SqliteDatabase::last_insert_rowid() const { return sqlite3_last_insert_rowid(m_db.get()); }
+std::int64_t SqliteDatabase::last_insert_rowid() const
+{
+    return sqlite3_last_insert_rowid(m_db.get());
+}
 
-bool SqliteDatabase::in_transaction() const { return sqlite3_get_autocommit(m_db.get()) == 0; }
+bool SqliteDatabase::in_transaction() const
+{
+    return sqlite3_get_autocommit(m_db.get()) == 0;
+}
 
-}  // namespace db
+} // namespace db

@@ -41,11 +41,11 @@ private:
         void operator()(sqlite3* db) const;
     };
     std::filesystem::path m_file;
-    ArabicCollator m_collator;   // outlives the handle that points at it
+    ArabicCollator m_collator; // outlives the handle that points at it
     std::unique_ptr<sqlite3, Closer> m_db;
 };
 
 // The kind of failure behind an SQLite result code and message.
 ErrorKind sqlite_error_kind(int code, const std::string& message);
 
-}  // namespace db
+} // namespace db

@@ -17,12 +17,18 @@ namespace {
 std::string type_sql(const ColumnDef& c)
 {
     switch (c.type) {
-    case ColumnType::TinyInt: return "tinyint";
-    case ColumnType::SmallInt: return "smallint";
-    case ColumnType::Int: return "int";
-    case ColumnType::BigInt: return "bigint";
-    case ColumnType::VarChar: return "varchar(" + std::to_string(c.length) + ")";
-    case ColumnType::Float: return "float";
+    case ColumnType::TinyInt:
+        return "tinyint";
+    case ColumnType::SmallInt:
+        return "smallint";
+    case ColumnType::Int:
+        return "int";
+    case ColumnType::BigInt:
+        return "bigint";
+    case ColumnType::VarChar:
+        return "varchar(" + std::to_string(c.length) + ")";
+    case ColumnType::Float:
+        return "float";
     }
     return "int";
 }
@@ -31,7 +37,9 @@ std::string column_list(const std::vector<std::string>& columns)
 {
     std::string out;
     for (const auto& c : columns) {
-        if (!out.empty()) out += ", ";
+        if (!out.empty()) {
+            out += ", ";
+        }
         out += quote_identifier(c);
     }
     return out;
@@ -39,20 +47,23 @@ std::string column_list(const std::vector<std::string>& columns)
 
 void check_catalogue_name(const std::string& catalogue)
 {
-    if (catalogue.empty() || catalogue == "." || catalogue == ".." ||
-        catalogue.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+    if (catalogue.empty() || catalogue == "." || catalogue == ".."
+        || catalogue.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
         throw DbError(ErrorKind::NoSuchDatabase, 0, "Invalid database name '" + catalogue + "'");
+    }
 }
 
 std::string unquoted(std::string name)
 {
-    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+        name = name.substr(1, name.size() - 2);
+    }
     return name;
 }
 
 void remove_quietly(const fs::path& p)
 {
-    std::error_code ignored;   // the file may well not be there
+    std::error_code ignored; // the file may well not be there
     fs::remove(p, ignored);
 }
 
@@ -60,12 +71,15 @@ void remove_quietly(const fs::path& p)
 void vacuum_into(const fs::path& source, const fs::path& target)
 {
     SqliteDatabase side(source, SqliteDatabase::Mode::ReadWrite);
-    side.run("vacuum into ?1", {target.string()});
+    side.run("vacuum into ?1", { target.string() });
 }
 
-}  // namespace
+} // namespace
 
-SqliteEngine::SqliteEngine(fs::path data_folder) : m_folder(std::move(data_folder)) {}
+SqliteEngine::SqliteEngine(fs::path data_folder)
+    : m_folder(std::move(data_folder))
+{
+}
 
 SqliteEngine::~SqliteEngine() = default;
 
@@ -77,15 +91,15 @@ fs::path SqliteEngine::file_of(const std::string& catalogue) const
 
 fs::path SqliteEngine::existing_file_of(const std::string& catalogue) const
 {
-    if (!fs::is_directory(m_folder))
+    if (!fs::is_directory(m_folder)) {
         throw DbError(ErrorKind::NoSuchDatabase, SQLITE_CANTOPEN,
-                      "Cannot open the database '" + catalogue + "': the data folder '" +
-                          m_folder.string() + "' does not exist");
+            "Cannot open the database '" + catalogue + "': the data folder '" + m_folder.string() + "' does not exist");
+    }
     auto file = file_of(catalogue);
-    if (!fs::is_regular_file(file))
+    if (!fs::is_regular_file(file)) {
         throw DbError(ErrorKind::NoSuchDatabase, SQLITE_CANTOPEN,
-                      "Cannot open the database '" + catalogue + "': the file '" + file.string() +
-                          "' does not exist");
+            "Cannot open the database '" + catalogue + "': the file '" + file.string() + "' does not exist");
+    }
     return file;
 }
 
@@ -96,15 +110,17 @@ bool SqliteEngine::is_current(const std::string& catalogue) const
 
 SqliteDatabase& SqliteEngine::session()
 {
-    if (!m_db) throw DbError(ErrorKind::Connect, 0, "The connection is not open");
+    if (!m_db) {
+        throw DbError(ErrorKind::Connect, 0, "The connection is not open");
+    }
     return *m_db;
 }
 
 void SqliteEngine::open(const std::string& catalogue)
 {
-    if (m_db && m_db->in_transaction())
-        throw DbError(ErrorKind::Other, 0,
-                      "Cannot switch to the database '" + catalogue + "' inside a transaction");
+    if (m_db && m_db->in_transaction()) {
+        throw DbError(ErrorKind::Other, 0, "Cannot switch to the database '" + catalogue + "' inside a transaction");
+    }
     // The new session is complete before the old one goes, so a failure keeps the old.
     auto next = std::make_unique<SqliteDatabase>(existing_file_of(catalogue), SqliteDatabase::Mode::ReadWrite);
     m_db = std::move(next);
@@ -117,23 +133,27 @@ void SqliteEngine::close()
     m_catalogue.clear();
 }
 
-std::string SqliteEngine::placeholder(int position) const { return "?" + std::to_string(position); }
+std::string SqliteEngine::placeholder(int position) const
+{
+    return "?" + std::to_string(position);
+}
 
 StatementResult SqliteEngine::run(const std::string& statement, const std::vector<Value>& params)
 {
     return session().run(statement, params);
 }
 
-Value SqliteEngine::insert_row(const std::string& table, const std::vector<std::string>& columns,
-                               const std::vector<Value>& values)
+Value SqliteEngine::insert_row(
+    const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values)
 {
     std::string sql = "insert into " + quote_identifier(table);
     if (columns.empty()) {
         sql += " default values";
     } else {
         sql += " (" + column_list(columns) + ") values (";
-        for (std::size_t i = 0; i < columns.size(); ++i)
+        for (std::size_t i = 0; i < columns.size(); ++i) {
             sql += (i ? ", " : "") + placeholder(static_cast<int>(i + 1));
+        }
         sql += ")";
     }
     auto& db = session();
@@ -142,12 +162,12 @@ Value SqliteEngine::insert_row(const std::string& table, const std::vector<std::
 }
 
 std::int64_t SqliteEngine::update_row(const std::string& table, const Value& identity,
-                                      const std::vector<std::string>& columns,
-                                      const std::vector<Value>& values)
+    const std::vector<std::string>& columns, const std::vector<Value>& values)
 {
     std::string sql = "update " + quote_identifier(table) + " set ";
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         sql += (i ? ", " : "") + quote_identifier(columns[i]) + " = " + placeholder(static_cast<int>(i + 1));
+    }
     sql += " where rowid = " + placeholder(static_cast<int>(columns.size() + 1));
     auto params = values;
     params.push_back(identity);
@@ -156,35 +176,50 @@ std::int64_t SqliteEngine::update_row(const std::string& table, const Value& ide
 
 std::int64_t SqliteEngine::delete_row(const std::string& table, const Value& identity)
 {
-    return session().run("delete from " + quote_identifier(table) + " where rowid = ?1", {identity}).rows_affected;
+    return session().run("delete from " + quote_identifier(table) + " where rowid = ?1", { identity }).rows_affected;
 }
 
 StatementResult SqliteEngine::read_row(const std::string& table, const Value& identity)
 {
-    return session().run("select * from " + quote_identifier(table) + " where rowid = ?1", {identity});
+    return session().run("select * from " + quote_identifier(table) + " where rowid = ?1", { identity });
 }
 
 // IMMEDIATE takes the write lock at once, so two workstations drawing the next number
 // wait for each other instead of both reading the same maximum.
-void SqliteEngine::begin() { session().exec("begin immediate"); }
-void SqliteEngine::commit() { session().exec("commit"); }
-void SqliteEngine::rollback() { session().exec("rollback"); }
-bool SqliteEngine::in_transaction() const { return m_db && m_db->in_transaction(); }
+void SqliteEngine::begin()
+{
+    session().exec("begin immediate");
+}
+void SqliteEngine::commit()
+{
+    session().exec("commit");
+}
+void SqliteEngine::rollback()
+{
+    session().exec("rollback");
+}
+bool SqliteEngine::in_transaction() const
+{
+    return m_db && m_db->in_transaction();
+}
 
 bool SqliteEngine::table_exists(const std::string& table)
 {
     return !session()
-                .run("select 1 from sqlite_master where type = 'table' and name = ?1 collate nocase", {table})
+                .run("select 1 from sqlite_master where type = 'table' and name = ?1 collate nocase", { table })
                 .rows.empty();
 }
 
 std::vector<std::string> SqliteEngine::column_names(const std::string& table)
 {
-    auto result = session().run("select name from pragma_table_info(?1)", {table});
-    if (result.rows.empty())
+    auto result = session().run("select name from pragma_table_info(?1)", { table });
+    if (result.rows.empty()) {
         throw DbError(ErrorKind::NoSuchTable, SQLITE_ERROR, "no such table: " + table);
+    }
     std::vector<std::string> names;
-    for (const auto& row : result.rows) names.push_back(to_text(row.front()));
+    for (const auto& row : result.rows) {
+        names.push_back(to_text(row.front()));
+    }
     return names;
 }
 
@@ -197,20 +232,22 @@ std::string SqliteEngine::column_sql(const ColumnDef& c)
 {
     std::string sql = quote_identifier(c.name) + " ";
     if (c.identity) {
-        if (c.type != ColumnType::Int && c.type != ColumnType::BigInt && c.type != ColumnType::SmallInt &&
-            c.type != ColumnType::TinyInt)
+        if (c.type != ColumnType::Int && c.type != ColumnType::BigInt && c.type != ColumnType::SmallInt
+            && c.type != ColumnType::TinyInt) {
             throw DbError(ErrorKind::Other, 0, "An identity column must be a whole number: " + c.name);
-        sql += "integer primary key autoincrement";   // only this spelling numbers the rows itself
+        }
+        sql += "integer primary key autoincrement"; // only this spelling numbers the rows itself
     } else {
         sql += type_sql(c);
     }
     sql += c.nullable ? " null" : " not null";
-    if (c.collated) sql += " collate \"" + std::string(ArabicCollator::name) + "\"";
+    if (c.collated) {
+        sql += " collate \"" + std::string(ArabicCollator::name) + "\"";
+    }
     return sql;
 }
 
-template <typename F>
-void SqliteEngine::all_or_nothing(const char* name, F body)
+template <typename F> void SqliteEngine::all_or_nothing(const char* name, F body)
 {
     auto& db = session();
     const std::string savepoint = quote_identifier(name);
@@ -231,18 +268,22 @@ void SqliteEngine::create_table(const TableDef& table)
     const ColumnDef* identity = nullptr;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const auto& c = table.columns[i];
-        if (c.identity) identity = &c;
+        if (c.identity) {
+            identity = &c;
+        }
         sql += (i ? ", " : "") + column_sql(c);
     }
     if (identity) {
-        if (!table.primary_key.empty() &&
-            (table.primary_key.size() != 1 || !os::iequals(table.primary_key.front(), identity->name)))
+        if (!table.primary_key.empty()
+            && (table.primary_key.size() != 1 || !os::iequals(table.primary_key.front(), identity->name))) {
             throw DbError(ErrorKind::Other, 0,
-                          "The identity column '" + identity->name + "' must be the only key column of " +
-                              table.name);
+                "The identity column '" + identity->name + "' must be the only key column of " + table.name);
+        }
     } else if (!table.primary_key.empty()) {
         sql += ", ";
-        if (!table.primary_key_name.empty()) sql += "constraint " + quote_identifier(table.primary_key_name) + " ";
+        if (!table.primary_key_name.empty()) {
+            sql += "constraint " + quote_identifier(table.primary_key_name) + " ";
+        }
         sql += "primary key (" + column_list(table.primary_key) + ")";
     }
     sql += ")";
@@ -253,8 +294,9 @@ void SqliteEngine::add_columns(const std::string& table, const std::vector<Colum
 {
     all_or_nothing("add_columns", [&](SqliteDatabase& db) {
         for (const auto& c : columns) {
-            if (c.identity)
+            if (c.identity) {
                 throw DbError(ErrorKind::Other, 0, "An identity column cannot be added to " + table);
+            }
             db.exec("alter table " + quote_identifier(table) + " add column " + column_sql(c));
         }
     });
@@ -262,11 +304,11 @@ void SqliteEngine::add_columns(const std::string& table, const std::vector<Colum
 
 // The engine cannot add a key to a table that exists; a unique index of the key's name
 // enforces the same.
-void SqliteEngine::add_primary_key(const std::string& table, const std::string& key_name,
-                                   const std::vector<std::string>& columns)
+void SqliteEngine::add_primary_key(
+    const std::string& table, const std::string& key_name, const std::vector<std::string>& columns)
 {
-    session().exec("create unique index " + quote_identifier(key_name) + " on " + quote_identifier(table) +
-                   " (" + column_list(columns) + ")");
+    session().exec("create unique index " + quote_identifier(key_name) + " on " + quote_identifier(table) + " ("
+        + column_list(columns) + ")");
 }
 
 std::string SqliteEngine::translate_script(const std::string& script) const
@@ -283,17 +325,18 @@ std::string SqliteEngine::translate_script(const std::string& script) const
         std::smatch column;
         if (std::regex_search(statement, column, identity_column)) {
             const auto name = unquoted(column[1].str());
-            statement = column.prefix().str() + column[1].str() + " integer primary key autoincrement" +
-                        column.suffix().str();
+            statement = column.prefix().str() + column[1].str() + " integer primary key autoincrement"
+                + column.suffix().str();
             std::smatch key;
             if (std::regex_search(statement, key, key_constraint)) {
                 std::string keyed = key[1].str();
                 keyed.erase(0, keyed.find_first_not_of(" \t\r\n"));
                 keyed.erase(keyed.find_last_not_of(" \t\r\n") + 1);
-                if (!os::iequals(unquoted(keyed), name))
-                    throw DbError(ErrorKind::Other, 0,
-                                  "The identity column '" + name + "' must be the only key column", statement);
-                statement = key.prefix().str() + key.suffix().str();   // the column carries the key
+                if (!os::iequals(unquoted(keyed), name)) {
+                    throw DbError(ErrorKind::Other, 0, "The identity column '" + name + "' must be the only key column",
+                        statement);
+                }
+                statement = key.prefix().str() + key.suffix().str(); // the column carries the key
             }
         }
         out += statement;
@@ -306,20 +349,24 @@ void SqliteEngine::execute_script(const std::string& script)
 {
     const auto translated = translate_script(script);
     all_or_nothing("script", [&](SqliteDatabase& db) {
-        for (const auto& statement : split_statements(translated)) db.run(statement);
+        for (const auto& statement : split_statements(translated)) {
+            db.run(statement);
+        }
     });
 }
 
 void SqliteEngine::create_database(const std::string& catalogue)
 {
     const auto file = file_of(catalogue);
-    if (fs::exists(file))
+    if (fs::exists(file)) {
         throw DbError(ErrorKind::Other, 0, "The database '" + catalogue + "' already exists: " + file.string());
+    }
     std::error_code ec;
     fs::create_directories(m_folder, ec);
-    if (ec)
+    if (ec) {
         throw DbError(ErrorKind::Connect, ec.value(),
-                      "Cannot create the data folder '" + m_folder.string() + "': " + ec.message());
+            "Cannot create the data folder '" + m_folder.string() + "': " + ec.message());
+    }
     SqliteDatabase created(file, SqliteDatabase::Mode::Create);
 }
 
@@ -327,8 +374,9 @@ void SqliteEngine::copy_database(const std::string& from, const std::string& to)
 {
     const auto source = existing_file_of(from);
     const auto target = file_of(to);
-    if (fs::exists(target))
+    if (fs::exists(target)) {
         throw DbError(ErrorKind::Other, 0, "The database '" + to + "' already exists: " + target.string());
+    }
     try {
         vacuum_into(source, target);
     } catch (...) {
@@ -340,12 +388,15 @@ void SqliteEngine::copy_database(const std::string& from, const std::string& to)
 void SqliteEngine::drop_database(const std::string& catalogue)
 {
     const auto file = existing_file_of(catalogue);
-    if (is_current(catalogue)) close();
+    if (is_current(catalogue)) {
+        close();
+    }
     std::error_code ec;
     fs::remove(file, ec);
-    if (ec)
-        throw DbError(ErrorKind::Other, ec.value(),
-                      "Cannot delete the database file '" + file.string() + "': " + ec.message());
+    if (ec) {
+        throw DbError(
+            ErrorKind::Other, ec.value(), "Cannot delete the database file '" + file.string() + "': " + ec.message());
+    }
     remove_quietly(file.string() + "-wal");
     remove_quietly(file.string() + "-shm");
 }
@@ -363,7 +414,7 @@ void SqliteEngine::backup_database(const std::string& catalogue, const fs::path&
     } catch (const fs::filesystem_error& e) {
         remove_quietly(part);
         throw DbError(ErrorKind::Other, e.code().value(),
-                      "Cannot write the backup file '" + file.string() + "': " + e.code().message());
+            "Cannot write the backup file '" + file.string() + "': " + e.code().message());
     } catch (...) {
         remove_quietly(part);
         throw;
@@ -372,22 +423,27 @@ void SqliteEngine::backup_database(const std::string& catalogue, const fs::path&
 
 void SqliteEngine::restore_database(const std::string& catalogue, const fs::path& file)
 {
-    if (!fs::is_regular_file(file))
-        throw DbError(ErrorKind::NoSuchDatabase, SQLITE_CANTOPEN,
-                      "The backup file '" + file.string() + "' does not exist");
+    if (!fs::is_regular_file(file)) {
+        throw DbError(
+            ErrorKind::NoSuchDatabase, SQLITE_CANTOPEN, "The backup file '" + file.string() + "' does not exist");
+    }
     SqliteDatabase source(file, SqliteDatabase::Mode::ReadOnly);
     const auto verdict = source.run("pragma quick_check");
-    if (verdict.rows.empty() || to_text(verdict.rows.front().front()) != "ok")
+    if (verdict.rows.empty() || to_text(verdict.rows.front().front()) != "ok") {
         throw DbError(ErrorKind::Damaged, SQLITE_CORRUPT,
-                      "The backup file '" + file.string() + "' is damaged: " +
-                          (verdict.rows.empty() ? std::string() : to_text(verdict.rows.front().front())));
+            "The backup file '" + file.string()
+                + "' is damaged: " + (verdict.rows.empty() ? std::string() : to_text(verdict.rows.front().front())));
+    }
 
-    if (!database_exists(catalogue)) create_database(catalogue);
+    if (!database_exists(catalogue)) {
+        create_database(catalogue);
+    }
     std::unique_ptr<SqliteDatabase> side;
     SqliteDatabase* target = nullptr;
     if (is_current(catalogue)) {
-        if (m_db->in_transaction())
+        if (m_db->in_transaction()) {
             throw DbError(ErrorKind::Other, 0, "Cannot restore the database '" + catalogue + "' inside a transaction");
+        }
         target = m_db.get();
     } else {
         side = std::make_unique<SqliteDatabase>(existing_file_of(catalogue), SqliteDatabase::Mode::ReadWrite);
@@ -398,11 +454,15 @@ void SqliteEngine::restore_database(const std::string& catalogue, const fs::path
     // see the restored content at their next statement.
     const std::string what = "restore from " + file.string();
     sqlite3_backup* backup = sqlite3_backup_init(target->handle(), "main", source.handle(), "main");
-    if (!backup) target->check(sqlite3_errcode(target->handle()), what);
+    if (!backup) {
+        target->check(sqlite3_errcode(target->handle()), what);
+    }
     const int step = sqlite3_backup_step(backup, -1);
     const int finish = sqlite3_backup_finish(backup);
-    if (step != SQLITE_DONE) target->check(step, what);
+    if (step != SQLITE_DONE) {
+        target->check(step, what);
+    }
     target->check(finish, what);
 }
 
-}  // namespace db
+} // namespace db

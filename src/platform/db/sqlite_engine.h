@@ -27,11 +27,10 @@ public:
     StatementResult run(const std::string& statement, const std::vector<Value>& params) override;
 
     std::string row_identity_expression() const override { return "rowid"; }
-    Value insert_row(const std::string& table, const std::vector<std::string>& columns,
-                     const std::vector<Value>& values) override;
-    std::int64_t update_row(const std::string& table, const Value& identity,
-                            const std::vector<std::string>& columns,
-                            const std::vector<Value>& values) override;
+    Value insert_row(
+        const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values) override;
+    std::int64_t update_row(const std::string& table, const Value& identity, const std::vector<std::string>& columns,
+        const std::vector<Value>& values) override;
     std::int64_t delete_row(const std::string& table, const Value& identity) override;
     StatementResult read_row(const std::string& table, const Value& identity) override;
 
@@ -46,8 +45,8 @@ public:
 
     void create_table(const TableDef& table) override;
     void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) override;
-    void add_primary_key(const std::string& table, const std::string& key_name,
-                         const std::vector<std::string>& columns) override;
+    void add_primary_key(
+        const std::string& table, const std::string& key_name, const std::vector<std::string>& columns) override;
     std::string translate_script(const std::string& script) const override;
     void execute_script(const std::string& script) override;
 
@@ -67,12 +66,11 @@ private:
     std::filesystem::path existing_file_of(const std::string& catalogue) const;
     bool is_current(const std::string& catalogue) const;
     // Runs body inside a savepoint, so that a failure leaves nothing behind.
-    template <typename F>
-    void all_or_nothing(const char* name, F body);
+    template <typename F> void all_or_nothing(const char* name, F body);
 
     std::filesystem::path m_folder;
     std::string m_catalogue;
     std::unique_ptr<SqliteDatabase> m_db;
 };
 
-}  // namespace db
+} // namespace db

@@ -1,11 +1,10 @@
 #include "db_fixture.h"
-
 #include "platform/db/arabic_collator.h"
 
 namespace db::testing {
 namespace {
 
-class CollationTest : public DbTest {};
+class CollationTest : public DbTest { };
 DB_ENGINE_SUITE(CollationTest);
 
 TEST_P(CollationTest, LettersAndCaseCountDiacriticsDoNot)
@@ -17,14 +16,15 @@ TEST_P(CollationTest, LettersAndCaseCountDiacriticsDoNot)
         bool equal;
     };
     const Case cases[] = {
-        {"a", "A", false},
-        {"abc", "abc", true},
-        {"\u064A", "\u06CC", false},                    // Arabic and Persian yeh
-        {"\u0643", "\u06A9", false},                    // Arabic and Persian kaf
-        {"\u0639\u0644\u0645", "\u0639\u0650\u0644\u0652\u0645", true},   // kasra, sukun
-        {"\u0645\u062D\u0645\u062F", "\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F", true},   // damma, fatha, shadda
-        {"\u06A9\u062A\u0627\u0628", "\u06A9\u062A\u0627\u0628\u064B", true},   // tanwin
-        {"\u0633\u0644\u0627\u0645", "\u0633\u0644\u0627\u0645 ", false},
+        { "a", "A", false },
+        { "abc", "abc", true },
+        { "\u064A", "\u06CC", false }, // Arabic and Persian yeh
+        { "\u0643", "\u06A9", false }, // Arabic and Persian kaf
+        { "\u0639\u0644\u0645", "\u0639\u0650\u0644\u0652\u0645", true }, // kasra, sukun
+        { "\u0645\u062D\u0645\u062F", "\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F",
+            true }, // damma, fatha, shadda
+        { "\u06A9\u062A\u0627\u0628", "\u06A9\u062A\u0627\u0628\u064B", true }, // tanwin
+        { "\u0633\u0644\u0627\u0645", "\u0633\u0644\u0627\u0645 ", false },
     };
     for (const auto& c : cases) {
         exec("delete from w");
@@ -47,5 +47,5 @@ TEST_P(CollationTest, LikeIsCaseSensitive)
     EXPECT_EQ(to_int64(scalar("select 'abc' like 'a%'")), 1);
 }
 
-}  // namespace
-}  // namespace db::testing
+} // namespace
+} // namespace db::testing

@@ -8,7 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ConnectionTest : public DbTest {};
+class ConnectionTest : public DbTest { };
 DB_ENGINE_SUITE(ConnectionTest);
 
 TEST(ConnectionString, KeysMatchWithoutCaseAndTheServerPicksTheEngine)
@@ -76,7 +76,7 @@ TEST_P(ConnectionTest, UseDatabaseSwitchesToMasterAndBack)
 
     const auto e = expect_db_error([&] { conn->use_database("absent"); });
     EXPECT_EQ(e.kind(), ErrorKind::NoSuchDatabase);
-    EXPECT_EQ(conn->database(), "master");   // a failed switch keeps the session
+    EXPECT_EQ(conn->database(), "master"); // a failed switch keeps the session
     EXPECT_TRUE(conn->table_exists("controls"));
 }
 
@@ -86,13 +86,13 @@ TEST_P(ConnectionTest, CatalogueProbes)
     exec("create view vk as select \"K#\" from Kol");
     EXPECT_TRUE(conn->table_exists("Kol"));
     EXPECT_TRUE(conn->table_exists("kol"));
-    EXPECT_FALSE(conn->table_exists("vk"));   // views are not tables
+    EXPECT_FALSE(conn->table_exists("vk")); // views are not tables
     EXPECT_FALSE(conn->table_exists("Moein"));
     EXPECT_TRUE(conn->column_exists("Kol", "k#"));
     EXPECT_FALSE(conn->column_exists("Kol", "g#"));
     EXPECT_FALSE(conn->column_exists("Moein", "scope"));
     EXPECT_EQ(conn->column_count("Kol"), 3);
-    EXPECT_EQ(conn->column_names("Kol"), (std::vector<std::string>{"K#", "kname", "mah"}));
+    EXPECT_EQ(conn->column_names("Kol"), (std::vector<std::string> { "K#", "kname", "mah" }));
     EXPECT_EQ(expect_db_error([&] { conn->column_count("Moein"); }).kind(), ErrorKind::NoSuchTable);
 }
 
@@ -105,11 +105,11 @@ TEST_P(ConnectionTest, ErrorsCarryKindMessageAndStatement)
         ErrorKind kind;
     };
     const Case cases[] = {
-        {"select * from blist", ErrorKind::NoSuchTable},
-        {"select missing from u", ErrorKind::NoSuchColumn},
-        {"insert into u values (1)", ErrorKind::Constraint},
-        {"insert into u values (null)", ErrorKind::Constraint},
-        {"selec 1", ErrorKind::Other},
+        { "select * from blist", ErrorKind::NoSuchTable },
+        { "select missing from u", ErrorKind::NoSuchColumn },
+        { "insert into u values (1)", ErrorKind::Constraint },
+        { "insert into u values (null)", ErrorKind::Constraint },
+        { "selec 1", ErrorKind::Other },
     };
     for (const auto& c : cases) {
         const auto e = expect_db_error([&] { exec(c.sql); });
@@ -129,7 +129,7 @@ TEST_P(ConnectionTest, TwoConnectionsSeeEachOthersCommittedRows)
 
     other->BeginTrans();
     exec(*other, "insert into hs values (2)");
-    EXPECT_EQ(to_int64(scalar("select count(*) from hs")), 1);   // not yet committed
+    EXPECT_EQ(to_int64(scalar("select count(*) from hs")), 1); // not yet committed
     other->CommitTrans();
     EXPECT_EQ(to_int64(scalar("select count(*) from hs")), 2);
 }
@@ -152,7 +152,7 @@ TEST_P(ConnectionTest, TransactionGuardRollsBackUnlessCommitted)
     EXPECT_EQ(to_int64(scalar("select count(*) from t")), 1);
 
     conn->BeginTrans();
-    EXPECT_THROW(conn->BeginTrans(), DbError);   // transactions are flat
+    EXPECT_THROW(conn->BeginTrans(), DbError); // transactions are flat
     conn->RollbackTrans();
     EXPECT_THROW(conn->CommitTrans(), DbError);
 }
@@ -179,5 +179,5 @@ TEST_P(ConnectionTest, NumbersDrawnInsideTransactionsNeverRepeat)
     EXPECT_EQ(to_int64(scalar("select count(distinct \"s#\") from hs")), 80);
 }
 
-}  // namespace
-}  // namespace db::testing
+} // namespace
+} // namespace db::testing

@@ -13,9 +13,11 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped()) {
+            return;
+        }
         exec("create table hs (\"s#\" int, des varchar(50) collate \"Arabic_CS_AI\")");
-        exec("create index ix_des on hs (des)");   // copies rebuild it with the collation
+        exec("create index ix_des on hs (des)"); // copies rebuild it with the collation
         exec("insert into hs values (1, '\u0627\u0648\u0644')");
     }
 
@@ -34,9 +36,9 @@ TEST_P(DatabaseTest, BackupAndRestoreRoundTrip)
 
     conn->restore_database("DZoda", file);
     EXPECT_EQ(count(*conn), 1);
-    EXPECT_EQ(count(*other), 1);   // a live session sees the restored content too
+    EXPECT_EQ(count(*other), 1); // a live session sees the restored content too
 
-    conn->restore_database("Restored", file);   // a catalogue that did not exist
+    conn->restore_database("Restored", file); // a catalogue that did not exist
     EXPECT_EQ(count(*connect("Restored")), 1);
 }
 
@@ -51,7 +53,9 @@ TEST_P(DatabaseTest, AFailedBackupKeepsThePreviousFile)
 
     // Unwritable folder (root writes anywhere, so also a spot the copy cannot take).
     fs::create_directories(file.string() + ".part/blocked");
-    if (geteuid() != 0) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (geteuid() != 0) {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    }
     EXPECT_THROW(conn->backup_database("DZoda", file), DbError);
     fs::permissions(dir, fs::perms::owner_all);
 
@@ -67,7 +71,7 @@ TEST_P(DatabaseTest, RestoreRefusesAFileThatIsNotADatabase)
     std::ofstream(file) << "not a database at all, but long enough to look like a header page";
     EXPECT_EQ(expect_db_error([&] { conn->restore_database("DZoda", file); }).kind(), ErrorKind::Damaged);
     EXPECT_EQ(expect_db_error([&] { conn->restore_database("DZoda", root() / "none.kbf"); }).kind(),
-              ErrorKind::NoSuchDatabase);
+        ErrorKind::NoSuchDatabase);
     EXPECT_EQ(count(*conn), 1);
 }
 
@@ -76,20 +80,21 @@ TEST_P(DatabaseTest, CreateCopyAndDropWholeDatabases)
     conn->copy_database("DZoda", "DZoda2");
     auto copy = connect("DZoda2");
     EXPECT_EQ(to_text(scalar(*copy, "select des from hs where des = '\u0627\u0648\u0644'")), "\u0627\u0648\u0644");
-    EXPECT_THROW(conn->copy_database("DZoda", "dzoda2"), DbError);   // exists, in another case
+    EXPECT_THROW(conn->copy_database("DZoda", "dzoda2"), DbError); // exists, in another case
     EXPECT_THROW(conn->create_database("DZoda2"), DbError);
     EXPECT_EQ(expect_db_error([&] { conn->copy_database("Absent", "X"); }).kind(), ErrorKind::NoSuchDatabase);
 
     copy.reset();
     conn->drop_database("DZoda2");
     EXPECT_FALSE(conn->database_exists("DZoda2"));
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().filename().string().rfind("DZoda2", 0), std::string::npos) << entry.path();
+    }
 
     conn->create_database("Fresh");
     auto fresh = connect("Fresh");
     EXPECT_FALSE(fresh->table_exists("hs"));
 }
 
-}  // namespace
-}  // namespace db::testing
+} // namespace
+} // namespace db::testing

@@ -20,10 +20,13 @@ struct EngineCase {
     EngineKind kind;
 };
 
-inline std::string PrintToString(const EngineCase& c) { return c.name; }
+inline std::string PrintToString(const EngineCase& c)
+{
+    return c.name;
+}
 
 inline const EngineCase engine_cases[] = {
-    {"Sqlite", EngineKind::Sqlite},
+    { "Sqlite", EngineKind::Sqlite },
 };
 
 // A fresh data folder with the catalogue "DZoda" for each test.
@@ -31,7 +34,8 @@ class DbTest : public ::testing::TestWithParam<EngineCase> {
 protected:
     void SetUp() override
     {
-        if (GetParam().kind != EngineKind::Sqlite) GTEST_SKIP() << "no server for " << GetParam().name << " here";
+        if (GetParam().kind != EngineKind::Sqlite)
+            GTEST_SKIP() << "no server for " << GetParam().name << " here";
         std::string pattern = (std::filesystem::temp_directory_path() / "db-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
@@ -45,21 +49,23 @@ protected:
     void TearDown() override
     {
         conn.reset();
-        if (!m_root.empty()) std::filesystem::remove_all(m_root);
+        if (!m_root.empty())
+            std::filesystem::remove_all(m_root);
     }
 
     std::unique_ptr<Connection> connect(const std::string& catalogue, bool open = true)
     {
         auto c = std::make_unique<Connection>("test", folder);
         c->set_connection_string(connection_string(catalogue));
-        if (open) c->open();
+        if (open)
+            c->open();
         return c;
     }
 
     std::string connection_string(const std::string& catalogue) const
     {
-        return "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=" +
-               catalogue + ";Data Source=.\\sqlexpress";
+        return "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=" + catalogue
+            + ";Data Source=.\\sqlexpress";
     }
 
     void exec(const std::string& sql) { exec(*conn, sql); }
@@ -89,13 +95,12 @@ private:
     std::filesystem::path m_root;
 };
 
-#define DB_ENGINE_SUITE(Suite)                                                                     \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::ValuesIn(::db::testing::engine_cases),       \
-                             [](const auto& info) { return info.param.name; })
+#define DB_ENGINE_SUITE(Suite)                                                                                         \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::ValuesIn(::db::testing::engine_cases),                         \
+        [](const auto& info) { return info.param.name; })
 
 // Runs f and returns the DbError it throws; fails the test when it throws none.
-template <typename F>
-DbError expect_db_error(F f)
+template <typename F> DbError expect_db_error(F f)
 {
     try {
         f();
@@ -106,4 +111,4 @@ DbError expect_db_error(F f)
     return DbError(ErrorKind::Other, 0, "none");
 }
 
-}  // namespace db::testing
+} // namespace db::testing

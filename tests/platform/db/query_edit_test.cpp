@@ -8,19 +8,20 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        if (IsSkipped()) return;
-        conn->execute_script(
-            "create table \"company\" (\n"
-            "  \"id\" int identity not null,\n"
-            "  \"cname\" varchar(50) collate \"Arabic_CS_AI\" not null,\n"
-            "  \"city\" varchar(20) collate \"Arabic_CS_AI\" null,\n"
-            "  \"kind\" int default 7,\n"
-            "  constraint \"PK_company\" primary key (\"id\")\n"
-            ");\n"
-            "create table \"persons\" (\"pname\" varchar(150) not null, \"cname\" varchar(50) null);\n"
-            "insert into \"company\" (\"cname\", \"city\") values ('alpha', 'Tehran');\n"
-            "insert into \"company\" (\"cname\", \"city\") values ('beta', 'Tabriz');\n"
-            "insert into \"persons\" values ('p1', 'alpha');\n");
+        if (IsSkipped()) {
+            return;
+        }
+        conn->execute_script("create table \"company\" (\n"
+                             "  \"id\" int identity not null,\n"
+                             "  \"cname\" varchar(50) collate \"Arabic_CS_AI\" not null,\n"
+                             "  \"city\" varchar(20) collate \"Arabic_CS_AI\" null,\n"
+                             "  \"kind\" int default 7,\n"
+                             "  constraint \"PK_company\" primary key (\"id\")\n"
+                             ");\n"
+                             "create table \"persons\" (\"pname\" varchar(150) not null, \"cname\" varchar(50) null);\n"
+                             "insert into \"company\" (\"cname\", \"city\") values ('alpha', 'Tehran');\n"
+                             "insert into \"company\" (\"cname\", \"city\") values ('beta', 'Tabriz');\n"
+                             "insert into \"persons\" values ('p1', 'alpha');\n");
     }
 
     std::vector<std::vector<Value>> table_rows(const std::string& sql)
@@ -40,7 +41,7 @@ TEST_P(QueryEditTest, PostWritesOnlyTheChangedColumnsOfTheRow)
     Query q(*conn);
     q.sql().add("select cname as CNAME, city, upper(cname) as shout from company order by 1");
     q.open();
-    q.next();   // beta
+    q.next(); // beta
     auto other = connect("DZoda");
     exec(*other, "update company set city = 'Shiraz' where cname = 'beta'");
 
@@ -51,8 +52,8 @@ TEST_P(QueryEditTest, PostWritesOnlyTheChangedColumnsOfTheRow)
     q.post();
     EXPECT_EQ(q.state(), DatasetState::Browse);
     EXPECT_EQ(table_rows("select cname, city from company order by id"),
-              (Rows{{std::string("alpha"), std::string("Tehran")}, {std::string("gamma"), std::string("Shiraz")}}));
-    EXPECT_EQ(q.field("city").as_string(), "Shiraz");   // read back from the table
+        (Rows { { std::string("alpha"), std::string("Tehran") }, { std::string("gamma"), std::string("Shiraz") } }));
+    EXPECT_EQ(q.field("city").as_string(), "Shiraz"); // read back from the table
 }
 
 TEST_P(QueryEditTest, InsertReadsBackIdentityAndDefaults)
@@ -69,8 +70,8 @@ TEST_P(QueryEditTest, InsertReadsBackIdentityAndDefaults)
     q.post();
     EXPECT_EQ(q.field("id").as_integer(), 3);
     EXPECT_EQ(q.field("kind").as_integer(), 7);
-    EXPECT_EQ(table_rows("select id, city from company where id = 3"),
-              (Rows{{std::int64_t{3}, std::string("Qom")}}));
+    EXPECT_EQ(
+        table_rows("select id, city from company where id = 3"), (Rows { { std::int64_t { 3 }, std::string("Qom") } }));
 
     // The new row can be edited and deleted at once, by its identity.
     q.edit();
@@ -88,7 +89,7 @@ TEST_P(QueryEditTest, LeavingARowPostsItWhenChangedAndDropsItWhenNot)
     q.sql().add("select * from company order by id");
     q.open();
     q.on_new_record = [](Query& self) { self.field("city") = std::string("preset"); };
-    q.insert();   // before alpha; presets alone leave it unchanged
+    q.insert(); // before alpha; presets alone leave it unchanged
     EXPECT_EQ(q.recno(), 0);
     q.next();
     EXPECT_EQ(q.state(), DatasetState::Browse);
@@ -98,7 +99,7 @@ TEST_P(QueryEditTest, LeavingARowPostsItWhenChangedAndDropsItWhenNot)
     q.first();
     q.edit();
     q.field("city") = std::string("Karaj");
-    q.next();   // moving on posts the change
+    q.next(); // moving on posts the change
     EXPECT_EQ(q.field("cname").as_string(), "beta");
     EXPECT_EQ(to_text(scalar("select city from company where cname = 'alpha'")), "Karaj");
 }
@@ -112,16 +113,16 @@ TEST_P(QueryEditTest, AFailedPostKeepsTheEditStateAndTheValuesShown)
     q.on_after_post = [&](Query&) { hooks.push_back("after_post"); };
     q.on_after_cancel = [&](Query&) { hooks.push_back("after_cancel"); };
     q.append();
-    q.field("city") = std::string("Rasht");   // cname is required
+    q.field("city") = std::string("Rasht"); // cname is required
     const auto e = expect_db_error([&] { q.post(); });
     EXPECT_EQ(e.kind(), ErrorKind::Constraint);
     EXPECT_EQ(q.state(), DatasetState::Insert);
     EXPECT_EQ(q.field("city").as_string(), "Rasht");
-    EXPECT_THROW(q.next(), DbError);   // leaving tries the post again
+    EXPECT_THROW(q.next(), DbError); // leaving tries the post again
     EXPECT_EQ(q.recno(), 2);
     q.cancel();
     EXPECT_EQ(q.record_count(), 2);
-    EXPECT_EQ(hooks, (std::vector<std::string>{"after_cancel"}));
+    EXPECT_EQ(hooks, (std::vector<std::string> { "after_cancel" }));
 
     q.on_before_post = [](Query&) { throw std::runtime_error("refused"); };
     q.edit();
@@ -166,13 +167,13 @@ TEST_P(QueryEditTest, ObserversFollowEveryChange)
     q.edit();
     q.field("pname") = std::string("p2");
     q.post();
-    const std::vector<DatasetEvent> expected = {DatasetEvent::StateChanged, DatasetEvent::FieldChanged,
-                                                DatasetEvent::StateChanged, DatasetEvent::RowsChanged};
+    const std::vector<DatasetEvent> expected = { DatasetEvent::StateChanged, DatasetEvent::FieldChanged,
+        DatasetEvent::StateChanged, DatasetEvent::RowsChanged };
     EXPECT_EQ(events, expected);
     q.unsubscribe(id);
     q.close();
     EXPECT_EQ(events.size(), expected.size());
 }
 
-}  // namespace
-}  // namespace db::testing
+} // namespace
+} // namespace db::testing

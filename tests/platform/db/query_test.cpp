@@ -8,7 +8,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped()) {
+            return;
+        }
         exec("create table bs (\"s#\" int, syear varchar(2), des varchar(300) collate \"Arabic_CS_AI\", bed bigint)");
         exec("insert into bs values (1, '02', 'one', 10);"
              "insert into bs values (2, '02', 'two', 20);"
@@ -20,12 +22,12 @@ DB_ENGINE_SUITE(QueryTest);
 TEST_P(QueryTest, ParametersByNameCarryPersianTextAndLargeAmounts)
 {
     const std::string persian = "\u0633\u0646\u062F \u0627\u0641\u062A\u062A\u0627\u062D\u06CC\u0647";
-    const std::int64_t amount = (std::int64_t{1} << 53) + 1;   // not representable as a double
+    const std::int64_t amount = (std::int64_t { 1 } << 53) + 1; // not representable as a double
     Query ins(*conn);
     ins.sql().add("insert into bs (\"s#\", syear, des, bed)");
     ins.sql().add("values (:sno, :SYEAR, :des, :bed)");
-    EXPECT_EQ(ins.param_names(), (std::vector<std::string>{"sno", "SYEAR", "des", "bed"}));
-    ins.param("SNO") = std::int64_t{9};
+    EXPECT_EQ(ins.param_names(), (std::vector<std::string> { "sno", "SYEAR", "des", "bed" }));
+    ins.param("SNO") = std::int64_t { 9 };
     ins.param("syear") = std::string("02");
     ins.param("Des") = persian;
     ins.param("bed") = amount;
@@ -33,7 +35,7 @@ TEST_P(QueryTest, ParametersByNameCarryPersianTextAndLargeAmounts)
 
     Query q(*conn);
     q.sql().add("select des, bed from bs where \"s#\" = :sno and des = :des");
-    q.param("sno") = std::int64_t{9};
+    q.param("sno") = std::int64_t { 9 };
     q.param("des") = persian;
     q.open();
     ASSERT_EQ(q.record_count(), 1);
@@ -56,10 +58,10 @@ TEST_P(QueryTest, BatchRunsEveryStatementAndShowsTheLastRows)
     q.sql().add("select 'not these' as x;");
     q.sql().add("delete from bs where \"s#\" = 3;");
     q.sql().add("select \"s#\", bed from bs order by \"s#\"");
-    q.param("d") = std::int64_t{5};
+    q.param("d") = std::int64_t { 5 };
     q.param("y") = std::string("02");
     q.open();
-    ASSERT_EQ(q.field_names(), (std::vector<std::string>{"s#", "bed"}));
+    ASSERT_EQ(q.field_names(), (std::vector<std::string> { "s#", "bed" }));
     ASSERT_EQ(q.record_count(), 2);
     EXPECT_EQ(q.field("BED").as_integer(), 15);
     EXPECT_EQ(to_int64(q.value_at(1, 1)), 25);
@@ -67,7 +69,7 @@ TEST_P(QueryTest, BatchRunsEveryStatementAndShowsTheLastRows)
     Query none(*conn);
     none.sql().add("update bs set bed = 0 where syear = '03'");
     EXPECT_THROW(none.open(), DbError);
-    EXPECT_EQ(none.exec_sql(), 0);   // the row of 03 is gone
+    EXPECT_EQ(none.exec_sql(), 0); // the row of 03 is gone
 }
 
 TEST_P(QueryTest, FieldsByNameIgnoreCaseAndByPosition)
@@ -94,9 +96,11 @@ TEST_P(QueryTest, CursorFollowsEofAndBof)
     EXPECT_TRUE(q.bof());
     EXPECT_FALSE(q.eof());
     std::vector<std::int64_t> seen;
-    for (; !q.eof(); q.next()) seen.push_back(q.field(0).as_integer());
-    EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2, 3}));
-    EXPECT_EQ(q.recno(), 2);   // stays on the last row
+    for (; !q.eof(); q.next()) {
+        seen.push_back(q.field(0).as_integer());
+    }
+    EXPECT_EQ(seen, (std::vector<std::int64_t> { 1, 2, 3 }));
+    EXPECT_EQ(q.recno(), 2); // stays on the last row
     EXPECT_EQ(q.field(0).as_integer(), 3);
 
     q.prior();
@@ -157,19 +161,19 @@ TEST_P(QueryTest, FilterSortAndRecordsetWorkOnTheFetchedRows)
     int scrolled = 0;
     q.on_after_scroll = [&](Query&) { ++scrolled; };
     q.set_filter([](const std::vector<Value>& row) { return to_text(row[1]) == "03"; });
-    q.sort_by({{"bed", true}, {"des", false}});
+    q.sort_by({ { "bed", true }, { "des", false } });
     EXPECT_GT(scrolled, 0);
     const auto r = q.recordset();
     ASSERT_EQ(r.rows.size(), 3u);
-    EXPECT_EQ(to_int64(r.rows[0][0]), 4);   // kaf sorts after alef-madda, descending puts it first
+    EXPECT_EQ(to_int64(r.rows[0][0]), 4); // kaf sorts after alef-madda, descending puts it first
     EXPECT_EQ(to_int64(r.rows[1][0]), 5);
     EXPECT_EQ(to_int64(r.rows[2][0]), 3);
     EXPECT_EQ(q.field("s#").as_integer(), 4);
 
     q.clear_filter();
     EXPECT_EQ(q.record_count(), 5);
-    EXPECT_EQ(q.recordset().columns, (std::vector<std::string>{"s#", "syear", "des", "bed"}));
+    EXPECT_EQ(q.recordset().columns, (std::vector<std::string> { "s#", "syear", "des", "bed" }));
 }
 
-}  // namespace
-}  // namespace db::testing
+} // namespace
+} // namespace db::testing

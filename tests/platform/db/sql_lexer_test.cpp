@@ -22,32 +22,33 @@ TEST(SqlLexer, ParametersOutsideLiteralsIdentifiersAndCasts)
 {
     const auto p = parse_parameters("select ':no', \"a:b\", x::text -- :c\n"
                                     "from bs where \"s#\" = :Sno and syear = :year or :sno = 0");
-    ASSERT_EQ(p.slots, (std::vector<std::string>{"Sno", "year", "sno"}));
+    ASSERT_EQ(p.slots, (std::vector<std::string> { "Sno", "year", "sno" }));
     EXPECT_EQ(p.render([](int n) { return "?" + std::to_string(n); }),
-              "select ':no', \"a:b\", x::text -- :c\nfrom bs where \"s#\" = ?1 and syear = ?2 or ?3 = 0");
-    EXPECT_EQ(p.text(), "select ':no', \"a:b\", x::text -- :c\n"
-                        "from bs where \"s#\" = :Sno and syear = :year or :sno = 0");
+        "select ':no', \"a:b\", x::text -- :c\nfrom bs where \"s#\" = ?1 and syear = ?2 or ?3 = 0");
+    EXPECT_EQ(p.text(),
+        "select ':no', \"a:b\", x::text -- :c\n"
+        "from bs where \"s#\" = :Sno and syear = :year or :sno = 0");
 }
 
 TEST(SqlLexer, RecognisesSelectsOfOneTable)
 {
     struct Case {
         const char* sql;
-        const char* table;   // nullptr: not editable
+        const char* table; // nullptr: not editable
     };
     const Case cases[] = {
-        {"select * from company", "company"},
-        {"select cname, \"c#\" from \"Company\" c where cname = ?1 order by 1", "Company"},
-        {"select * from bs as b where \"s#\" in (select \"s#\" from hs)", "bs"},
-        {"select * from bs, hs", nullptr},
-        {"select * from bs join hs on bs.\"s#\" = hs.\"s#\"", nullptr},
-        {"select * from bs b left join hs h on b.x = h.x", nullptr},
-        {"select distinct cname from company", nullptr},
-        {"select k, count(*) from bs group by k", nullptr},
-        {"select a from t union select a from u", nullptr},
-        {"select * from (select * from t)", nullptr},
-        {"select 1", nullptr},
-        {"update t set a = 1", nullptr},
+        { "select * from company", "company" },
+        { "select cname, \"c#\" from \"Company\" c where cname = ?1 order by 1", "Company" },
+        { "select * from bs as b where \"s#\" in (select \"s#\" from hs)", "bs" },
+        { "select * from bs, hs", nullptr },
+        { "select * from bs join hs on bs.\"s#\" = hs.\"s#\"", nullptr },
+        { "select * from bs b left join hs h on b.x = h.x", nullptr },
+        { "select distinct cname from company", nullptr },
+        { "select k, count(*) from bs group by k", nullptr },
+        { "select a from t union select a from u", nullptr },
+        { "select * from (select * from t)", nullptr },
+        { "select 1", nullptr },
+        { "update t set a = 1", nullptr },
     };
     for (const auto& c : cases) {
         const auto shape = single_table_select(c.sql);
@@ -61,5 +62,5 @@ TEST(SqlLexer, RecognisesSelectsOfOneTable)
     }
 }
 
-}  // namespace
-}  // namespace db
+} // namespace
+} // namespace db
