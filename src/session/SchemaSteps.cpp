@@ -13,7 +13,8 @@ bool probe_succeeds(db::Query& query, const std::string& sql)
     try {
         query.close();
         query.sql().clear();
-        query.sql().add(sql);
+        // One row is enough to know the statement runs; a large table is not read whole.
+        query.sql().add(sql + " limit 1");
         query.open();
         query.close();
         return true;

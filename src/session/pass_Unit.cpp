@@ -410,7 +410,7 @@ void TfrmPass::check_if_blist_table_exists()
     try {
         adoqTemp.close();
         adoqTemp.sql().clear();
-        adoqTemp.sql().add("select * from \"blist\"");
+        adoqTemp.sql().add("select * from \"blist\" limit 1");
         adoqTemp.open();
         adoqTemp.close();
         return;
