@@ -1,0 +1,53 @@
+#include "platform/report/viewer.h"
+
+#include "platform/report/html.h"
+#include "platform/report/report.h"
+
+#include <stdexcept>
+
+namespace report {
+
+Viewer::Viewer(forms::Container& parent, std::string name) : forms::Control(parent, std::move(name)) {}
+
+void Viewer::set_report_source(Report* report)
+{
+    m_source = report;
+    m_document.reset();
+    changed(forms::Property::DataSource);
+}
+
+void Viewer::ViewReport()
+{
+    if (!m_source)
+        throw std::logic_error("the viewer " + name() + " has no report to show");
+    m_document = m_source->render();
+    changed(forms::Property::Data);
+}
+
+void Viewer::Refresh()
+{
+    ViewReport();
+}
+
+void Viewer::PrintReport()
+{
+    if (!m_document)
+        throw std::logic_error("the viewer " + name() + " shows no report to print");
+    if (!on_print)
+        throw std::logic_error("no printer is attached to the viewer " + name());
+    on_print(*m_document);
+}
+
+const Document& Viewer::document() const
+{
+    if (!m_document)
+        throw std::logic_error("the viewer " + name() + " shows no report");
+    return *m_document;
+}
+
+std::string Viewer::html() const
+{
+    return to_html(document());
+}
+
+}  // namespace report

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/report/document.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace report {
+
+class Report;
+
+// The viewer control of a report window: shows the document of its report source and
+// asks the front end to print it. The operations keep the names the system calls them by.
+class Viewer final : public forms::Control {
+public:
+    Viewer(forms::Container& parent, std::string name);
+
+    forms::ComponentKind kind() const override { return forms::ComponentKind::ReportViewer; }
+
+    Report* report_source() const { return m_source; }
+    void set_report_source(Report* report);   // borrowed: the window owns the report
+
+    // Lays the source out (ReportError when it cannot be) and shows it.
+    void ViewReport();
+    void Refresh();
+    // Hands the shown document to on_print; std::logic_error when nothing is shown or no
+    // front end prints.
+    void PrintReport();
+
+    bool has_document() const { return m_document.has_value(); }
+    const Document& document() const;   // std::logic_error when nothing is shown
+    std::string html() const;
+
+    // The front end's printer: set by the Qt front end, or by a test that records.
+    std::function<void(const Document&)> on_print;
+
+private:
+    Report* m_source = nullptr;
+    std::optional<Document> m_document;
+};
+
+}  // namespace report

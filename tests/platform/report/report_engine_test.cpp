@@ -1,0 +1,235 @@
+#include "platform/report/html.h"
+#include "platform/report/report.h"
+#include "platform/report/report_error.h"
+#include "platform/report/viewer.h"
+#include "platform/forms/form.h"
+#include "platform/ui/scripted_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+using db::Value;
+using report::RowKind;
+
+// A ledger-like layout: grouped by account, sums and a running balance per account.
+const char* kLedger = R"(# a small ledger
+report ledger
+page rows=50
+parameter title Date
+heading "{title}" size=14 bold
+heading "Date: {Date}" align=start
+column caption="Code" alias=k# width=8 align=center
+column caption="Description" alias=CNAME width=30
+column caption="Debit" alias=BDS width=12 amount sum
+column caption="Credit" alias=bss width=12 amount sum
+column caption="Balance" value="BDS-BSS" width=12 running reset=group
+group alias=K# header="Account {K#} {Kname}" footer="Total of {Kname}"
+total caption="Grand total"
+footer "page {page} of {pages}"
+)";
+
+db::Recordset ledger_rows()
+{
+    db::Recordset r;
+    r.columns = { "K#", "Cname", "BDS", "BSS", "Kname" };
+    r.rows = {
+        { Value(std::int64_t(2111)), Value(std::string("loan")), Value(std::int64_t(0)), Value(std::int64_t(400000)), Value(std::string("payables")) },
+        { Value(std::int64_t(1111)), Value(std::string("cash in")), Value(std::int64_t(1500000)), Value(std::int64_t(0)), Value(std::string("cash")) },
+        { Value(std::int64_t(1111)), Value(std::string("cash out")), Value(std::int64_t(0)), Value(std::int64_t(250000)), Value(std::string("cash")) },
+        { Value(std::int64_t(2111)), Value(std::string("repay")), Value(std::int64_t(100000)), Value(), Value(std::string("payables")) },
+    };
+    return r;
+}
+
+std::unique_ptr<report::Report> open_text(const std::string& text, const std::string& name = "ledger")
+{
+    return std::make_unique<report::Report>(report::parse_definition(text, name));
+}
+
+std::vector<report::Row> all_rows(const report::Document& doc)
+{
+    std::vector<report::Row> rows;
+    for (const auto& p : doc.pages)
+        rows.insert(rows.end(), p.rows.begin(), p.rows.end());
+    return rows;
+}
+
+std::string message_of(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const report::ReportError& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+TEST(ReportEngine, GroupsSumsRunningBalancesAndTotalsByAliasWhateverTheCase)
+{
+    auto rep = open_text(kLedger);
+    rep->SetDataSource(ledger_rows());
+    rep->DiscardSavedData();
+    rep->GetItemByName("TITLE").AddCurrentValue("Firm");
+    rep->GetItemByName("date").AddCurrentValue("05/01/31");
+
+    const auto doc = rep->render();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(doc.pages[0].header[0].text, "Firm");
+    EXPECT_TRUE(doc.pages[0].header[0].bold);
+    EXPECT_EQ(doc.pages[0].header[1].text, "Date: 05/01/31");
+    EXPECT_EQ(doc.pages[0].footer[0].text, "page 1 of 1");
+    ASSERT_EQ(doc.columns.size(), 5u);
+    EXPECT_EQ(doc.columns[4].caption, "Balance");
+
+    using Cells = std::vector<std::string>;
+    const std::vector<std::pair<RowKind, Cells>> expected = {
+        { RowKind::GroupHeader, { "Account 1111 cash" } },
+        { RowKind::Detail, { "1111", "cash in", "1,500,000", "0", "1,500,000" } },
+        { RowKind::Detail, { "1111", "cash out", "0", "250,000", "1,250,000" } },
+        { RowKind::GroupFooter, { "Total of cash", "", "1,500,000", "250,000", "" } },
+        // The running balance starts again with the account; rows keep their order within it.
+        { RowKind::GroupHeader, { "Account 2111 payables" } },
+        { RowKind::Detail, { "2111", "loan", "0", "400,000", "-400,000" } },
+        { RowKind::Detail, { "2111", "repay", "100,000", "0", "-300,000" } },
+        { RowKind::GroupFooter, { "Total of payables", "", "100,000", "400,000", "" } },
+        { RowKind::Total, { "Grand total", "", "1,600,000", "650,000", "" } },
+    };
+    const auto rows = all_rows(doc);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].kind, expected[i].first) << "row " << i;
+        EXPECT_EQ(rows[i].cells, expected[i].second) << "row " << i;
+    }
+}
+
+TEST(ReportEngine, AnEmptyRecordsetStillGivesTheHeadingsAndZeroTotals)
+{
+    auto rep = open_text(kLedger);
+    db::Recordset empty;
+    empty.columns = { "K#", "Cname", "BDS", "BSS", "Kname" };
+    rep->SetDataSource(empty);
+    rep->set_parameter("title", "Firm");
+
+    const auto doc = rep->render();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(doc.pages[0].header[0].text, "Firm");
+    EXPECT_EQ(doc.pages[0].header[1].text, "Date: ");
+    EXPECT_EQ(doc.pages[0].footer[0].text, "page 1 of 1");
+    ASSERT_EQ(doc.pages[0].rows.size(), 1u);
+    EXPECT_EQ(doc.pages[0].rows[0].cells, (std::vector<std::string> { "Grand total", "", "0", "0", "" }));
+    const auto html = report::to_html(doc);
+    EXPECT_NE(html.find("<th>Description</th>"), std::string::npos);
+    EXPECT_NE(html.find("dir=\"rtl\""), std::string::npos);
+}
+
+TEST(ReportEngine, SortsAndPaginatesWithPageNumbersOnEveryPage)
+{
+    auto rep = open_text("parameter title\nheading \"{title}\"\npage rows=2\n"
+                         "column caption=\"N\" alias=n\ncolumn caption=\"A\" alias=a amount sum\n"
+                         "sort n desc\ntotal caption=\"all\"\nfooter \"{page}/{pages}\"\n",
+                         "sorted");
+    db::Recordset r;
+    r.columns = { "n", "a" };
+    for (int i = 1; i <= 4; ++i)
+        r.rows.push_back({ Value(std::int64_t(i)), Value(std::int64_t(i * 1000)) });
+    rep->SetDataSource(r);
+    rep->set_parameter("title", "T");
+    const auto doc = rep->render();
+
+    ASSERT_EQ(doc.pages.size(), 3u);   // four rows and the total, two to a page
+    for (const auto& page : doc.pages) {
+        EXPECT_EQ(page.header[0].text, "T");
+        EXPECT_EQ(page.footer[0].text, std::to_string(page.number) + "/3");
+    }
+    std::vector<std::string> firsts;
+    for (const auto& row : all_rows(doc))
+        firsts.push_back(row.cells[0]);
+    EXPECT_EQ(firsts, (std::vector<std::string> { "4", "3", "2", "1", "all" }));
+    EXPECT_EQ(doc.pages[2].rows[0].cells[1], "10,000");
+}
+
+TEST(ReportEngine, EachFaultSaysWhichReportAndWhat)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("report-test-" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Ledger.rpt") << kLedger;
+    report::Application app;
+
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { "undeclared parameter", [&] { open_text(kLedger)->GetItemByName("S1"); },
+          "report \"ledger\" declares no parameter \"S1\" (it declares: title, Date)" },
+        { "undeclared parameter set directly", [&] { open_text(kLedger)->set_parameter("year", "05"); },
+          "report \"ledger\" declares no parameter \"year\" (it declares: title, Date)" },
+        { "missing file", [&] { app.OpenReport(folder / "KolS.rpt"); },
+          "report file not found: " + (folder / "KolS.rpt").string() },
+        { "unknown aliases", [&] {
+              db::Recordset r;
+              r.columns = { "K#", "Cname", "BDS" };
+              open_text(kLedger)->SetDataSource(r);
+          },
+          "report \"ledger\" reads the columns bss, Kname, which its rows do not have (they have: K#, Cname, BDS)" },
+        { "rows never bound", [&] { open_text(kLedger)->render(); }, "report \"ledger\" has no rows bound" },
+        { "unknown keyword", [&] { open_text("column alias=a\nbogus x\n", "bad"); },
+          "report \"bad\", line 2: unknown keyword \"bogus\"" },
+        { "unclosed text", [&] { open_text("heading \"abc\n", "bad"); },
+          "report \"bad\", line 1: a text without its closing quote" },
+        { "column reads nothing", [&] { open_text("column caption=\"x\"\n", "bad"); },
+          "report \"bad\", line 1: a column reads either alias= or value=" },
+        { "heading names no parameter", [&] { open_text("column alias=a\nheading \"{nope}\"\n", "bad"); },
+          "report \"bad\": the page line \"{nope}\" names {nope}, which is not a declared parameter" },
+        { "no columns", [&] { open_text("parameter title\n", "bad"); }, "report \"bad\" has no column" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(message_of(c.run), c.message) << c.what;
+
+    // The name is found without regard to case, as the installation's own files are.
+    auto rep = app.OpenReport(folder / "LEDGER.rpt");
+    EXPECT_EQ(rep->name(), "LEDGER");
+    EXPECT_TRUE(rep->definition().declares("date"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ReportEngine, RowsAreCopiedSoTheQueryMayBeRefilled)
+{
+    auto rep = open_text(kLedger);
+    auto rows = ledger_rows();
+    rep->SetDataSource(rows);
+    rows.rows.clear();
+    EXPECT_EQ(all_rows(rep->render()).size(), 9u);
+}
+
+TEST(ReportViewer, ShowsTheRenderedSourceAndHandsItToThePrinter)
+{
+    ui::ScriptedServices services;
+    forms::Form form(services, "frmHost");
+    report::Viewer viewer(form, "Viewer");
+    EXPECT_THROW(viewer.ViewReport(), std::logic_error);
+
+    auto rep = open_text(kLedger);
+    rep->SetDataSource(ledger_rows());
+    rep->set_parameter("title", "<Firm & Co>");
+    viewer.set_report_source(rep.get());
+    viewer.ViewReport();
+    EXPECT_NE(viewer.html().find("&lt;Firm &amp; Co&gt;"), std::string::npos);
+
+    EXPECT_THROW(viewer.PrintReport(), std::logic_error);   // no printer attached
+    int printed = 0;
+    viewer.on_print = [&](const report::Document& doc) {
+        ++printed;
+        EXPECT_EQ(doc.pages[0].header[0].text, "<Firm & Co>");
+    };
+    viewer.PrintReport();
+    EXPECT_EQ(printed, 1);
+}
+
+}  // namespace
