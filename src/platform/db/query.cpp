@@ -319,7 +319,7 @@ void Query::open()
         if (editable && *editable == i) {
             const auto shape = single_table_select(sql);
             sql.insert(
-                shape->from_offset, ", " + engine.row_identity_expression() + " as \"" + identity_column + "\" ");
+                shape->from_offset, ", " + engine.row_identity_expression(*table) + " as \"" + identity_column + "\" ");
         }
         auto result = engine.run(sql, slot_values(impl.statements[i]));
         if (result.returns_rows) {
@@ -640,6 +640,9 @@ void Query::post()
     } else if (!names.empty() && engine.update_row(*impl.table, row.identity, names, values) == 0) {
         throw DbError(
             ErrorKind::Other, 0, "The row cannot be located for updating; another user may have changed or deleted it");
+    }
+    if (!inserting && !names.empty()) {
+        row.identity = engine.identity_after_update(row.identity);
     }
     if (inserting || !names.empty()) {
         read_back();

@@ -224,6 +224,12 @@ std::optional<SingleTableSelect> single_table_select(std::string_view statement)
     std::size_t from = 0;
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         const auto& t = tokens[i];
+        // An aggregate in the select list makes one row of many: nothing to write back.
+        static constexpr std::array<std::string_view, 5> aggregates = { "count", "sum", "min", "max", "avg" };
+        if (from == 0 && !t.quoted && i + 1 < tokens.size() && tokens[i + 1].text == "("
+            && std::find(aggregates.begin(), aggregates.end(), t.text) != aggregates.end()) {
+            return std::nullopt;
+        }
         if (t.depth != 0 || t.quoted) {
             continue;
         }

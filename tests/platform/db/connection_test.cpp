@@ -23,7 +23,7 @@ TEST(ConnectionString, KeysMatchWithoutCaseAndTheServerPicksTheEngine)
     const auto e = expect_db_error([&] { c.open(); });
     EXPECT_EQ(e.kind(), ErrorKind::Connect);
     EXPECT_NE(e.message().find("accounts.example:5432"), std::string::npos) << e.message();
-    EXPECT_NE(e.message().find("not built"), std::string::npos) << e.message();
+    EXPECT_EQ(e.message().find("Password"), std::string::npos) << e.message();
 }
 
 TEST_P(ConnectionTest, MissingFolderOrFileIsReportedAndNothingIsCreated)
@@ -32,6 +32,9 @@ TEST_P(ConnectionTest, MissingFolderOrFileIsReportedAndNothingIsCreated)
     auto e = expect_db_error([&] { missing_file->open(); });
     EXPECT_EQ(e.kind(), ErrorKind::NoSuchDatabase);
     EXPECT_NE(e.message().find("Nowhere"), std::string::npos) << e.message();
+    EXPECT_FALSE(conn->database_exists("Nowhere"));
+    if (GetParam().kind == EngineKind::Postgres)
+        return; // the server keeps its databases: no data folder of ours to miss
     EXPECT_NE(e.message().find((folder / "Nowhere.db").string()), std::string::npos) << e.message();
     EXPECT_FALSE(fs::exists(folder / "Nowhere.db"));
 
@@ -45,6 +48,8 @@ TEST_P(ConnectionTest, MissingFolderOrFileIsReportedAndNothingIsCreated)
 
 TEST_P(ConnectionTest, AFileThatIsNotADatabaseIsDamaged)
 {
+    if (GetParam().kind == EngineKind::Postgres)
+        return; // a server's database is no file of ours; a damaged backup is refused in DatabaseTest
     std::ofstream(folder / "Broken.db") << "this is a text file, long enough to hold a header of a database page";
     auto c = connect("Broken", false);
     const auto e = expect_db_error([&] { c->open(); });
@@ -83,7 +88,7 @@ TEST_P(ConnectionTest, UseDatabaseSwitchesToMasterAndBack)
 TEST_P(ConnectionTest, CatalogueProbes)
 {
     exec("create table \"Kol\" (\"K#\" int, kname varchar(50), mah tinyint)");
-    exec("create view vk as select \"K#\" from Kol");
+    exec("create view vk as select \"K#\" from \"Kol\"");
     EXPECT_TRUE(conn->table_exists("Kol"));
     EXPECT_TRUE(conn->table_exists("kol"));
     EXPECT_FALSE(conn->table_exists("vk")); // views are not tables

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "platform/db/engine.h"
 #include "platform/db/error.h"
+#include "platform/db/postgres_engine.h"
 #include "platform/db/query.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +11,90 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace db::testing {
 
-// One engine the data tests run on. A PostgreSQL case joins the list once that engine
-// exists; a case that cannot run here skips with its reason.
+// One engine the data tests run on; a case that cannot run here skips with its reason.
 struct EngineCase {
     std::string name;
     EngineKind kind;
+};
+
+// The server that scripts/with-postgres started, from the environment it exports; the
+// password stays in the libpq password file it names.
+struct PostgresServer {
+    std::string host;
+    std::string port;
+    std::string user;
+
+    static std::optional<PostgresServer> from_environment()
+    {
+        const char* host = std::getenv("VELMORAN_PG_HOST");
+        const char* user = std::getenv("VELMORAN_PG_USER");
+        if (!host || !*host || !user || !*user)
+            return std::nullopt;
+        const char* port = std::getenv("VELMORAN_PG_PORT");
+        return PostgresServer { host, port ? port : "", user };
+    }
+
+    std::string data_source() const { return port.empty() ? host : host + ":" + port; }
+    std::string connection_string(const std::string& catalogue) const
+    {
+        return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + user + ";Initial Catalog=" + catalogue
+            + ";Data Source=" + data_source();
+    }
+};
+
+inline constexpr const char* no_server_reason
+    = "PostgreSQL case skipped: no server here (VELMORAN_PG_HOST is not set; run the tests under scripts/with-postgres)";
+
+// Gives one test databases of its own on a shared server: every catalogue it names gets
+// a prefix unique to the test, and whatever the test made is dropped afterwards.
+class ServerDatabases final {
+public:
+    explicit ServerDatabases(PostgresServer server)
+        : m_server(std::move(server))
+    {
+        std::random_device device;
+        m_prefix = "t" + std::to_string(device()) + "_" + std::to_string(::getpid()) + "_";
+        ::setenv(PostgresEngine::prefix_variable, m_prefix.c_str(), 1);
+    }
+    ~ServerDatabases()
+    {
+        ::unsetenv(PostgresEngine::prefix_variable);
+        try {
+            Connection server("cleanup", {});
+            server.set_connection_string(m_server.connection_string("postgres"));
+            Query names(server);
+            names.sql().add("select datname from pg_database where left(datname, length(:p)) = :p");
+            names.param("p") = m_prefix;
+            names.open();
+            std::vector<std::string> made;
+            for (; !names.eof(); names.next())
+                made.push_back(names.field(0).as_string());
+            for (const auto& name : made) {
+                Query drop(server);
+                drop.sql().add("drop database if exists " + quote_identifier(name) + " with (force)");
+                drop.exec_sql();
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "cannot drop the test's databases: " << e.what();
+        }
+    }
+    ServerDatabases(const ServerDatabases&) = delete;
+    ServerDatabases& operator=(const ServerDatabases&) = delete;
+
+    const PostgresServer& server() const { return m_server; }
+
+private:
+    PostgresServer m_server;
+    std::string m_prefix;
 };
 
 inline std::string PrintToString(const EngineCase& c)
@@ -27,6 +104,7 @@ inline std::string PrintToString(const EngineCase& c)
 
 inline const EngineCase engine_cases[] = {
     { "Sqlite", EngineKind::Sqlite },
+    { "Postgres", EngineKind::Postgres },
 };
 
 // A fresh data folder with the catalogue "DZoda" for each test.
@@ -34,8 +112,12 @@ class DbTest : public ::testing::TestWithParam<EngineCase> {
 protected:
     void SetUp() override
     {
-        if (GetParam().kind != EngineKind::Sqlite)
-            GTEST_SKIP() << "no server for " << GetParam().name << " here";
+        if (GetParam().kind == EngineKind::Postgres) {
+            auto server = PostgresServer::from_environment();
+            if (!server)
+                GTEST_SKIP() << no_server_reason;
+            m_server = std::make_unique<ServerDatabases>(*server);
+        }
         std::string pattern = (std::filesystem::temp_directory_path() / "db-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
@@ -49,6 +131,7 @@ protected:
     void TearDown() override
     {
         conn.reset();
+        m_server.reset();
         if (!m_root.empty())
             std::filesystem::remove_all(m_root);
     }
@@ -64,6 +147,8 @@ protected:
 
     std::string connection_string(const std::string& catalogue) const
     {
+        if (m_server)
+            return m_server->server().connection_string(catalogue);
         return "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=" + catalogue
             + ";Data Source=.\\sqlexpress";
     }
@@ -93,6 +178,7 @@ protected:
 
 private:
     std::filesystem::path m_root;
+    std::unique_ptr<ServerDatabases> m_server;
 };
 
 #define DB_ENGINE_SUITE(Suite)                                                                                         \

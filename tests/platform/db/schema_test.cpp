@@ -36,26 +36,26 @@ TEST_P(SchemaTest, CreateTableWithIdentityKeyAndCollatedText)
 TEST_P(SchemaTest, AddColumnsAddsAllOrNone)
 {
     exec("create table \"Moein\" (\"M#\" int, \"K#\" int)");
-    exec("insert into Moein values (1, 1)");
+    exec("insert into \"Moein\" values (1, 1)");
     const std::vector<ColumnDef> bad = { { "active", ColumnType::TinyInt }, { "K#", ColumnType::Int } };
     EXPECT_THROW(conn->add_columns("Moein", bad), DbError);
     EXPECT_EQ(conn->column_count("Moein"), 2);
 
     conn->add_columns("Moein", { { "active", ColumnType::TinyInt }, { "alarmdes", ColumnType::VarChar, 150 } });
     EXPECT_EQ(conn->column_names("Moein"), (std::vector<std::string> { "M#", "K#", "active", "alarmdes" }));
-    EXPECT_TRUE(is_null(scalar("select active from Moein")));
+    EXPECT_TRUE(is_null(scalar("select active from \"Moein\"")));
 }
 
 TEST_P(SchemaTest, AddPrimaryKeyEnforcesItAndRefusesExistingDuplicates)
 {
     exec("create table \"Kol\" (\"K#\" int, kname varchar(50))");
-    exec("insert into Kol values (1, 'a'); insert into Kol values (1, 'b')");
+    exec("insert into \"Kol\" values (1, 'a'); insert into \"Kol\" values (1, 'b')");
     const auto e = expect_db_error([&] { conn->add_primary_key("Kol", "PK_Kol", { "K#" }); });
     EXPECT_EQ(e.kind(), ErrorKind::Constraint);
 
-    exec("delete from Kol where kname = 'b'");
+    exec("delete from \"Kol\" where kname = 'b'");
     conn->add_primary_key("Kol", "PK_Kol", { "K#" });
-    EXPECT_EQ(expect_db_error([&] { exec("insert into Kol values (1, 'c')"); }).kind(), ErrorKind::Constraint);
+    EXPECT_EQ(expect_db_error([&] { exec("insert into \"Kol\" values (1, 'c')"); }).kind(), ErrorKind::Constraint);
 }
 
 TEST_P(SchemaTest, ScriptOfTheTemplateDialect)

@@ -1,0 +1,695 @@
+#include "platform/db/postgres_engine.h"
+
+#include "platform/db/arabic_collator.h"
+#include "platform/db/postgres_tools.h"
+#include "platform/db/sql_lexer.h"
+#include "platform/os/paths.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+#include <system_error>
+
+namespace db {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The server's own database, always there, for the statements about whole databases.
+constexpr const char* maintenance_database = "postgres";
+constexpr std::size_t longest_name = 63;
+// One key for the whole database: transactions take it first, so that two workstations
+// drawing the next number wait for each other, as the embedded store's write lock makes them.
+constexpr const char* transaction_lock = "select pg_advisory_xact_lock(1986358381)";
+constexpr const char* transaction_wait = "set local lock_timeout = '10s'";
+
+std::string type_sql(const ColumnDef& c)
+{
+    switch (c.type) {
+    case ColumnType::TinyInt:
+    case ColumnType::SmallInt:
+        return "smallint";
+    case ColumnType::Int:
+        return "int";
+    case ColumnType::BigInt:
+        return "bigint";
+    case ColumnType::VarChar:
+        return "varchar(" + std::to_string(c.length) + ")";
+    case ColumnType::Float:
+        return "float";
+    }
+    return "int";
+}
+
+std::string column_list(const std::vector<std::string>& columns)
+{
+    std::string out;
+    for (const auto& c : columns) {
+        if (!out.empty()) {
+            out += ", ";
+        }
+        out += quote_identifier(c);
+    }
+    return out;
+}
+
+std::string ascii_lower(std::string s)
+{
+    for (auto& c : s) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return s;
+}
+
+std::string collation_sql()
+{
+    return "create collation if not exists " + quote_identifier(ArabicCollator::name)
+        + " (provider = icu, locale = 'und-u-ks-level1-kc-true', deterministic = false)";
+}
+
+// Statements of the project that declare a tinyint column run unchanged.
+constexpr const char* tinyint_sql = "do $$ begin if to_regtype('tinyint') is null then"
+                                    " create domain tinyint as smallint; end if; end $$";
+
+// The base table of the current schema that a name means, its own spelling first.
+constexpr const char* table_lookup = "select c.oid, c.relname from pg_catalog.pg_class c"
+                                     " join pg_catalog.pg_namespace n on n.oid = c.relnamespace"
+                                     " where n.nspname = current_schema() and c.relkind in ('r', 'p')"
+                                     " and lower(c.relname::text) = lower($1::text)"
+                                     " order by (c.relname::text = $1::text) desc limit 1";
+
+// Rewrites the parts of a statement outside literals and quoted identifiers.
+template <typename F> std::string outside_quotes(const std::string& statement, F rewrite)
+{
+    std::string out;
+    std::string plain;
+    char quote = 0;
+    for (char c : statement) {
+        if (quote) {
+            out += c;
+            if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '\'' || c == '"') {
+            out += rewrite(plain);
+            plain.clear();
+            out += c;
+            quote = c;
+        } else {
+            plain += c;
+        }
+    }
+    return out + rewrite(plain);
+}
+
+void remove_quietly(const fs::path& p)
+{
+    std::error_code ignored; // the file may well not be there
+    fs::remove(p, ignored);
+}
+
+std::string tool_failure(const std::string& what, const ToolRun& run)
+{
+    std::string output = run.output;
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) {
+        output.pop_back();
+    }
+    return what + " (exit code " + std::to_string(run.exit_code) + "): " + output;
+}
+
+} // namespace
+
+PostgresEngine::PostgresEngine(ServerAddress server)
+    : m_server(std::move(server))
+{
+    if (const char* prefix = std::getenv(prefix_variable)) {
+        m_prefix = ascii_lower(prefix);
+    }
+}
+
+PostgresEngine::~PostgresEngine() = default;
+
+std::string PostgresEngine::server_name(const std::string& catalogue) const
+{
+    const auto name = m_prefix + ascii_lower(catalogue);
+    if (catalogue.empty() || name.size() > longest_name || name.find('"') != std::string::npos
+        || name.find('\0') != std::string::npos) {
+        throw DbError(ErrorKind::NoSuchDatabase, 0, "Invalid database name '" + catalogue + "'");
+    }
+    return name;
+}
+
+bool PostgresEngine::is_current(const std::string& catalogue) const
+{
+    return m_session && m_session->database() == server_name(catalogue);
+}
+
+PostgresSession& PostgresEngine::session()
+{
+    if (!m_session) {
+        throw DbError(ErrorKind::Connect, 0, "The connection is not open");
+    }
+    return *m_session;
+}
+
+PostgresSession& PostgresEngine::maintenance()
+{
+    if (!m_maintenance) {
+        m_maintenance = std::make_unique<PostgresSession>(m_server, maintenance_database, maintenance_database);
+    }
+    return *m_maintenance;
+}
+
+void PostgresEngine::open(const std::string& catalogue)
+{
+    if (m_session && m_session->in_transaction()) {
+        throw DbError(ErrorKind::Other, 0, "Cannot switch to the database '" + catalogue + "' inside a transaction");
+    }
+    // The new session is complete before the old one goes, so a failure keeps the old.
+    auto next = std::make_unique<PostgresSession>(m_server, server_name(catalogue), catalogue);
+    m_session = std::move(next);
+    m_catalogue = catalogue;
+    m_row_keys.clear();
+}
+
+void PostgresEngine::close()
+{
+    m_row_keys.clear();
+    m_session.reset();
+    m_maintenance.reset();
+    m_catalogue.clear();
+}
+
+std::string PostgresEngine::placeholder(int position) const
+{
+    return "$" + std::to_string(position);
+}
+
+StatementResult PostgresEngine::run(const std::string& statement, const std::vector<Value>& params)
+{
+    const auto keyword = leading_keyword(statement);
+    if (keyword == "create" || keyword == "alter" || keyword == "drop") {
+        m_row_keys.clear();
+    }
+    return session().run(statement, params);
+}
+
+const PostgresEngine::RowKey& PostgresEngine::row_key(const std::string& table)
+{
+    if (auto it = m_row_keys.find(table); it != m_row_keys.end()) {
+        return it->second;
+    }
+    RowKey key;
+    key.table = table;
+    auto found = session().run(table_lookup, { table });
+    if (!found.rows.empty()) {
+        key.table = to_text(found.rows.front()[1]);
+        auto columns = session().run(
+            "select a.attname, format_type(a.atttypid, a.atttypmod) from pg_catalog.pg_index i"
+            " join pg_catalog.pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey)"
+            " where i.indrelid = $1::oid and i.indisprimary order by array_position(i.indkey::int2[], a.attnum)",
+            { found.rows.front()[0] });
+        for (const auto& row : columns.rows) {
+            key.columns.emplace_back(to_text(row[0]), to_text(row[1]));
+        }
+    }
+    return m_row_keys.emplace(table, std::move(key)).first->second;
+}
+
+std::string PostgresEngine::identity_sql(const RowKey& key)
+{
+    if (key.columns.empty()) {
+        return "ctid::text";
+    }
+    std::string sql = "json_build_array(";
+    for (std::size_t i = 0; i < key.columns.size(); ++i) {
+        sql += (i ? ", " : "") + quote_identifier(key.columns[i].first);
+    }
+    return sql + ")::text";
+}
+
+std::string PostgresEngine::identity_condition(const RowKey& key, int position)
+{
+    const auto p = "$" + std::to_string(position);
+    if (key.columns.empty()) {
+        return "ctid = " + p + "::tid";
+    }
+    std::string sql;
+    for (std::size_t i = 0; i < key.columns.size(); ++i) {
+        sql += (i ? " and " : "") + quote_identifier(key.columns[i].first) + " = cast((" + p + "::json ->> "
+            + std::to_string(i) + ") as " + key.columns[i].second + ")";
+    }
+    return sql;
+}
+
+std::string PostgresEngine::row_identity_expression(const std::string& table)
+{
+    return identity_sql(row_key(table));
+}
+
+Value PostgresEngine::insert_row(
+    const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values)
+{
+    const auto& key = row_key(table);
+    std::string sql = "insert into " + quote_identifier(key.table);
+    if (columns.empty()) {
+        sql += " default values";
+    } else {
+        sql += " (" + column_list(columns) + ") values (";
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            sql += (i ? ", " : "") + placeholder(static_cast<int>(i + 1));
+        }
+        sql += ")";
+    }
+    sql += " returning " + identity_sql(key);
+    auto result = session().run(sql, values);
+    return result.rows.empty() ? Value {} : result.rows.front().front();
+}
+
+std::int64_t PostgresEngine::update_row(const std::string& table, const Value& identity,
+    const std::vector<std::string>& columns, const std::vector<Value>& values)
+{
+    const auto& key = row_key(table);
+    std::string sql = "update " + quote_identifier(key.table) + " set ";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        sql += (i ? ", " : "") + quote_identifier(columns[i]) + " = " + placeholder(static_cast<int>(i + 1));
+    }
+    sql += " where " + identity_condition(key, static_cast<int>(columns.size() + 1)) + " returning "
+        + identity_sql(key);
+    auto params = values;
+    params.push_back(identity);
+    auto result = session().run(sql, params);
+    if (!result.rows.empty()) {
+        m_moved_from = identity;
+        m_moved_to = result.rows.front().front();
+    }
+    return static_cast<std::int64_t>(result.rows.size());
+}
+
+Value PostgresEngine::identity_after_update(const Value& identity) const
+{
+    return identity == m_moved_from ? m_moved_to : identity;
+}
+
+std::int64_t PostgresEngine::delete_row(const std::string& table, const Value& identity)
+{
+    const auto& key = row_key(table);
+    return session()
+        .run("delete from " + quote_identifier(key.table) + " where " + identity_condition(key, 1), { identity })
+        .rows_affected;
+}
+
+StatementResult PostgresEngine::read_row(const std::string& table, const Value& identity)
+{
+    const auto& key = row_key(table);
+    return session().run(
+        "select * from " + quote_identifier(key.table) + " where " + identity_condition(key, 1), { identity });
+}
+
+void PostgresEngine::begin()
+{
+    auto& s = session();
+    s.command("begin");
+    try {
+        s.command(transaction_wait);
+        s.command(transaction_lock);
+    } catch (const DbError& e) {
+        s.command("rollback");
+        if (e.kind() == ErrorKind::Busy || e.message().find("55P03") != std::string::npos) {
+            throw DbError(ErrorKind::Busy, e.code(), "The database is locked by another workstation: " + e.message(),
+                e.statement());
+        }
+        throw;
+    }
+}
+
+void PostgresEngine::commit()
+{
+    session().command("commit");
+}
+
+void PostgresEngine::rollback()
+{
+    session().command("rollback");
+}
+
+bool PostgresEngine::in_transaction() const
+{
+    return m_session && m_session->in_transaction();
+}
+
+bool PostgresEngine::table_exists(const std::string& table)
+{
+    return !session().run(table_lookup, { table }).rows.empty();
+}
+
+std::vector<std::string> PostgresEngine::column_names(const std::string& table)
+{
+    auto found = session().run(table_lookup, { table });
+    if (found.rows.empty()) {
+        throw DbError(ErrorKind::NoSuchTable, 0, "relation \"" + table + "\" does not exist [42P01]");
+    }
+    auto result = session().run("select attname from pg_catalog.pg_attribute where attrelid = $1::oid"
+                                " and attnum > 0 and not attisdropped order by attnum",
+        { found.rows.front().front() });
+    std::vector<std::string> names;
+    for (const auto& row : result.rows) {
+        names.push_back(to_text(row.front()));
+    }
+    return names;
+}
+
+std::vector<std::string> PostgresEngine::table_names()
+{
+    auto result = session().run("select c.relname from pg_catalog.pg_class c"
+                                " join pg_catalog.pg_namespace n on n.oid = c.relnamespace"
+                                " where n.nspname = current_schema() and c.relkind in ('r', 'p')"
+                                " order by c.relname",
+        {});
+    std::vector<std::string> names;
+    for (const auto& row : result.rows) {
+        names.push_back(to_text(row.front()));
+    }
+    return names;
+}
+
+bool PostgresEngine::database_exists(const std::string& catalogue)
+{
+    return !maintenance().run("select 1 from pg_catalog.pg_database where datname = $1::text", { server_name(catalogue) })
+                .rows.empty();
+}
+
+std::string PostgresEngine::column_sql(const ColumnDef& c)
+{
+    std::string sql = quote_identifier(c.name) + " " + type_sql(c);
+    if (c.identity) {
+        if (c.type == ColumnType::VarChar || c.type == ColumnType::Float) {
+            throw DbError(ErrorKind::Other, 0, "An identity column must be a whole number: " + c.name);
+        }
+        sql += " generated by default as identity";
+    }
+    sql += c.nullable && !c.identity ? " null" : " not null";
+    if (c.collated) {
+        sql += " collate " + quote_identifier(ArabicCollator::name);
+    }
+    return sql;
+}
+
+template <typename F> void PostgresEngine::all_or_nothing(F body)
+{
+    auto& s = session();
+    const bool own = !s.in_transaction();
+    s.command(own ? "begin" : "savepoint velmoran_unit");
+    try {
+        body(s);
+    } catch (...) {
+        s.command(own ? "rollback" : "rollback to savepoint velmoran_unit");
+        if (!own) {
+            s.command("release savepoint velmoran_unit");
+        }
+        throw;
+    }
+    s.command(own ? "commit" : "release savepoint velmoran_unit");
+}
+
+void PostgresEngine::create_table(const TableDef& table)
+{
+    m_row_keys.clear();
+    std::string sql = "create table " + quote_identifier(table.name) + " (";
+    const ColumnDef* identity = nullptr;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        const auto& c = table.columns[i];
+        if (c.identity) {
+            identity = &c;
+        }
+        sql += (i ? ", " : "") + column_sql(c);
+    }
+    if (identity && !table.primary_key.empty()
+        && (table.primary_key.size() != 1 || !os::iequals(table.primary_key.front(), identity->name))) {
+        throw DbError(ErrorKind::Other, 0,
+            "The identity column '" + identity->name + "' must be the only key column of " + table.name);
+    }
+    if (!table.primary_key.empty()) {
+        sql += ", ";
+        if (!table.primary_key_name.empty()) {
+            sql += "constraint " + quote_identifier(table.primary_key_name) + " ";
+        }
+        sql += "primary key (" + column_list(table.primary_key) + ")";
+    } else if (identity) {
+        sql += ", primary key (" + quote_identifier(identity->name) + ")";
+    }
+    sql += ")";
+    session().exec(sql);
+}
+
+void PostgresEngine::add_columns(const std::string& table, const std::vector<ColumnDef>& columns)
+{
+    m_row_keys.clear();
+    all_or_nothing([&](PostgresSession& s) {
+        for (const auto& c : columns) {
+            if (c.identity) {
+                throw DbError(ErrorKind::Other, 0, "An identity column cannot be added to " + table);
+            }
+            s.exec("alter table " + quote_identifier(table) + " add column " + column_sql(c));
+        }
+    });
+}
+
+void PostgresEngine::add_primary_key(
+    const std::string& table, const std::string& key_name, const std::vector<std::string>& columns)
+{
+    m_row_keys.clear();
+    session().exec("alter table " + quote_identifier(table) + " add constraint " + quote_identifier(key_name)
+        + " primary key (" + column_list(columns) + ")");
+}
+
+std::string PostgresEngine::translate_script(const std::string& script) const
+{
+    static const std::regex identity_column(
+        R"re(("[^"]+"|[A-Za-z_][A-Za-z0-9_#]*)\s+(bigint|int|integer|smallint|tinyint)\s+identity(?:\s*\(\s*\d+\s*,\s*\d+\s*\))?)re",
+        std::regex::icase);
+    static const std::regex tinyint(R"(\btinyint\b)", std::regex::icase);
+    static const std::regex clustered(R"(\b(?:non)?clustered\b)", std::regex::icase);
+
+    std::string out;
+    for (auto statement : split_statements(script)) {
+        statement = std::regex_replace(statement, identity_column, "$1 $2 generated by default as identity");
+        statement = outside_quotes(statement, [](const std::string& plain) {
+            return std::regex_replace(std::regex_replace(plain, tinyint, "smallint"), clustered, "");
+        });
+        out += statement;
+        out += ";\n";
+    }
+    return out;
+}
+
+void PostgresEngine::execute_script(const std::string& script)
+{
+    m_row_keys.clear();
+    const auto translated = translate_script(script);
+    all_or_nothing([&](PostgresSession& s) {
+        for (const auto& statement : split_statements(translated)) {
+            s.run(statement);
+        }
+    });
+}
+
+void PostgresEngine::add_collation(const std::string& name, const std::string& catalogue)
+{
+    PostgresSession created(m_server, name, catalogue);
+    created.exec(collation_sql());
+    created.exec(tinyint_sql);
+}
+
+void PostgresEngine::create_empty(const std::string& name, const std::string& catalogue, const char* template_name)
+{
+    if (database_exists(catalogue)) {
+        throw DbError(ErrorKind::Other, 0,
+            "The database '" + catalogue + "' already exists on the server '" + m_server.display() + "'");
+    }
+    maintenance().exec("create database " + quote_identifier(name) + " template " + template_name
+        + " encoding 'UTF8'");
+}
+
+void PostgresEngine::create_database(const std::string& catalogue)
+{
+    const auto name = server_name(catalogue);
+    create_empty(name, catalogue, "template0");
+    try {
+        add_collation(name, catalogue);
+    } catch (...) {
+        drop_by_name(name);
+        throw;
+    }
+}
+
+void PostgresEngine::drop_by_name(const std::string& name)
+{
+    maintenance().exec("drop database if exists " + quote_identifier(name) + " with (force)");
+}
+
+void PostgresEngine::copy_database(const std::string& from, const std::string& to)
+{
+    const auto source = server_name(from);
+    const auto target = server_name(to);
+    if (!database_exists(from)) {
+        throw DbError(ErrorKind::NoSuchDatabase, 0,
+            "The database '" + from + "' does not exist on the server '" + m_server.display() + "'");
+    }
+    if (database_exists(to)) {
+        throw DbError(ErrorKind::Other, 0,
+            "The database '" + to + "' already exists on the server '" + m_server.display() + "'");
+    }
+    // A database is a template only while nobody else works in it; our own session
+    // steps out for the copy and comes back.
+    const bool was_current = is_current(from) && !in_transaction();
+    const auto catalogue = m_catalogue;
+    if (was_current) {
+        m_session.reset();
+    }
+    bool copied = false;
+    try {
+        maintenance().exec("create database " + quote_identifier(target) + " template " + quote_identifier(source));
+        copied = true;
+    } catch (const DbError& e) {
+        if (e.message().find("55006") == std::string::npos) {
+            if (was_current) {
+                open(catalogue);
+            }
+            throw;
+        }
+    }
+    if (was_current) {
+        open(catalogue);
+    }
+    if (!copied) {
+        copy_with_tools(from, to); // other workstations are in the source
+    }
+}
+
+void PostgresEngine::copy_with_tools(const std::string& from, const std::string& to)
+{
+    const auto dump = fs::temp_directory_path() / ("velmoran-copy-" + server_name(to) + "-" + std::to_string(::getpid()) + ".kbf");
+    try {
+        backup_database(from, dump);
+        restore_into(server_name(to), to, dump);
+    } catch (...) {
+        remove_quietly(dump);
+        throw;
+    }
+    remove_quietly(dump);
+}
+
+void PostgresEngine::drop_database(const std::string& catalogue)
+{
+    if (!database_exists(catalogue)) {
+        throw DbError(ErrorKind::NoSuchDatabase, 0,
+            "The database '" + catalogue + "' does not exist on the server '" + m_server.display() + "'");
+    }
+    if (is_current(catalogue)) {
+        m_session.reset();
+        m_catalogue.clear();
+    }
+    drop_by_name(server_name(catalogue));
+}
+
+std::vector<std::string> PostgresEngine::tool_arguments(const std::string& program) const
+{
+    std::vector<std::string> args { program, "--host", m_server.host, "--username", m_server.user, "--no-password" };
+    if (!m_server.port.empty()) {
+        args.insert(args.end(), { "--port", m_server.port });
+    }
+    return args;
+}
+
+std::vector<std::string> PostgresEngine::tool_environment() const
+{
+    if (m_server.password.empty()) {
+        return {};
+    }
+    return { "PGPASSWORD=" + m_server.password };
+}
+
+void PostgresEngine::backup_database(const std::string& catalogue, const fs::path& file)
+{
+    if (!database_exists(catalogue)) {
+        throw DbError(ErrorKind::NoSuchDatabase, 0,
+            "The database '" + catalogue + "' does not exist on the server '" + m_server.display() + "'");
+    }
+    // Written beside the target and renamed over it only when complete, so a failed
+    // backup never costs the previous one.
+    const fs::path part = file.string() + ".part";
+    remove_quietly(part);
+    auto args = tool_arguments("pg_dump");
+    args.insert(args.end(), { "--format=custom", "--no-owner", "--no-acl", "--file", part.string(),
+                                "--dbname", server_name(catalogue) });
+    const auto run = run_tool(args, tool_environment());
+    if (run.exit_code != 0) {
+        remove_quietly(part);
+        throw DbError(ErrorKind::Other, run.exit_code, tool_failure("Cannot back up the database '" + catalogue + "'", run));
+    }
+    std::error_code ec;
+    fs::rename(part, file, ec);
+    if (ec) {
+        remove_quietly(part);
+        throw DbError(
+            ErrorKind::Other, ec.value(), "Cannot write the backup file '" + file.string() + "': " + ec.message());
+    }
+}
+
+void PostgresEngine::restore_into(const std::string& name, const std::string& catalogue, const fs::path& file)
+{
+    maintenance().exec("create database " + quote_identifier(name) + " template template0 encoding 'UTF8'");
+    auto args = tool_arguments("pg_restore");
+    args.insert(args.end(), { "--no-owner", "--no-acl", "--exit-on-error", "--single-transaction", "--dbname", name,
+                                file.string() });
+    const auto run = run_tool(args, tool_environment());
+    try {
+        if (run.exit_code != 0) {
+            throw DbError(ErrorKind::Other, run.exit_code,
+                tool_failure("Cannot restore the database '" + catalogue + "' from '" + file.string() + "'", run));
+        }
+        add_collation(name, catalogue); // a backup of a database without Persian text lacks it
+    } catch (...) {
+        drop_by_name(name);
+        throw;
+    }
+}
+
+void PostgresEngine::restore_database(const std::string& catalogue, const fs::path& file)
+{
+    if (!fs::is_regular_file(file)) {
+        throw DbError(ErrorKind::NoSuchDatabase, 0, "The backup file '" + file.string() + "' does not exist");
+    }
+    const auto listed = run_tool({ "pg_restore", "--list", file.string() });
+    if (listed.exit_code != 0) {
+        throw DbError(ErrorKind::Damaged, listed.exit_code,
+            tool_failure("The backup file '" + file.string() + "' is damaged", listed));
+    }
+    if (is_current(catalogue) && in_transaction()) {
+        throw DbError(ErrorKind::Other, 0, "Cannot restore the database '" + catalogue + "' inside a transaction");
+    }
+
+    // Restored beside the live database and put in its place only when complete.
+    const auto name = server_name(catalogue);
+    const auto side = name.substr(0, longest_name - 9) + "__restore";
+    drop_by_name(side);
+    restore_into(side, catalogue, file);
+    const bool was_current = is_current(catalogue);
+    const auto current = m_catalogue;
+    if (was_current) {
+        m_session.reset();
+    }
+    // Every other session on it ends here; each finds the restored database at its next statement.
+    drop_by_name(name);
+    maintenance().exec("alter database " + quote_identifier(side) + " rename to " + quote_identifier(name));
+    if (was_current) {
+        open(current);
+    }
+}
+
+} // namespace db

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/db/engine.h"
+#include "platform/db/postgres_session.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace db {
+
+// A PostgreSQL server: each catalogue is a database there, named in lower case (so
+// that catalogue names match without regard to case, as on the embedded store) after
+// an optional prefix that lets several installations share one server.
+class PostgresEngine final : public Engine {
+public:
+    // The environment variable whose value prefixes every database name.
+    static constexpr const char* prefix_variable = "VELMORAN_PG_DATABASE_PREFIX";
+
+    explicit PostgresEngine(ServerAddress server);
+    ~PostgresEngine() override;
+
+    EngineKind kind() const override { return EngineKind::Postgres; }
+
+    void open(const std::string& catalogue) override;
+    void close() override;
+    bool is_open() const override { return m_session != nullptr; }
+    const std::string& database() const override { return m_catalogue; }
+
+    std::string placeholder(int position) const override;
+    StatementResult run(const std::string& statement, const std::vector<Value>& params) override;
+
+    // A row is addressed by its table's primary key, which other workstations' updates
+    // leave alone; a table without one by ctid, which moves when the row is updated:
+    // update_row remembers where it went.
+    std::string row_identity_expression() const override { return "ctid::text"; }
+    std::string row_identity_expression(const std::string& table) override;
+    Value insert_row(
+        const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values) override;
+    std::int64_t update_row(const std::string& table, const Value& identity, const std::vector<std::string>& columns,
+        const std::vector<Value>& values) override;
+    Value identity_after_update(const Value& identity) const override;
+    std::int64_t delete_row(const std::string& table, const Value& identity) override;
+    StatementResult read_row(const std::string& table, const Value& identity) override;
+
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool in_transaction() const override;
+
+    bool table_exists(const std::string& table) override;
+    std::vector<std::string> column_names(const std::string& table) override;
+    std::vector<std::string> table_names() override;
+    bool database_exists(const std::string& catalogue) override;
+
+    void create_table(const TableDef& table) override;
+    void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) override;
+    void add_primary_key(
+        const std::string& table, const std::string& key_name, const std::vector<std::string>& columns) override;
+    std::string translate_script(const std::string& script) const override;
+    void execute_script(const std::string& script) override;
+
+    void create_database(const std::string& catalogue) override;
+    void copy_database(const std::string& from, const std::string& to) override;
+    void drop_database(const std::string& catalogue) override;
+    void backup_database(const std::string& catalogue, const std::filesystem::path& file) override;
+    void restore_database(const std::string& catalogue, const std::filesystem::path& file) override;
+
+    // The server's name of a catalogue's database.
+    std::string server_name(const std::string& catalogue) const;
+    static std::string column_sql(const ColumnDef& column);
+
+private:
+    struct RowKey {
+        std::string table; // the table's own spelling
+        std::vector<std::pair<std::string, std::string>> columns; // name and type; none: ctid
+    };
+    const RowKey& row_key(const std::string& table);
+    static std::string identity_sql(const RowKey& key);
+    static std::string identity_condition(const RowKey& key, int position);
+
+    PostgresSession& session();
+    // A session on the server's own database, for what concerns whole databases.
+    PostgresSession& maintenance();
+    bool is_current(const std::string& catalogue) const;
+    void create_empty(const std::string& name, const std::string& catalogue, const char* template_name);
+    void add_collation(const std::string& name, const std::string& catalogue);
+    void copy_with_tools(const std::string& from, const std::string& to);
+    void restore_into(const std::string& name, const std::string& catalogue, const std::filesystem::path& file);
+    void drop_by_name(const std::string& name);
+    std::vector<std::string> tool_arguments(const std::string& program) const;
+    std::vector<std::string> tool_environment() const;
+    template <typename F> void all_or_nothing(F body);
+
+    ServerAddress m_server;
+    std::string m_prefix;
+    std::string m_catalogue;
+    std::unique_ptr<PostgresSession> m_session;
+    std::unique_ptr<PostgresSession> m_maintenance;
+    std::map<std::string, RowKey> m_row_keys; // cleared by every schema change
+    Value m_moved_from;
+    Value m_moved_to;
+};
+
+} // namespace db

@@ -1,0 +1,324 @@
+#include "platform/db/postgres_session.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace db {
+
+namespace {
+
+// Type oids of the server's built-in types that read back as numbers.
+constexpr Oid bool_oid = 16;
+constexpr Oid int8_oid = 20;
+constexpr Oid int2_oid = 21;
+constexpr Oid int4_oid = 23;
+constexpr Oid text_oid = 25;
+constexpr Oid oid_oid = 26;
+constexpr Oid float4_oid = 700;
+constexpr Oid float8_oid = 701;
+constexpr Oid numeric_oid = 1700;
+
+constexpr const char* statement_savepoint = "velmoran_statement";
+
+std::string one_line(std::string text)
+{
+    for (auto& c : text) {
+        if (c == '\n' || c == '\t') {
+            c = ' ';
+        }
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+Value cell_value(const PGresult* result, int row, int column)
+{
+    if (PQgetisnull(result, row, column)) {
+        return std::monostate {};
+    }
+    const char* text = PQgetvalue(result, row, column);
+    const std::string_view view(text, static_cast<std::size_t>(PQgetlength(result, row, column)));
+    switch (PQftype(result, column)) {
+    case bool_oid:
+        return std::int64_t(view == "t" ? 1 : 0);
+    case int2_oid:
+    case int4_oid:
+    case int8_oid:
+    case oid_oid: {
+        std::int64_t v = 0;
+        std::from_chars(view.data(), view.data() + view.size(), v);
+        return v;
+    }
+    case numeric_oid: {
+        // A sum of whole numbers comes back as numeric: it stays a whole number.
+        std::int64_t v = 0;
+        const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), v);
+        if (ec == std::errc() && end == view.data() + view.size()) {
+            return v;
+        }
+        return std::strtod(text, nullptr);
+    }
+    case float4_oid:
+    case float8_oid:
+        return std::strtod(text, nullptr);
+    default:
+        return std::string(view);
+    }
+}
+
+} // namespace
+
+ServerAddress ServerAddress::from_data_source(const std::string& data_source)
+{
+    ServerAddress address;
+    const auto split = data_source.find_last_of(":,");
+    if (split != std::string::npos && data_source.find(':') == data_source.rfind(':')) {
+        address.host = data_source.substr(0, split);
+        address.port = data_source.substr(split + 1);
+    } else {
+        address.host = data_source;
+    }
+    return address;
+}
+
+std::string ServerAddress::display() const
+{
+    return port.empty() ? host : host + ":" + port;
+}
+
+int sqlstate_code(const std::string& sqlstate)
+{
+    int code = 0;
+    for (std::size_t i = 0; i < sqlstate.size() && i < 5; ++i) {
+        code += ((sqlstate[i] - '0') & 0x3F) << (6 * i);
+    }
+    return code;
+}
+
+ErrorKind postgres_error_kind(const std::string& sqlstate)
+{
+    if (sqlstate == "42P01") {
+        return ErrorKind::NoSuchTable;
+    }
+    if (sqlstate == "42703") {
+        return ErrorKind::NoSuchColumn;
+    }
+    if (sqlstate == "3D000") {
+        return ErrorKind::NoSuchDatabase;
+    }
+    if (sqlstate == "40P01" || sqlstate == "55P03" || sqlstate == "40001") {
+        return ErrorKind::Busy;
+    }
+    const auto cls = sqlstate.substr(0, 2);
+    if (cls == "23") {
+        return ErrorKind::Constraint;
+    }
+    if (cls == "08" || cls == "28" || cls == "57") {
+        return ErrorKind::Connect;
+    }
+    if (sqlstate == "22P02" || sqlstate == "22003" || sqlstate == "22018") {
+        return ErrorKind::Conversion;
+    }
+    return ErrorKind::Other;
+}
+
+void PostgresSession::Closer::operator()(pg_conn* c) const
+{
+    PQfinish(c);
+}
+
+void PostgresSession::ResultClearer::operator()(pg_result* r) const
+{
+    PQclear(r);
+}
+
+PostgresSession::PostgresSession(const ServerAddress& server, const std::string& database, const std::string& catalogue)
+    : m_database(database)
+    , m_catalogue(catalogue)
+    , m_server(server.display())
+{
+    const std::string timeout = std::to_string(server.connect_timeout > 0 ? server.connect_timeout : 15);
+    std::vector<const char*> keys { "host", "dbname", "user", "connect_timeout", "client_encoding",
+        "application_name" };
+    std::vector<const char*> values { server.host.c_str(), database.c_str(), server.user.c_str(), timeout.c_str(),
+        "UTF8", "velmoran" };
+    if (!server.port.empty()) {
+        keys.push_back("port");
+        values.push_back(server.port.c_str());
+    }
+    if (!server.password.empty()) {
+        keys.push_back("password");
+        values.push_back(server.password.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    m_conn.reset(PQconnectdbParams(keys.data(), values.data(), 0));
+    if (!m_conn) {
+        throw DbError(ErrorKind::Connect, 0, "Cannot connect to the server '" + m_server + "': out of memory");
+    }
+    if (PQstatus(m_conn.get()) != CONNECTION_OK) {
+        const std::string reason = one_line(PQerrorMessage(m_conn.get()));
+        const bool missing = reason.find("database \"" + database + "\" does not exist") != std::string::npos;
+        throw DbError(missing ? ErrorKind::NoSuchDatabase : ErrorKind::Connect, 0,
+            "Cannot connect to the database '" + catalogue + "' on the server '" + m_server + "' as '" + server.user
+                + "': " + reason);
+    }
+    // Notices ("already exists, skipping") are not failures and are nobody's output.
+    PQsetNoticeProcessor(m_conn.get(), [](void*, const char*) {}, nullptr);
+    command("set standard_conforming_strings = on");
+}
+
+PostgresSession::~PostgresSession() = default;
+
+bool PostgresSession::in_transaction() const
+{
+    const auto status = PQtransactionStatus(m_conn.get());
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+void PostgresSession::check(pg_result* result, const std::string& statement) const
+{
+    const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+        return;
+    }
+    if (!result) {
+        throw DbError(ErrorKind::Connect, 0,
+            "The server '" + m_server + "' did not answer: " + one_line(PQerrorMessage(m_conn.get())), statement);
+    }
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
+    const std::string sqlstate = state ? state : "";
+    std::string message = primary ? primary : one_line(PQresultErrorMessage(result));
+    if (detail) {
+        message += " (" + std::string(detail) + ")";
+    }
+    if (message.empty()) {
+        message = one_line(PQerrorMessage(m_conn.get()));
+    }
+    auto kind = sqlstate.empty() && PQstatus(m_conn.get()) == CONNECTION_BAD ? ErrorKind::Connect
+                                                                              : postgres_error_kind(sqlstate);
+    throw DbError(kind, sqlstate_code(sqlstate), message + (sqlstate.empty() ? "" : " [" + sqlstate + "]"), statement);
+}
+
+void PostgresSession::command(const std::string& statement)
+{
+    ResultHandle result(PQexec(m_conn.get(), statement.c_str()));
+    check(result.get(), statement);
+}
+
+PostgresSession::ResultHandle PostgresSession::execute(
+    const std::string& statement, const std::vector<Value>& params, bool texts_typed)
+{
+    std::vector<Oid> types;
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    types.reserve(params.size());
+    texts.reserve(params.size());
+    for (const auto& p : params) {
+        if (std::holds_alternative<std::monostate>(p)) {
+            types.push_back(texts_typed ? text_oid : 0);
+            texts.emplace_back();
+            continue;
+        }
+        if (std::holds_alternative<std::int64_t>(p)) {
+            types.push_back(int8_oid);
+        } else if (std::holds_alternative<double>(p)) {
+            types.push_back(float8_oid);
+        } else {
+            // Untyped, a text takes the type of what it meets, as a quoted literal does:
+            // a typed number into an int column works as it does on the embedded store.
+            types.push_back(texts_typed ? text_oid : 0);
+        }
+        texts.push_back(to_text(p));
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        values.push_back(std::holds_alternative<std::monostate>(params[i]) ? nullptr : texts[i].c_str());
+    }
+    return ResultHandle(PQexecParams(m_conn.get(), statement.c_str(), static_cast<int>(params.size()),
+        types.empty() ? nullptr : types.data(), values.empty() ? nullptr : values.data(), nullptr, nullptr, 0));
+}
+
+bool PostgresSession::reconnected_after_loss()
+{
+    if (PQstatus(m_conn.get()) != CONNECTION_BAD) {
+        return false;
+    }
+    // A restore ends every session on the database; the next statement finds it again.
+    PQreset(m_conn.get());
+    if (PQstatus(m_conn.get()) != CONNECTION_OK) {
+        return false;
+    }
+    PQsetNoticeProcessor(m_conn.get(), [](void*, const char*) {}, nullptr);
+    return true;
+}
+
+StatementResult PostgresSession::run(const std::string& statement, const std::vector<Value>& params)
+{
+    const bool guarded = in_transaction();
+    if (guarded) {
+        command(std::string("savepoint ") + statement_savepoint);
+    }
+    auto result = execute(statement, params, false);
+    auto state = [&] {
+        const char* s = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        return std::string(s ? s : "");
+    };
+    if (!guarded && !result && reconnected_after_loss()) {
+        result = execute(statement, params, false);
+    } else if (!guarded && result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR
+        && (state().rfind("57P", 0) == 0 || state().empty()) && reconnected_after_loss()) {
+        result = execute(statement, params, false);
+    }
+    // A parameter that nothing around it types ("where :p is null") is taken as text.
+    if (result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR && state() == "42P18") {
+        if (guarded) {
+            command(std::string("rollback to savepoint ") + statement_savepoint);
+        }
+        result = execute(statement, params, true);
+    }
+    try {
+        check(result.get(), statement);
+    } catch (const DbError&) {
+        if (guarded && PQstatus(m_conn.get()) == CONNECTION_OK) {
+            command(std::string("rollback to savepoint ") + statement_savepoint);
+            command(std::string("release savepoint ") + statement_savepoint);
+        }
+        throw;
+    }
+    if (guarded) {
+        command(std::string("release savepoint ") + statement_savepoint);
+    }
+
+    StatementResult out;
+    const auto status = PQresultStatus(result.get());
+    if (status == PGRES_TUPLES_OK) {
+        out.returns_rows = true;
+        const int columns = PQnfields(result.get());
+        const int rows = PQntuples(result.get());
+        for (int c = 0; c < columns; ++c) {
+            out.columns.emplace_back(PQfname(result.get(), c));
+        }
+        out.rows.reserve(static_cast<std::size_t>(rows));
+        for (int r = 0; r < rows; ++r) {
+            std::vector<Value> row;
+            row.reserve(static_cast<std::size_t>(columns));
+            for (int c = 0; c < columns; ++c) {
+                row.push_back(cell_value(result.get(), r, c));
+            }
+            out.rows.push_back(std::move(row));
+        }
+    }
+    const char* affected = PQcmdTuples(result.get());
+    if (affected && *affected) {
+        out.rows_affected = std::strtoll(affected, nullptr, 10);
+    }
+    return out;
+}
+
+} // namespace db

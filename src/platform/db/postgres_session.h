@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/db/engine.h"
+#include "platform/db/error.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace db {
+
+// Where a PostgreSQL server is and who logs in. The password is empty unless a caller
+// names one: libpq then takes it from its password file (PGPASSFILE or ~/.pgpass).
+struct ServerAddress {
+    std::string host;
+    std::string port; // empty: libpq's default
+    std::string user;
+    std::string password;
+    int connect_timeout = 15;
+
+    // "host", "host:port" or "host,port", as a Data Source names a server.
+    static ServerAddress from_data_source(const std::string& data_source);
+    std::string display() const; // host[:port], for messages
+};
+
+// One libpq session on one database of the server. A statement that fails inside a
+// transaction leaves the transaction usable, as on the embedded store: each runs under
+// a savepoint of its own. Every C call's failure becomes a DbError.
+class PostgresSession final {
+public:
+    // `database` is the server's name of the catalogue; `catalogue` the name callers use.
+    PostgresSession(const ServerAddress& server, const std::string& database, const std::string& catalogue);
+    ~PostgresSession();
+    PostgresSession(const PostgresSession&) = delete;
+    PostgresSession& operator=(const PostgresSession&) = delete;
+
+    const std::string& database() const { return m_database; }
+
+    StatementResult run(const std::string& statement, const std::vector<Value>& params = {});
+    void exec(const std::string& statement) { run(statement); }
+    // A statement outside the per-statement savepoint: begin, commit, rollback.
+    void command(const std::string& statement);
+    bool in_transaction() const;
+
+private:
+    struct Closer {
+        void operator()(pg_conn* c) const;
+    };
+    struct ResultClearer {
+        void operator()(pg_result* r) const;
+    };
+    using ResultHandle = std::unique_ptr<pg_result, ResultClearer>;
+
+    ResultHandle execute(const std::string& statement, const std::vector<Value>& params, bool texts_typed);
+    // The result's failure as a DbError, or none when it succeeded.
+    void check(pg_result* result, const std::string& statement) const;
+    bool reconnected_after_loss();
+
+    std::string m_database;
+    std::string m_catalogue;
+    std::string m_server;
+    std::unique_ptr<pg_conn, Closer> m_conn;
+};
+
+// The server's own number for an SQLSTATE: its five characters, six bits each.
+int sqlstate_code(const std::string& sqlstate);
+// The kind of failure behind an SQLSTATE.
+ErrorKind postgres_error_kind(const std::string& sqlstate);
+
+} // namespace db
