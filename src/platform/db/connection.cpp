@@ -3,6 +3,7 @@
 #include "platform/db/connection_string.h"
 #include "platform/db/engine.h"
 #include "platform/db/error.h"
+#include "platform/db/postgres_engine.h"
 #include "platform/db/sqlite_engine.h"
 
 #include <algorithm>
@@ -39,12 +40,18 @@ Engine& Connection::server()
 {
     if (!m_engine) {
         const auto settings = parse_connection_string(m_connection_string);
-        if (!settings.is_embedded()) {
-            throw DbError(ErrorKind::Connect, 0,
-                "Cannot connect to the server '" + settings.data_source
-                    + "': the database server engine is not built into this program");
+        if (settings.is_embedded()) {
+            m_engine = std::make_unique<SqliteEngine>(m_data_folder);
+        } else {
+            if (settings.data_source.empty()) {
+                throw DbError(ErrorKind::Connect, 0, "The connection '" + m_name + "' names no server");
+            }
+            auto address = ServerAddress::from_data_source(settings.data_source);
+            address.user = settings.user_id;
+            address.password = settings.password;
+            address.connect_timeout = m_connect_timeout;
+            m_engine = std::make_unique<PostgresEngine>(std::move(address));
         }
-        m_engine = std::make_unique<SqliteEngine>(m_data_folder);
     }
     return *m_engine;
 }

@@ -40,12 +40,16 @@ public:
     // Row identity for editable selects: an expression the select list can carry, and
     // the row writes that address a row of a base table by it.
     virtual std::string row_identity_expression() const = 0;
+    // The same for a select of `table`: an engine may address rows by the table's key.
+    virtual std::string row_identity_expression(const std::string& table) { (void)table; return row_identity_expression(); }
     virtual Value insert_row(const std::string& table, const std::vector<std::string>& columns,
         const std::vector<Value>& values)
         = 0; // the new row's identity
     virtual std::int64_t update_row(const std::string& table, const Value& identity,
         const std::vector<std::string>& columns, const std::vector<Value>& values)
         = 0;
+    // Where a row is found after update_row moved it; most engines keep it in place.
+    virtual Value identity_after_update(const Value& identity) const { return identity; }
     virtual std::int64_t delete_row(const std::string& table, const Value& identity) = 0;
     virtual StatementResult read_row(const std::string& table, const Value& identity) = 0;
 
