@@ -1,9 +1,324 @@
 #include "accounts/Des_Unit.h"
 
+#include "platform/forms/utf8.h"
 #include "session/Program.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const char* const kCaption = " شرح هاي استاندارد ";
+const char* const kKolLabel = "  کل : ";
+const char* const kMoeinLabel = "  معين : ";
+const char* const kDesLabel = " شرح : ";
+const char* const kAddHint = " ذخيره";
+const char* const kDelHint = " حذف ";
+const char* const kCloseHint = " انصراف ";
+const char* const kDesTitle = "شرح";
+const char* const kAskDelete = "آيا واقعاً قصد حذف اين مورد را داريد";
+
+// The width of des and of the account codes.
+constexpr int kDesLength = 500;
+constexpr int kCodeLength = 9;
+
+bool refuse_non_digit(forms::KeyPressEvent& e)
+{
+    if (e.ch == "\b" || e.ch == "\r" || (e.ch.size() == 1 && e.ch[0] >= '0' && e.ch[0] <= '9')) return false;
+    e.clear();
+    return true;
+}
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+db::Value code_value(const std::string& code)
+{
+    const std::string t = trimmed(code);
+    if (t.empty()) return {};
+    return std::int64_t { std::stoll(t) };
+}
+
+}  // namespace
 
 TfrmDes::TfrmDes(Program& prog)
     : forms::Form(prog.services, "frmDes")
+    , adoqDes(prog.dmHoruf.ADOConnection)
+    , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    set_caption(kCaption);
+    set_border_style(forms::BorderStyle::Dialog);
+    set_position(forms::Position::ScreenCenter);
+    set_bounds({ 0, 0, 560, 470 });
+    Label1.set_caption(kKolLabel);
+    Label1.set_bounds({ 480, 18, 60, 21 });
+    txtKNo.set_bounds({ 390, 16, 80, 24 });
+    cmbKName.set_bounds({ 80, 16, 300, 24 });
+    Label2.set_caption(kMoeinLabel);
+    Label2.set_bounds({ 480, 50, 60, 21 });
+    txtMNo.set_bounds({ 390, 48, 80, 24 });
+    cmbMName.set_bounds({ 80, 48, 300, 24 });
+    Label3.set_caption(kDesLabel);
+    Label3.set_bounds({ 480, 82, 60, 21 });
+    memDes.set_bounds({ 80, 80, 390, 60 });
+    txtKNo.set_max_length(kCodeLength);
+    txtMNo.set_max_length(kCodeLength);
+    memDes.set_max_length(kDesLength);
+    // A description is one line: Enter adds it.
+    memDes.set_want_returns(false);
+    btnAdd.set_hint(kAddHint);
+    btnAdd.set_glyph("save");
+    btnAdd.set_bounds({ 20, 16, 50, 40 });
+    btnDel.set_hint(kDelHint);
+    btnDel.set_glyph("delete");
+    btnDel.set_bounds({ 20, 60, 50, 40 });
+    BitBtn9.set_hint(kCloseHint);
+    BitBtn9.set_glyph("close");
+    BitBtn9.set_bounds({ 20, 104, 50, 40 });
+    BitBtn9.set_cancel(true);
+    DBGrid1.set_bounds({ 20, 160, 520, 260 });
+    DBGrid1.set_data_source(&adoqDes);
+    DBGrid1.add_column("des", kDesTitle, 490);
+    wire_events();
+}
+
+void TfrmDes::wire_events()
+{
+    on_show = [this] { FormShow(); };
+    txtKNo.on_key_press = [this](forms::KeyPressEvent& e) { txtKNoKeyPress(e); };
+    txtKNo.on_change = [this] { txtKNoChange(); };
+    cmbKName.on_key_press = [this](forms::KeyPressEvent& e) { cmbKNameKeyPress(e); };
+    cmbKName.on_select = [this] { init_boxes_from_kno_or_kname(true); };
+    txtMNo.on_key_press = [this](forms::KeyPressEvent& e) { txtMNoKeyPress(e); };
+    txtMNo.on_change = [this] { txtMNoChange(); };
+    cmbMName.on_key_press = [this](forms::KeyPressEvent& e) { cmbMNameKeyPress(e); };
+    cmbMName.on_select = [this] { cmbMNameSelect(); };
+    memDes.on_key_press = [this](forms::KeyPressEvent& e) { memDesKeyPress(e); };
+    btnAdd.on_click = [this] { btnAddClick(); };
+    btnDel.on_click = [this] { btnDelClick(); };
+    BitBtn9.on_click = [this] { BitBtn9Click(); };
+    adoqDes.on_before_post = [this](db::Query& query) { adoqDesBeforePost(query); };
+    // Descriptions are deleted by their text, never from the grid.
+    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
+        // The grid keeps Escape for a row being typed; otherwise it closes the window.
+        if (e.key == forms::Key::Escape && e.shift.none() &&
+            (!adoqDes.active() || adoqDes.state() == db::DatasetState::Browse)) {
+            e.clear();
+            BitBtn9.click();
+        }
+    };
+}
+
+void TfrmDes::FormShow()
+{
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("select \"KName\" from \"Kol\" order by \"K#\"");
+    adoqTemp.open();
+    std::vector<std::string> titles;
+    for (; !adoqTemp.eof(); adoqTemp.next())
+        titles.push_back(adoqTemp.field(0).as_string());
+    adoqTemp.close();
+    cmbKName.items().assign(std::move(titles));
+    txtKNo.clear();
+    cmbKName.set_text({});
+    txtMNo.clear();
+    cmbMName.set_text({});
+    cmbMName.items().clear();
+    memDes.clear();
+    close_list();
+}
+
+void TfrmDes::close_list()
+{
+    adoqDes.close();
+    DBGrid1.set_read_only(true);
+}
+
+bool TfrmDes::codes_given() const
+{
+    return !trimmed(txtKNo.text()).empty() && !trimmed(txtMNo.text()).empty();
+}
+
+void TfrmDes::init_adoqDes(const std::string& kno, const std::string& mno)
+{
+    adoqDes.close();
+    adoqDes.sql().clear();
+    adoqDes.sql().add("select \"id\", \"k#\", \"m#\", \"des\" from \"des\" where \"k#\" = :kno and \"m#\" = :mno");
+    adoqDes.sql().add("order by \"id\"");
+    adoqDes.param("kno") = code_value(kno);
+    adoqDes.param("mno") = code_value(mno);
+    adoqDes.open();
+    // An edited row takes the codes of the boxes: without them it could not be stored.
+    DBGrid1.set_read_only(!codes_given());
+}
+
+void TfrmDes::init_boxes_from_kno_or_kname(bool by_name)
+{
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    if (by_name) {
+        adoqTemp.sql().add("select \"K#\" from \"Kol\" where \"KName\" = :kname");
+        adoqTemp.param("kname") = cmbKName.text();
+    } else {
+        adoqTemp.sql().add("select \"KName\" from \"Kol\" where \"K#\" = :kno");
+        adoqTemp.param("kno") = code_value(txtKNo.text());
+    }
+    adoqTemp.open();
+    const std::string found = adoqTemp.is_empty() ? std::string() : adoqTemp.field(0).as_string();
+    adoqTemp.close();
+    if (by_name) txtKNo.set_text(found, forms::AllowCallback::No);
+    else cmbKName.set_text(found);
+
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("select \"MName\" from \"Moein\" where \"K#\" = :kno order by \"M#\"");
+    adoqTemp.param("kno") = code_value(txtKNo.text());
+    adoqTemp.open();
+    std::vector<std::string> titles;
+    for (; !adoqTemp.eof(); adoqTemp.next())
+        titles.push_back(adoqTemp.field(0).as_string());
+    adoqTemp.close();
+    cmbMName.items().assign(std::move(titles));
+    txtMNo.clear();
+    cmbMName.set_text({});
+    if (txtMNo.can_focus()) txtMNo.set_focus();
+}
+
+void TfrmDes::txtKNoKeyPress(forms::KeyPressEvent& e)
+{
+    if (refuse_non_digit(e) || e.ch != "\r") return;
+    e.clear();
+    init_boxes_from_kno_or_kname(false);
+}
+
+void TfrmDes::txtKNoChange()
+{
+    if (!txtKNo.text().empty()) return;
+    close_list();
+    cmbMName.items().clear();
+    txtMNo.clear();
+    memDes.clear();
+}
+
+void TfrmDes::cmbKNameKeyPress(forms::KeyPressEvent& e)
+{
+    if (e.ch != "\r") return;
+    e.clear();
+    init_boxes_from_kno_or_kname(true);
+}
+
+void TfrmDes::txtMNoKeyPress(forms::KeyPressEvent& e)
+{
+    if (refuse_non_digit(e) || e.ch != "\r") return;
+    e.clear();
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("select \"MName\" from \"Moein\" where \"K#\" = :kno and \"M#\" = :mno");
+    adoqTemp.param("kno") = code_value(txtKNo.text());
+    adoqTemp.param("mno") = code_value(txtMNo.text());
+    adoqTemp.open();
+    cmbMName.set_text(adoqTemp.is_empty() ? std::string() : adoqTemp.field(0).as_string());
+    adoqTemp.close();
+    init_adoqDes(txtKNo.text(), txtMNo.text());
+    memDes.set_focus();
+}
+
+void TfrmDes::txtMNoChange()
+{
+    if (!txtMNo.text().empty()) return;
+    close_list();
+    memDes.clear();
+}
+
+void TfrmDes::cmbMNameKeyPress(forms::KeyPressEvent& e)
+{
+    if (e.ch != "\r") return;
+    e.clear();
+    cmbMNameSelect();
+}
+
+void TfrmDes::cmbMNameSelect()
+{
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("select \"M#\" from \"Moein\" where \"K#\" = :kno and \"MName\" = :mname");
+    adoqTemp.param("kno") = code_value(txtKNo.text());
+    adoqTemp.param("mname") = cmbMName.text();
+    adoqTemp.open();
+    const std::string code = adoqTemp.is_empty() ? std::string() : adoqTemp.field(0).as_string();
+    adoqTemp.close();
+    txtMNo.set_text(code, forms::AllowCallback::No);
+    if (code.empty()) close_list();
+    else init_adoqDes(txtKNo.text(), code);
+}
+
+void TfrmDes::memDesKeyPress(forms::KeyPressEvent& e)
+{
+    if (e.ch != "\r") return;
+    e.clear();
+    btnAddClick();
+}
+
+void TfrmDes::btnAddClick()
+{
+    const std::string text = trimmed(memDes.text());
+    // Without both codes the row would belong to no account; without a text it says nothing.
+    if (!codes_given()) {
+        (trimmed(txtKNo.text()).empty() ? txtKNo : txtMNo).set_focus();
+        return;
+    }
+    if (text.empty()) {
+        memDes.set_focus();
+        return;
+    }
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("insert into \"des\" (\"k#\", \"m#\", \"des\") values (:kno, :mno, :des)");
+    adoqTemp.param("kno") = code_value(txtKNo.text());
+    adoqTemp.param("mno") = code_value(txtMNo.text());
+    adoqTemp.param("des") = text;
+    adoqTemp.exec_sql();
+    init_adoqDes(txtKNo.text(), txtMNo.text());
+    memDes.clear();
+    memDes.set_focus();
+}
+
+void TfrmDes::btnDelClick()
+{
+    if (services().message_box(kAskDelete, "", ui::MessageKind::Confirmation, ui::Buttons::YesNo) != ui::ModalResult::Yes)
+        return;
+    const std::string kno = trimmed(txtKNo.text());
+    const std::string mno = trimmed(txtMNo.text());
+    if (kno.empty() || mno.empty()) return;
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("delete from \"des\" where \"k#\" = :kno and \"m#\" = :mno and \"des\" = :des");
+    adoqTemp.param("kno") = code_value(kno);
+    adoqTemp.param("mno") = code_value(mno);
+    adoqTemp.param("des") = trimmed(memDes.text());
+    adoqTemp.exec_sql();
+    txtKNo.clear();
+    cmbKName.set_text({});
+    txtMNo.clear();
+    cmbMName.set_text({});
+    memDes.clear();
+    init_adoqDes(kno, mno);
+}
+
+void TfrmDes::BitBtn9Click() { close(); }
+
+void TfrmDes::adoqDesBeforePost(db::Query& query)
+{
+    if (!codes_given()) throw std::logic_error("a description is stored only under a general and a subsidiary account");
+    const std::string text = query.field("des").as_string();
+    if (forms::utf8::length(text) > kDesLength)
+        throw std::length_error("a description holds at most 500 characters");
+    query.field("k#") = code_value(txtKNo.text());
+    query.field("m#") = code_value(txtMNo.text());
 }

@@ -2,8 +2,36 @@
 
 #include "session/Program.h"
 
+namespace {
+
+const char* const kCaption = "frmPB_View";
+const char* const kTabPerson = "مشخصات شخص / شركت";
+const char* const kTabNumbers = "شماره هاي تماس";
+const char* const kTabInternet = "اطلاعات اينترنتي";
+
+}  // namespace
+
 TfrmPB_View::TfrmPB_View(Program& prog)
     : forms::Form(prog.services, "frmPB_View")
     , prog(prog)
 {
+    set_caption(kCaption);
+    set_border_style(forms::BorderStyle::Dialog);
+    TabSheet1.set_caption(kTabPerson);
+    TabSheet2.set_caption(kTabNumbers);
+    TabSheet3.set_caption(kTabInternet);
+    on_show = [this] { FormShow(); };
 }
+
+void TfrmPB_View::show_contact(db::Query& list)
+{
+    const std::array<std::pair<forms::Label*, const char*>, 12> cells = { {
+        { &lblFname, "fname" }, { &lblName, "name" }, { &lblCompany, "company" }, { &lblPost, "post" },
+        { &lblAddress, "address" }, { &lblMobile, "mobilen" }, { &lblWork, "workn" }, { &lblHome, "homen" },
+        { &lblFax, "faxn" }, { &lblOther, "othern" }, { &lblEmail, "email" }, { &lblWebsite, "website" },
+    } };
+    for (const auto& [label, field] : cells)
+        label->set_caption(list.field(field).as_string());
+}
+
+void TfrmPB_View::FormShow() { PageControl1.set_active_page(&TabSheet3); }

@@ -1,0 +1,62 @@
+#include "base_data_fixture.h"
+
+using accounts_test::BaseDataTest;
+using accounts_test::Rows;
+
+namespace {
+
+class UnitTest : public BaseDataTest {
+protected:
+    TfrmUnit& frm() { return prog->frmUnit; }
+};
+
+TEST_F(UnitTest, EnterAddsAUnitOnceAndKeepsTheFocusInAnEmptyBox)
+{
+    frm().show();
+    type_into(frm().txtUnit, "عدد");
+    enter(frm());
+    type_into(frm().txtUnit, "کيلو");
+    enter(frm());
+    // The same text again, and blanks alone, store nothing and say nothing.
+    type_into(frm().txtUnit, "عدد");
+    enter(frm());
+    type_into(frm().txtUnit, "   ");
+    frm().btnSave.user_click();
+
+    EXPECT_EQ(rows("select \"unit\" from \"unit\" order by \"unit\""), (Rows { { "عدد" }, { "کيلو" } }));
+    EXPECT_EQ(frm().adoqUnit.record_count(), 2);
+    EXPECT_EQ(frm().txtUnit.text(), "   ");
+    EXPECT_TRUE(services.messages().empty());
+    expect_no_errors();
+}
+
+TEST_F(UnitTest, DeleteTakesTheUnitFromAGridClickAndLeavesGoodsAlone)
+{
+    exec("insert into \"unit\" (\"unit\") values ('عدد')");
+    exec("insert into \"unit\" (\"unit\") values ('متر')");
+    exec("insert into \"kala\" (\"k#\", \"kname\", \"vahed\", \"des\", \"t#\") values (1, 'پيچ', 'عدد', '', 0)");
+    frm().show();
+
+    frm().DBGrid1.click_cell(0, 0);
+    EXPECT_EQ(frm().txtUnit.text(), "عدد");
+    frm().btnDel.user_click();
+    // A unit that does not exist is not deleted, and nothing is said.
+    type_into(frm().txtUnit, "ليتر");
+    frm().btnDel.user_click();
+
+    EXPECT_EQ(rows("select \"unit\" from \"unit\""), (Rows { { "متر" } }));
+    EXPECT_EQ(rows("select \"vahed\" from \"kala\""), (Rows { { "عدد" } }));
+    EXPECT_EQ(frm().adoqUnit.record_count(), 1);
+    EXPECT_TRUE(services.messages().empty());
+    expect_no_errors();
+}
+
+TEST_F(UnitTest, AnOverlongUnitIsCutAtTheColumnWidth)
+{
+    frm().show();
+    type_into(frm().txtUnit, std::string(151, 'm'));
+    enter(frm());
+    EXPECT_EQ(rows("select length(\"unit\") from \"unit\""), (Rows { { "150" } }));
+}
+
+}  // namespace
