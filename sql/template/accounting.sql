@@ -17,7 +17,8 @@ create table "microsoft_sql" (
     "setting" varchar(10) collate "Arabic_CS_AI" null,
     "doc" varchar(10) collate "Arabic_CS_AI" null,
     "rep" varchar(10) collate "Arabic_CS_AI" null,
-    "tools" varchar(10) collate "Arabic_CS_AI" null
+    "tools" varchar(10) collate "Arabic_CS_AI" null,
+    "pwhash" varchar(255) null
 );
 -- User 1, moderator, password 1234 in the old encoded form (offset 13, factor 7): the
 -- first login accepts it once and stores a hash instead.

@@ -77,6 +77,10 @@ void TfrmMain::wire_events()
     on_create = [this] { FormCreate(); };
     on_show = [this] { FormShow(); };
     Timer3.on_timer = [this] { Timer3Timer(); };
+    build_commands();
+    build_ribbon();
+    build_tray_menu();
+    wire_shell_events();
 }
 
 // --- shared helpers -----------------------------------------------------------------
@@ -159,7 +163,8 @@ void TfrmMain::exec(db::Query& query, const std::string& statement)
 void TfrmMain::FormCreate()
 {
     PopupMenu2.add_item("N_show", kShowItem).on_click = [this] { restore_from_tray(); };
-    PopupMenu2.add_item("N_exit", kExitItem).on_click = [this] { close(); };
+    // Exit from the hiding icon closes like the exit command: no prompt.
+    PopupMenu2.add_item("N_exit", kExitItem).on_click = [this] { N78.click(); };
 
     run_schema_chain();
 
@@ -254,6 +259,12 @@ void TfrmMain::FormShow()
     adoqTemp.open();
     intLevels = static_cast<std::int32_t>(adoqTemp.field(0).as_integer());
     adoqTemp.close();
+    init_menues(intLevels);
+
+    const bool sub_detail = intLevels != 1;
+    N56.set_visible(sub_detail);
+    N33.set_visible(sub_detail);
+    N45.set_visible(sub_detail);
 }
 
 void TfrmMain::Timer3Timer()
@@ -370,6 +381,26 @@ void TfrmMain::open_restore_dialog()
     // The restore dialog comes with the backup commands.
 }
 
+void TfrmMain::backup_on_exit()
+{
+    // The exit backup comes with the backup commands.
+}
+
+void TfrmMain::backup_manual()
+{
+    // The manual backup comes with the backup commands.
+}
+
+void TfrmMain::backup_all_workplaces()
+{
+    // The backup of every workplace comes with the backup commands.
+}
+
+void TfrmMain::restore_hand_over()
+{
+    // The restore hand-over comes with the backup commands.
+}
+
 void TfrmMain::Baloon_Tray(const std::string& strTitle, const std::string& strText, int intSeconds, int Style)
 {
     CoolTrayIcon.show_balloon(strTitle, strText, intSeconds,
@@ -378,5 +409,9 @@ void TfrmMain::Baloon_Tray(const std::string& strTitle, const std::string& strTe
 
 void TfrmMain::restore_from_tray()
 {
-    show();
+    HideTrayIcon.set_visible(false);
+    set_window_state(forms::WindowState::Maximized);
+    if (!visible())
+        show();
+    activate();
 }

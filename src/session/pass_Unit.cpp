@@ -65,6 +65,7 @@ void TfrmPass::wire_events()
     on_create = [this] { FormCreate(); };
     on_show = [this] { FormShow(); };
     on_activate = [this] { FormActivate(); };
+    wire_login_events();
 }
 
 void TfrmPass::FormCreate()
@@ -136,6 +137,7 @@ void TfrmPass::read_workstation_number()
 
 void TfrmPass::FormShow()
 {
+    set_product_labels();
     check_if_blist_table_exists();
 }
 
@@ -161,6 +163,7 @@ void TfrmPass::FormActivate()
     set_alpha_blend_value(255);
 
     check_and_create_microsoft_fields();
+    check_and_create_pwhash_field();
 }
 
 void TfrmPass::run_on_main(const std::string& statement)

@@ -31,7 +31,9 @@ Form::Form(ui::Services& services, std::string name) : Component(std::move(name)
 
 Form::~Form()
 {
-    // Controls are gone by now; the timers stopped with them.
+    // Controls are gone by now; the timers stopped with them. A window freed while shown
+    // is gone for the front end too, which must not keep it as its active window.
+    if (m_visible) m_services.hide(*this);
     m_owner = nullptr;
 }
 

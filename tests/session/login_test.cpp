@@ -1,0 +1,381 @@
+#include "program_fixture.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/query.h"
+#include "platform/ini/ini_file.h"
+#include "session/Passwords.h"
+
+#include <gtest/gtest.h>
+
+using test_support::ProgramTest;
+
+namespace {
+
+const std::string kWrongUser = "شماره كاربري اشتباه است";
+const std::string kWrongPass = "رمز عبور اشتباه است";
+const std::string kLoggedIn = "کاربري وارد سيستم شد ";
+const std::string kLockOutStart = "هشدار: مرکز امنيت ";
+const std::string kBackupPrompt = "آيا مايل به تهيه نسخه پشتيبان از اطلاعات هستيد";
+const std::string kNoLevels = "سطوح سرفصل هاي سيستم تعيين نشده اند";
+
+const std::string kIssue = "صدور سند(&Z)";
+const std::string kDelete = "حذف سند(&X)";
+const std::string kMerge = "ادغام اسناد(&S)";
+const std::string kDetailLevel2 = "ریز تفصیل(&W)";
+const std::string kEightColumnSubDetail = "حساب های ریزتفصیلی(&W)";
+const std::string kUsers = "مدیریت کاربران سیستم(&Z)";
+const std::string kLogger = "واقعه نگار(&V)";
+const std::string kByReference = "مشاهده اسناد بر اساس شماره عطف(&Q)";
+const std::string kBanks = "تعریف حسابهای بانکی(&Z)";
+const std::string kExit = "خروج(&Z)";
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows rows(db::Connection& connection, const std::string& sql)
+{
+    db::Query query(connection);
+    query.sql().add(sql);
+    query.open();
+    Rows out;
+    for (; !query.eof(); query.next()) {
+        std::vector<std::string> row;
+        for (int i = 0; i < query.field_count(); ++i)
+            row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
+        out.push_back(row);
+    }
+    return out;
+}
+
+class LoginTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        install();
+        start();
+        first_display();
+    }
+    db::Connection& book() { return prog->dmHoruf.ADOConnection; }
+    void exec(const std::string& sql)
+    {
+        db::Query query(book());
+        query.sql().add(sql);
+        query.exec_sql();
+    }
+    // A user in the old stored form, as an older copy of the program left it.
+    void add_user(const std::string& id, const std::string& password, bool moderator, const char* setting,
+                  const char* doc, const char* rep, const char* tools)
+    {
+        db::Query query(book());
+        query.sql().add("insert into \"microsoft_sql\" (\"logid\", \"loginfo\", \"setting\", \"doc\", \"rep\", \"tools\")");
+        query.sql().add("values (:id, :info, :setting, :doc, :rep, :tools)");
+        query.param("id") = id;
+        query.param("info") = passwords::Encode_pass(password, moderator ? '1' : '0', {});
+        auto text = [](const char* s) { return s ? db::Value(std::string(s)) : db::Value(); };
+        query.param("setting") = text(setting);
+        query.param("doc") = text(doc);
+        query.param("rep") = text(rep);
+        query.param("tools") = text(tools);
+        query.exec_sql();
+    }
+    void log_in(const std::string& id, const std::string& password)
+    {
+        TfrmPass& login = prog->frmPass;
+        login.txtID.set_focus();
+        login.txtID.set_text("");
+        login.type_text(id + "\r");
+        login.txtPass.set_text("");
+        login.txtPass.set_focus();
+        login.type_text(password + "\r");
+    }
+    // Lets the splash wait and fade; the main window then runs script modally.
+    void through_splash(std::function<void(TfrmMain&)> script)
+    {
+        services.on_modal("frmMain", [script](forms::Form& form) {
+            script(static_cast<TfrmMain&>(form));
+            return ui::ModalResult::None;
+        });
+        services.advance(2000);
+        services.advance(300);
+    }
+};
+
+TEST(Passwords, OldEncodingAndItsInverse)
+{
+    struct Case {
+        const char* password;
+        char role;
+        const char* stored;
+    };
+    for (const Case c : { Case { "1234", '1', "611598" }, Case { "1111", '0', "551327" }, Case { "2222", '0', "1095717" },
+                          Case { "0", '0', "6937" } }) {
+        EXPECT_EQ(passwords::Encode_pass(c.password, c.role, {}), c.stored);
+        EXPECT_EQ(passwords::Decode_pass(c.stored, {}), std::to_string(std::stoi(c.password)));
+        EXPECT_EQ(passwords::is_moderator(c.stored, {}), c.role == '1');
+    }
+    // The marker keeps the role and is the encoding of no typed password.
+    for (const bool moderator : { true, false }) {
+        const std::string marker = passwords::role_marker(moderator, {});
+        EXPECT_EQ(passwords::is_moderator(marker, {}), moderator);
+        EXPECT_LT(std::stoll(passwords::Decode_pass(marker, {})), 0);
+    }
+    for (const char* bad : { "", "12a", "1.5", " 12", "99999999999" })
+        EXPECT_THROW(passwords::Encode_pass(bad, '1', {}), db::DbError) << bad;
+}
+
+TEST(Passwords, HashIsSaltedAndVerifies)
+{
+    const std::string first = passwords::hash("1234");
+    EXPECT_NE(first, passwords::hash("1234"));
+    EXPECT_EQ(first.find("1234"), std::string::npos);
+    EXPECT_TRUE(passwords::verify(first, "1234"));
+    EXPECT_TRUE(passwords::verify(first, "01234"));   // the same number
+    EXPECT_FALSE(passwords::verify(first, "1235"));
+}
+
+TEST_F(LoginTest, OldPasswordIsAcceptedOnceThenOnlyItsHashIsStored)
+{
+    log_in("1", "1234");
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+    EXPECT_TRUE(services.message_texts().empty());
+    EXPECT_TRUE(prog->frmPass.b);
+    EXPECT_FALSE(prog->frmPass.visible());
+    EXPECT_TRUE(prog->frmSplash.visible());
+    EXPECT_TRUE(prog->frmMain.pupTray.auto_popup());
+
+    const Rows stored = rows(book(), "select \"loginfo\", \"pwhash\" from \"microsoft_sql\" where \"logid\" = '1'");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0][0], passwords::role_marker(true, {}));
+    EXPECT_EQ(stored[0][1].rfind("$argon2", 0), 0u) << stored[0][1];
+    // Nothing the program keeps or shows holds the password or its old form.
+    for (const Rows& table : { rows(book(), "select * from \"microsoft_sql\""), rows(book(), "select * from \"transactions\"") })
+        for (const auto& row : table)
+            for (const auto& cell : row) {
+                EXPECT_EQ(cell.find("1234"), std::string::npos) << cell;
+                EXPECT_EQ(cell.find("611598"), std::string::npos) << cell;
+            }
+    // The old form is gone: only the password itself opens the account now.
+    exec("update \"microsoft_sql\" set \"loginfo\" = '611598' where \"logid\" = '1'");
+    EXPECT_TRUE(passwords::check_password(prog->frmPass.adoqTemp, "1", "1234", {}));
+    EXPECT_FALSE(passwords::check_password(prog->frmPass.adoqTemp, "1", "1235", {}));
+}
+
+TEST_F(LoginTest, LoginWritesOneLogRowWithWorkstationUserDateAndTime)
+{
+    std::tm local {};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 11;
+    local.tm_mday = 16;
+    local.tm_hour = 8;
+    local.tm_min = 5;
+    local.tm_isdst = -1;
+    services.set_now(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+    log_in("1", "1234");
+    EXPECT_EQ(rows(book(), "select \"sysid\", \"userid\", \"tdate\", \"ttime\", \"des\", \"s#\" from \"transactions\""),
+              (Rows { { "1", "1", "05/09/25", "8:5", kLoggedIn, "0" } }));
+
+    // A message longer than its column is cut, not refused.
+    prog->frmPass.save_log_file(std::string(200, 'x'), 12);
+    EXPECT_EQ(rows(book(), "select length(\"des\"), \"s#\" from \"transactions\" where \"s#\" = 12"), (Rows { { "150", "12" } }));
+}
+
+TEST_F(LoginTest, ThreeWrongPasswordsInARunEndItWhateverTheUser)
+{
+    add_user("2", "1111", false, "1111", "1111111111", "1111111111", "1111111111");
+    log_in("1", "9999");
+    log_in("77", "1234");   // an unknown user is no wrong password
+    log_in("2", "9999");
+    EXPECT_FALSE(services.terminated());
+    log_in("1", "9998");
+    EXPECT_TRUE(services.terminated());
+    // The unknown number is refused on Enter in its box and again by the login.
+    const auto texts = services.message_texts();
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end() - 1),
+              (std::vector<std::string> { kWrongPass, kWrongUser, kWrongUser, kWrongPass, kWrongPass }));
+    EXPECT_EQ(texts.back().rfind(kLockOutStart, 0), 0u);
+    EXPECT_TRUE(rows(book(), "select * from \"transactions\"").empty());
+}
+
+TEST_F(LoginTest, TwoWrongPasswordsThenTheRightOneLogsIn)
+{
+    log_in("1", "1");
+    log_in("1", "2");
+    log_in("1", "1234");
+    EXPECT_TRUE(prog->frmPass.b);
+    EXPECT_EQ(services.message_texts().size(), 2u);
+}
+
+TEST_F(LoginTest, BadInputIsRefusedAndWritesNothing)
+{
+    log_in("abc", "1234");
+    EXPECT_EQ(services.message_texts(), (std::vector<std::string> { kWrongUser, kWrongUser }));
+    // Not a number: the conversion error, no failure counted, nothing stored.
+    for (int i = 0; i < 3; ++i)
+        log_in("1", "12x4");
+    EXPECT_EQ(services.errors().size(), 3u);
+    EXPECT_FALSE(services.terminated());
+    EXPECT_FALSE(prog->frmPass.b);
+    EXPECT_TRUE(rows(book(), "select * from \"transactions\"").empty());
+    EXPECT_EQ(rows(book(), "select \"loginfo\" from \"microsoft_sql\""), (Rows { { "611598" } }));
+}
+
+TEST_F(LoginTest, DueChequeSettingIsWrittenWhenAbsentAndMirrored)
+{
+    ini::IniFile settings(settings_file());
+    settings.erase_key("Setting", "cheq");
+    settings.erase_key("Setting", "E6");
+    log_in("1", "1234");
+    EXPECT_EQ(settings.read_string("Setting", "cheq"), "0");
+    EXPECT_FALSE(prog->frmAlarmExpired.chkShow.checked());
+    EXPECT_TRUE(prog->frmPass.boolExpired);
+}
+
+struct RightsCase {
+    const char* name;
+    bool moderator;
+    const char* setting;
+    const char* doc;
+    const char* rep;
+    const char* tools;
+    int levels;
+    std::vector<std::string> visible;
+    std::vector<std::string> hidden;
+    // Ribbon captions and the window each opens ("" for none).
+    std::vector<std::pair<std::string, std::string>> ribbon;
+};
+
+class RightsTest : public LoginTest, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(RightsTest, CommandsAndRibbonFollowRightsAndLevels)
+{
+    const RightsCase& c = GetParam();
+    exec("update \"controls_velmoran\" set \"levels\" = " + std::to_string(c.levels));
+    add_user("5", "4321", c.moderator, c.setting, c.doc, c.rep, c.tools);
+    for (const auto& [caption, window] : c.ribbon)
+        if (!window.empty())
+            services.close_modal_with(window, ui::ModalResult::Cancel);
+
+    log_in("5", "4321");
+    ASSERT_TRUE(prog->frmPass.b) << services.message_texts().size();
+    bool shown = false;
+    through_splash([&](TfrmMain& main) {
+        shown = true;
+        for (const auto& name : c.visible)
+            EXPECT_TRUE(main.MainMenu1.find_item(name)->visible()) << name;
+        for (const auto& name : c.hidden)
+            EXPECT_FALSE(main.MainMenu1.find_item(name)->visible()) << name;
+        for (const auto& [caption, window] : c.ribbon) {
+            forms::Button* button = main.ribbon_button("", "", caption);
+            ASSERT_NE(button, nullptr) << caption;
+            services.clear_record();
+            button->click();
+            std::vector<std::string> expected;
+            if (!window.empty())
+                expected.push_back(window);
+            EXPECT_EQ(services.shown_forms(), expected) << caption;
+        }
+        main.N78.click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(services.terminated());
+    EXPECT_TRUE(services.script_done());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, RightsTest,
+    ::testing::Values(
+        RightsCase { "ModeratorTwoLevels", true, "1111", "1111111111", "1111111111", "1111111111", 2,
+                     { "N6", "N11", "N23", "N100", "N76", "N25", "N117" }, {},
+                     { { kIssue, "frmSanad" }, { kDelete, "frmDelS" }, { kDetailLevel2, "frmTafsil" },
+                       { kEightColumnSubDetail, "frmTMoein8" }, { kUsers, "frmPassword" }, { kLogger, "frmLogger" },
+                       { kBanks, "frmBanks" } } },
+        RightsCase { "ModeratorOneLevel", true, "1111", "1111111111", "1111111111", "1111111111", 1,
+                     { "N6", "N4", "N48" }, { "N23", "N49", "N50", "N100", "N56", "N33", "N45" },
+                     { { kDetailLevel2, "" }, { kEightColumnSubDetail, "" } } },
+        RightsCase { "PartialOrdinaryUser", false, "1111", "1000000000", "0000000000", "0000000000", 2,
+                     { "N5", "N6", "N1", "N24", "N107", "N108" },
+                     { "N10", "N11", "N127", "N25", "N29", "N76", "N15", "N19" },
+                     { { kIssue, "frmSanad" }, { kDelete, "" }, { kUsers, "" }, { kLogger, "" }, { kBanks, "" },
+                       { kByReference, "frmAtfShow" } } },
+        RightsCase { "ShortDocumentString", false, "1000", "11111111", nullptr, "", 2,
+                     { "N6", "N14" }, { "N124", "N127", "N2", "N25", "N15" }, { { kMerge, "" } } },
+        RightsCase { "NoRightsAtAll", false, nullptr, nullptr, nullptr, nullptr, 2,
+                     { "N108", "N105", "N77", "N78", "N104", "Restart1" },
+                     { "N5", "N6", "N1", "N2", "N24", "N25", "N7", "N15", "N86", "N76" },
+                     { { kIssue, "" }, { kByReference, "frmAtfShow" }, { kLogger, "" } } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginTest, LevelsZeroWarnsOnceWhenTheMainWindowShows)
+{
+    exec("update \"controls_velmoran\" set \"levels\" = 0");
+    log_in("1", "1234");
+    through_splash([](TfrmMain& main) { main.N78.click(); });
+    EXPECT_EQ(services.message_texts(), (std::vector<std::string> { kNoLevels }));
+}
+
+TEST_F(LoginTest, TypingTheProductNameSkipsTheWait)
+{
+    log_in("1", "1234");
+    bool shown = false;
+    services.on_modal("frmMain", [&](forms::Form& form) {
+        shown = true;
+        static_cast<TfrmMain&>(form).N78.click();
+        return ui::ModalResult::None;
+    });
+    prog->frmSplash.type_text("vusk");
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(prog->frmSplash.visible());
+}
+
+TEST_F(LoginTest, AnotherKeyFirstMakesTheSkipImpossible)
+{
+    log_in("1", "1234");
+    prog->frmSplash.type_text("xvusk");
+    EXPECT_TRUE(prog->frmSplash.visible());
+    through_splash([](TfrmMain& main) { main.N78.click(); });
+    EXPECT_FALSE(prog->frmSplash.visible());
+}
+
+TEST_F(LoginTest, ClosePromptCancelKeepsTheWindowAndExitClosesWithoutIt)
+{
+    log_in("1", "1234");
+    through_splash([&](TfrmMain& main) {
+        main.RepTitle = "Heading";
+        services.answer_next(ui::ModalResult::Cancel);
+        main.close_request();
+        EXPECT_TRUE(main.visible());
+        EXPECT_EQ(services.message_texts().back(), kBackupPrompt);
+        EXPECT_FALSE(services.terminated());
+        forms::Button* exit = main.ribbon_button("", "", kExit);
+        ASSERT_NE(exit, nullptr);
+        exit->click();
+    });
+    EXPECT_EQ(services.message_texts().size(), 1u);
+    EXPECT_TRUE(services.terminated());
+    EXPECT_FALSE(prog->frmMain.visible());
+    ini::IniFile beside(settings_file());
+    EXPECT_EQ(beside.read_string("Setting", "title"), "Heading");
+    // The level-1 placeholder is the only code-0 detail row left.
+    EXPECT_EQ(rows(book(), "select \"T#\", \"TName\", \"tl\", \"active\" from \"Tafsil\" where \"T#\" = 0"),
+              (Rows { { "0", " ", "1", "0" } }));
+}
+
+TEST_F(LoginTest, SwitchUserStartsANewCopyWithoutPromptOrExitBackup)
+{
+    log_in("1", "1234");
+    through_splash([&](TfrmMain& main) { main.N77.click(); });
+    EXPECT_TRUE(services.terminated());
+    EXPECT_TRUE(services.message_texts().empty());
+    ASSERT_FALSE(services.desktop_requests().empty());
+    EXPECT_EQ(services.desktop_requests().back().request, ui::DesktopRequest::RunProgram);
+    EXPECT_EQ(services.desktop_requests().back().argument, program_path().string());
+    EXPECT_EQ(rows(book(), "select count(*) from \"Tafsil\" where \"T#\" = 0"), (Rows { { "2" } }));
+    // The new copy is not refused as a second one.
+    ui::ScriptedServices next_services;
+    Program next(next_services, program_path());
+    next.start();
+    EXPECT_TRUE(next_services.message_texts().empty());
+}
+
+}  // namespace
