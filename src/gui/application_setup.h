@@ -1,0 +1,12 @@
+#pragma once
+
+class QApplication;
+
+namespace gui {
+
+// The look of the whole program: right to left, the Persian font of the desktop's
+// Noto families, one widget style everywhere, and no quitting behind the model's back
+// when its windows hide in turn.
+void setup_application(QApplication& app);
+
+}  // namespace gui

@@ -1,0 +1,679 @@
+#include "gui/control_view.h"
+
+#include "gui/form_window.h"
+#include "gui/grid_model.h"
+#include "gui/palette.h"
+#include "platform/forms/forms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace gui {
+
+namespace {
+
+using forms::Property;
+
+Qt::Alignment to_qalign(forms::Alignment a, forms::BidiMode mode)
+{
+    Qt::Alignment h = a == forms::Alignment::Right ? Qt::AlignRight
+                      : a == forms::Alignment::Center ? Qt::AlignHCenter
+                                                      : Qt::AlignLeft;
+    // Right to left mirrors the alignment, as the platform does; NoAlign keeps it as set.
+    if (mode == forms::BidiMode::RightToLeftNoAlign || mode == forms::BidiMode::LeftToRight) h |= Qt::AlignAbsolute;
+    return h | Qt::AlignVCenter;
+}
+
+// UTF-16 offset of a position counted in characters, as the model counts them.
+int utf16_offset(const QString& text, int characters)
+{
+    int offset = 0;
+    for (int n = 0; n < characters && offset < text.size(); ++n)
+        offset += text.at(offset).isHighSurrogate() && offset + 1 < text.size() ? 2 : 1;
+    return offset;
+}
+
+int character_count(const QString& text, int utf16)
+{
+    int n = 0;
+    for (int i = 0; i < utf16 && i < text.size(); ++n)
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    return n;
+}
+
+class LabelView final : public ControlView {
+public:
+    LabelView(FormWindow& w, forms::Label& c, QWidget* parent) : ControlView(w, c, new QLabel(parent)), m_label(c)
+    {
+        label()->setWordWrap(false);
+    }
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+protected:
+    void sync_kind(Property) override
+    {
+        label()->setText(qstr(m_label.caption()));
+        label()->setAlignment(to_qalign(m_label.alignment(), m_label.bidi_mode()));
+        label()->setAutoFillBackground(!m_label.transparent() && !forms::is_system_color(m_label.color()));
+    }
+
+private:
+    forms::Label& m_label;
+};
+
+// Edits and mask edits: the box shows display_text(); typing reaches it through the
+// window's key routing, so the widget never edits on its own.
+class EditView final : public ControlView {
+public:
+    EditView(FormWindow& w, forms::Edit& c, QWidget* parent) : ControlView(w, c, new QLineEdit(parent)), m_edit(c)
+    {
+        line()->setAcceptDrops(false);
+        QObject::connect(line(), &QLineEdit::textEdited, line(), [this](const QString& text) { edited(text); });
+        QObject::connect(line(), &QLineEdit::selectionChanged, line(), [this] { selection_moved(); });
+        QObject::connect(line(), &QLineEdit::cursorPositionChanged, line(), [this](int, int) { selection_moved(); });
+    }
+    QLineEdit* line() const { return static_cast<QLineEdit*>(widget()); }
+
+protected:
+    void sync_kind(Property) override
+    {
+        QSignalBlocker block(line());
+        const QString shown = qstr(m_edit.display_text());
+        if (line()->text() != shown) line()->setText(shown);
+        line()->setReadOnly(m_edit.read_only());
+        line()->setAlignment(to_qalign(m_edit.alignment(), m_edit.bidi_mode()));
+        const int start = utf16_offset(shown, m_edit.sel_start());
+        const int end = utf16_offset(shown, m_edit.sel_start() + m_edit.sel_length());
+        if (end > start) line()->setSelection(start, end - start);
+        else line()->setCursorPosition(start);
+    }
+
+private:
+    // Text that reached the widget without the keyboard (a mouse paste).
+    void edited(const QString& text)
+    {
+        window().dispatch([&] { m_edit.set_text(text.toStdString()); });
+        sync(Property::Text);
+    }
+    // The mouse moved the caret or the selection.
+    void selection_moved()
+    {
+        const QString shown = line()->text();
+        int start = line()->hasSelectedText() ? line()->selectionStart() : line()->cursorPosition();
+        int length = line()->hasSelectedText() ? line()->selectedText().size() : 0;
+        const int s = character_count(shown, start);
+        const int l = character_count(shown, start + length) - s;
+        if (s == m_edit.sel_start() && l == m_edit.sel_length()) return;
+        window().dispatch([&] {
+            m_edit.set_sel_start(s);
+            m_edit.set_sel_length(l);
+        });
+    }
+    forms::Edit& m_edit;
+};
+
+class MemoView final : public ControlView {
+public:
+    MemoView(FormWindow& w, forms::Memo& c, QWidget* parent)
+        : ControlView(w, c, new QPlainTextEdit(parent)), m_memo(c)
+    {
+        text_box()->setAcceptDrops(false);
+        text_box()->setTabChangesFocus(true);
+    }
+    QPlainTextEdit* text_box() const { return static_cast<QPlainTextEdit*>(widget()); }
+
+protected:
+    void sync_kind(Property) override
+    {
+        QSignalBlocker block(text_box());
+        QString shown = qstr(m_memo.display_text());
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (text_box()->toPlainText() != shown) text_box()->setPlainText(shown);
+        text_box()->setReadOnly(m_memo.read_only());
+        text_box()->setLineWrapMode(m_memo.word_wrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        QString before = qstr(m_memo.display_text());
+        before = before.left(utf16_offset(before, m_memo.sel_start()));
+        before.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QTextCursor cursor = text_box()->textCursor();
+        cursor.setPosition(std::min<int>(before.size(), shown.size()));
+        text_box()->setTextCursor(cursor);
+    }
+
+private:
+    forms::Memo& m_memo;
+};
+
+// A combo box whose list opens and closes through the model.
+class ModelCombo final : public QComboBox {
+public:
+    ModelCombo(QWidget* parent, forms::ComboBox& model, FormWindow& window)
+        : QComboBox(parent), m_model(model), m_window(window)
+    {
+    }
+    void showPopup() override
+    {
+        if (m_syncing) return QComboBox::showPopup();
+        m_window.dispatch([&] { m_model.drop_down(); });
+    }
+    void hidePopup() override
+    {
+        if (m_syncing) return QComboBox::hidePopup();
+        QComboBox::hidePopup();
+        m_window.dispatch([&] { m_model.close_up(); });
+    }
+    void set_popup(bool open)
+    {
+        m_syncing = true;
+        if (open && !view()->isVisible()) QComboBox::showPopup();
+        if (!open && view()->isVisible()) QComboBox::hidePopup();
+        m_syncing = false;
+    }
+
+private:
+    forms::ComboBox& m_model;
+    FormWindow& m_window;
+    bool m_syncing = false;
+};
+
+class ComboView final : public ControlView {
+public:
+    ComboView(FormWindow& w, forms::ComboBox& c, QWidget* parent)
+        : ControlView(w, c, new ModelCombo(parent, c, w)), m_combo(c)
+    {
+        QObject::connect(combo(), qOverload<int>(&QComboBox::activated), combo(), [this](int index) {
+            window().dispatch([&] { m_combo.choose(index); });
+            sync(Property::ItemIndex);
+        });
+    }
+    ModelCombo* combo() const { return static_cast<ModelCombo*>(widget()); }
+    QWidget* focus_widget() const override
+    {
+        return combo()->isEditable() ? static_cast<QWidget*>(combo()->lineEdit()) : combo();
+    }
+    bool clicks_by_mouse() const override { return false; }
+
+protected:
+    void sync_kind(Property property) override
+    {
+        QSignalBlocker block(combo());
+        const bool editable = m_combo.style() == forms::ComboStyle::DropDown;
+        if (combo()->isEditable() != editable) {
+            combo()->setEditable(editable);
+            if (editable) {
+                combo()->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
+                combo()->lineEdit()->installEventFilter(&window());
+            }
+        }
+        QStringList items;
+        for (const auto& item : m_combo.items().items()) items << qstr(item);
+        QStringList current;
+        for (int i = 0; i < combo()->count(); ++i) current << combo()->itemText(i);
+        if (current != items) {
+            combo()->clear();
+            combo()->addItems(items);
+        }
+        combo()->setCurrentIndex(m_combo.item_index());
+        if (editable) {
+            QSignalBlocker block_line(combo()->lineEdit());
+            const QString shown = qstr(m_combo.display_text());
+            if (combo()->lineEdit()->text() != shown) combo()->lineEdit()->setText(shown);
+            combo()->lineEdit()->setReadOnly(m_combo.read_only());
+            combo()->lineEdit()->setCursorPosition(utf16_offset(shown, m_combo.sel_start()));
+        }
+        if (property == Property::DroppedDown) combo()->set_popup(m_combo.dropped_down());
+    }
+
+private:
+    forms::ComboBox& m_combo;
+};
+
+template <class Model, class Widget>
+class CheckableView final : public ControlView {
+public:
+    CheckableView(FormWindow& w, Model& c, QWidget* parent) : ControlView(w, c, new Widget(parent)), m_model(c)
+    {
+        box()->setAutoExclusive(false);
+        // The model decides what a click does; the widget shows what it decided.
+        QObject::connect(box(), &QAbstractButton::clicked, box(), [this] {
+            window().dispatch([&] { m_model.user_click(); });
+            sync(Property::Checked);
+        });
+    }
+    Widget* box() const { return static_cast<Widget*>(widget()); }
+    bool clicks_by_mouse() const override { return false; }
+
+protected:
+    void sync_kind(Property) override
+    {
+        QSignalBlocker block(box());
+        box()->setText(qstr(m_model.caption()));
+        box()->setChecked(m_model.checked());
+    }
+
+private:
+    Model& m_model;
+};
+
+class ButtonView final : public ControlView {
+public:
+    ButtonView(FormWindow& w, forms::Button& c, QWidget* parent)
+        : ControlView(w, c, new QPushButton(parent)), m_button(c)
+    {
+        button()->setAutoDefault(false);
+        QObject::connect(button(), &QPushButton::clicked, button(), [this] {
+            window().dispatch([&] { m_button.user_click(); });
+        });
+    }
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+    bool clicks_by_mouse() const override { return false; }
+
+protected:
+    void sync_kind(Property) override
+    {
+        button()->setText(qstr(m_button.caption()));
+        button()->setDefault(m_button.default_());
+    }
+
+private:
+    forms::Button& m_button;
+};
+
+class PanelView final : public ControlView {
+public:
+    PanelView(FormWindow& w, forms::Panel& c, QWidget* parent) : ControlView(w, c, new QFrame(parent)), m_panel(c)
+    {
+        m_caption = new QLabel(frame());
+        m_caption->setAlignment(Qt::AlignCenter);
+        m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_caption->lower();
+        frame()->setAutoFillBackground(true);
+    }
+    QFrame* frame() const { return static_cast<QFrame*>(widget()); }
+    QWidget* client() const override { return frame(); }
+
+protected:
+    void sync_kind(Property) override
+    {
+        switch (m_panel.bevel_outer()) {
+        case forms::BevelKind::None: frame()->setFrameStyle(QFrame::NoFrame); break;
+        case forms::BevelKind::Lowered: frame()->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+        case forms::BevelKind::Raised: frame()->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+        }
+        m_caption->setText(qstr(m_panel.caption()));
+        m_caption->setGeometry(frame()->rect());
+    }
+
+private:
+    forms::Panel& m_panel;
+    QLabel* m_caption;
+};
+
+class GroupBoxView final : public ControlView {
+public:
+    GroupBoxView(FormWindow& w, forms::GroupBox& c, QWidget* parent)
+        : ControlView(w, c, new QGroupBox(parent)), m_group(c)
+    {
+    }
+    QGroupBox* group() const { return static_cast<QGroupBox*>(widget()); }
+    QWidget* client() const override { return group(); }
+
+protected:
+    void sync_kind(Property) override { group()->setTitle(qstr(m_group.caption())); }
+
+private:
+    forms::GroupBox& m_group;
+};
+
+class PageControlView final : public ControlView {
+public:
+    PageControlView(FormWindow& w, forms::PageControl& c, QWidget* parent)
+        : ControlView(w, c, new QTabWidget(parent)), m_pages(c)
+    {
+        // A tab the user picks goes to the model, which may refuse it.
+        QObject::connect(tabs()->tabBar(), &QTabBar::tabBarClicked, tabs(), [this](int index) {
+            auto pages = m_pages.pages();
+            if (index < 0 || index >= static_cast<int>(pages.size())) return;
+            window().dispatch([&] { m_pages.choose_page(*pages[static_cast<std::size_t>(index)]); });
+            QTimer::singleShot(0, tabs(), [this] { sync(Property::ActivePage); });
+        });
+    }
+    QTabWidget* tabs() const { return static_cast<QTabWidget*>(widget()); }
+    QWidget* client() const override { return tabs(); }
+    bool clicks_by_mouse() const override { return false; }
+
+protected:
+    void sync_kind(Property) override
+    {
+        QSignalBlocker block(tabs());
+        if (m_pages.active_page_index() >= 0 && m_pages.active_page_index() < tabs()->count())
+            tabs()->setCurrentIndex(m_pages.active_page_index());
+    }
+
+private:
+    forms::PageControl& m_pages;
+};
+
+class TabSheetView final : public ControlView {
+public:
+    TabSheetView(FormWindow& w, forms::TabSheet& c, QTabWidget* tabs)
+        : ControlView(w, c, new QWidget()), m_sheet(c), m_tabs(tabs)
+    {
+        m_tabs->insertTab(c.page_index(), widget(), qstr(c.caption()));
+    }
+    QWidget* client() const override { return widget(); }
+    bool docked() const override { return true; }   // the tab widget places its pages
+
+protected:
+    void sync_kind(Property) override
+    {
+        const int index = m_tabs->indexOf(widget());
+        if (index < 0) return;
+        m_tabs->setTabText(index, qstr(m_sheet.caption()));
+        m_tabs->setTabVisible(index, m_sheet.tab_visible() && m_sheet.visible());
+    }
+
+private:
+    forms::TabSheet& m_sheet;
+    QTabWidget* m_tabs;
+};
+
+class ListView final : public ControlView {
+public:
+    ListView(FormWindow& w, forms::ListBox& c, QWidget* parent)
+        : ControlView(w, c, new QListWidget(parent)), m_list(c), m_checks(dynamic_cast<forms::CheckListBox*>(&c))
+    {
+        QObject::connect(list(), &QListWidget::itemClicked, list(), [this](QListWidgetItem* item) {
+            const int index = list()->row(item);
+            window().dispatch([&] { m_list.choose(index); });
+            sync(Property::ItemIndex);
+        });
+        QObject::connect(list(), &QListWidget::itemChanged, list(), [this](QListWidgetItem* item) {
+            if (!m_checks) return;
+            const int index = list()->row(item);
+            if ((item->checkState() == Qt::Checked) == m_checks->checked(index)) return;
+            window().dispatch([&] { m_checks->toggle(index); });
+            sync(Property::Checked);
+        });
+    }
+    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+    bool clicks_by_mouse() const override { return false; }
+
+protected:
+    void sync_kind(Property) override
+    {
+        QSignalBlocker block(list());
+        const auto& items = m_list.items().items();
+        if (list()->count() != static_cast<int>(items.size())) {
+            list()->clear();
+            for (std::size_t i = 0; i < items.size(); ++i) list()->addItem(QString());
+        }
+        for (int i = 0; i < list()->count(); ++i) {
+            QListWidgetItem* item = list()->item(i);
+            item->setText(qstr(items[static_cast<std::size_t>(i)]));
+            if (m_checks) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(m_checks->checked(i) ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+        list()->setCurrentRow(m_list.item_index());
+    }
+
+private:
+    forms::ListBox& m_list;
+    forms::CheckListBox* m_checks;
+};
+
+// Panels across the bottom of the window, the first on the right.
+class StatusBarView final : public ControlView {
+public:
+    StatusBarView(FormWindow& w, forms::StatusBar& c, QWidget* parent)
+        : ControlView(w, c, new QFrame(parent)), m_bar(c)
+    {
+        frame()->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        frame()->setAutoFillBackground(true);
+        m_layout = new QHBoxLayout(frame());
+        m_layout->setContentsMargins(2, 1, 2, 1);
+        m_layout->setSpacing(2);
+    }
+    QFrame* frame() const { return static_cast<QFrame*>(widget()); }
+    bool docked() const override { return true; }
+    // The panels' labels, first panel first.
+    const std::vector<QLabel*>& panels() const { return m_labels; }
+
+protected:
+    void sync_kind(Property) override
+    {
+        const bool simple = m_bar.simple_panel();
+        const std::size_t wanted = simple ? 1 : m_bar.panels().size();
+        while (m_labels.size() > wanted) {
+            delete m_labels.back();
+            m_labels.pop_back();
+        }
+        while (m_labels.size() < wanted) {
+            auto label = new QLabel(frame());
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            m_layout->addWidget(label);
+            m_labels.push_back(label);
+        }
+        for (std::size_t i = 0; i < wanted; ++i) {
+            QLabel* label = m_labels[i];
+            const bool last = i + 1 == wanted;
+            if (simple) {
+                label->setText(qstr(m_bar.simple_text()));
+                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            } else {
+                const auto& panel = m_bar.panels()[i];
+                label->setText(qstr(panel.text));
+                label->setAlignment(to_qalign(panel.alignment, m_bar.bidi_mode()));
+                // The last panel takes what is left, as on the platform.
+                if (last) label->setMinimumWidth(panel.width);
+                else label->setFixedWidth(panel.width);
+            }
+            m_layout->setStretchFactor(label, last ? 1 : 0);
+        }
+    }
+
+private:
+    forms::StatusBar& m_bar;
+    QHBoxLayout* m_layout;
+    std::vector<QLabel*> m_labels;
+};
+
+class ImageView final : public ControlView {
+public:
+    ImageView(FormWindow& w, forms::Image& c, QWidget* parent) : ControlView(w, c, new QLabel(parent)), m_image(c)
+    {
+        label()->setAlignment(Qt::AlignCenter);
+    }
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+protected:
+    void sync_kind(Property) override
+    {
+        // A picture that is not on disk leaves the place empty.
+        QPixmap picture;
+        if (!m_image.picture().empty() && std::filesystem::exists(m_image.picture()))
+            picture.load(qstr(m_image.picture()));
+        label()->setPixmap(picture);
+        label()->setScaledContents(m_image.stretch());
+    }
+
+private:
+    forms::Image& m_image;
+};
+
+class BevelView final : public ControlView {
+public:
+    BevelView(FormWindow& w, forms::Bevel& c, QWidget* parent) : ControlView(w, c, new QFrame(parent))
+    {
+        static_cast<QFrame*>(widget())->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    }
+
+protected:
+    void sync_kind(Property) override {}
+};
+
+class ShapeWidget final : public QWidget {
+public:
+    ShapeWidget(QWidget* parent, forms::Shape& shape) : QWidget(parent), m_shape(shape) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(to_qcolor(m_shape.color(), palette()));
+        p.setPen(palette().color(QPalette::WindowText));
+        QRect r = rect().adjusted(0, 0, -1, -1);
+        if (m_shape.shape() == forms::ShapeKind::Square || m_shape.shape() == forms::ShapeKind::Circle) {
+            const int side = std::min(r.width(), r.height());
+            r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        switch (m_shape.shape()) {
+        case forms::ShapeKind::Ellipse:
+        case forms::ShapeKind::Circle: p.drawEllipse(r); break;
+        case forms::ShapeKind::RoundRect: p.drawRoundedRect(r, 8, 8); break;
+        default: p.drawRect(r); break;
+        }
+    }
+
+private:
+    forms::Shape& m_shape;
+};
+
+class ShapeView final : public ControlView {
+public:
+    ShapeView(FormWindow& w, forms::Shape& c, QWidget* parent) : ControlView(w, c, new ShapeWidget(parent, c)) {}
+
+protected:
+    void sync_kind(Property) override { widget()->update(); }
+};
+
+class GridView final : public ControlView {
+public:
+    GridView(FormWindow& w, forms::DBGrid& c, QWidget* parent)
+        : ControlView(w, c, new QTableView(parent)), m_grid(c), m_model(std::make_unique<GridModel>(c))
+    {
+        table()->setModel(m_model.get());
+        table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table()->setSelectionMode(QAbstractItemView::SingleSelection);
+        table()->verticalHeader()->setDefaultSectionSize(26);
+        table()->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+        QObject::connect(table(), &QTableView::clicked, table(), [this](const QModelIndex& index) {
+            window().dispatch([&] { m_grid.click_cell(index.row(), index.column()); });
+            sync(Property::SelectedIndex);
+        });
+        QObject::connect(table()->horizontalHeader(), &QHeaderView::sectionClicked, table(), [this](int column) {
+            window().dispatch([&] { m_grid.click_title(column); });
+        });
+        QObject::connect(m_model.get(), &QAbstractItemModel::modelReset, table(), [this] { sync(Property::SelectedIndex); });
+        QObject::connect(m_model.get(), &GridModel::cursor_moved, table(), [this] { sync(Property::SelectedIndex); });
+    }
+    QTableView* table() const { return static_cast<QTableView*>(widget()); }
+    bool clicks_by_mouse() const override { return false; }
+    GridModel& model() const { return *m_model; }
+
+protected:
+    void sync_kind(Property property) override
+    {
+        const auto& options = m_grid.options();
+        if (property == Property::DataSource) m_model->rebind();
+        if (property == Property::Data || property == Property::Editor || property == Property::Options ||
+            property == Property::Columns)
+            m_model->refresh();
+        table()->horizontalHeader()->setVisible(options.titles);
+        table()->verticalHeader()->setVisible(options.indicator);
+        table()->setShowGrid(options.col_lines || options.row_lines);
+        table()->setSelectionBehavior(options.row_select ? QAbstractItemView::SelectRows
+                                                         : QAbstractItemView::SelectItems);
+        const auto& columns = m_grid.columns();
+        for (int i = 0; i < m_model->columnCount(); ++i) {
+            if (i < static_cast<int>(columns.size())) {
+                table()->setColumnHidden(i, !columns[static_cast<std::size_t>(i)]->visible());
+                table()->setColumnWidth(i, columns[static_cast<std::size_t>(i)]->width());
+            } else {
+                table()->setColumnHidden(i, false);
+            }
+        }
+        const int row = m_grid.row();
+        if (row >= 0 && row < m_model->rowCount()) {
+            QSignalBlocker block(table()->selectionModel());
+            const QModelIndex current = m_model->index(row, m_grid.selected_index());
+            table()->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+            table()->scrollTo(current);
+        }
+        table()->viewport()->update();
+    }
+
+private:
+    forms::DBGrid& m_grid;
+    std::unique_ptr<GridModel> m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> make_view(FormWindow& window, forms::Control& control, QWidget* parent)
+{
+    using forms::ComponentKind;
+    switch (control.kind()) {
+    case ComponentKind::Label: return std::make_unique<LabelView>(window, static_cast<forms::Label&>(control), parent);
+    case ComponentKind::Edit:
+    case ComponentKind::MaskEdit:
+        return std::make_unique<EditView>(window, static_cast<forms::Edit&>(control), parent);
+    case ComponentKind::Memo: return std::make_unique<MemoView>(window, static_cast<forms::Memo&>(control), parent);
+    case ComponentKind::ComboBox:
+        return std::make_unique<ComboView>(window, static_cast<forms::ComboBox&>(control), parent);
+    case ComponentKind::CheckBox:
+        return std::make_unique<CheckableView<forms::CheckBox, QCheckBox>>(
+            window, static_cast<forms::CheckBox&>(control), parent);
+    case ComponentKind::RadioButton:
+        return std::make_unique<CheckableView<forms::RadioButton, QRadioButton>>(
+            window, static_cast<forms::RadioButton&>(control), parent);
+    case ComponentKind::Button:
+        return std::make_unique<ButtonView>(window, static_cast<forms::Button&>(control), parent);
+    case ComponentKind::Panel: return std::make_unique<PanelView>(window, static_cast<forms::Panel&>(control), parent);
+    case ComponentKind::GroupBox:
+        return std::make_unique<GroupBoxView>(window, static_cast<forms::GroupBox&>(control), parent);
+    case ComponentKind::PageControl:
+        return std::make_unique<PageControlView>(window, static_cast<forms::PageControl&>(control), parent);
+    case ComponentKind::TabSheet: {
+        auto& sheet = static_cast<forms::TabSheet&>(control);
+        auto* tabs = qobject_cast<QTabWidget*>(parent);
+        if (!tabs) throw std::logic_error("tab sheet " + control.name() + " outside a page control");
+        return std::make_unique<TabSheetView>(window, sheet, tabs);
+    }
+    case ComponentKind::ListBox:
+    case ComponentKind::CheckListBox:
+        return std::make_unique<ListView>(window, static_cast<forms::ListBox&>(control), parent);
+    case ComponentKind::StatusBar:
+        return std::make_unique<StatusBarView>(window, static_cast<forms::StatusBar&>(control), parent);
+    case ComponentKind::Image: return std::make_unique<ImageView>(window, static_cast<forms::Image&>(control), parent);
+    case ComponentKind::Bevel: return std::make_unique<BevelView>(window, static_cast<forms::Bevel&>(control), parent);
+    case ComponentKind::Shape: return std::make_unique<ShapeView>(window, static_cast<forms::Shape&>(control), parent);
+    case ComponentKind::DBGrid: return std::make_unique<GridView>(window, static_cast<forms::DBGrid&>(control), parent);
+    default: throw std::logic_error("no widget for control " + control.name());
+    }
+}
+
+}  // namespace gui

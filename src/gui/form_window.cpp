@@ -1,0 +1,532 @@
+#include "gui/form_window.h"
+
+#include "gui/control_view.h"
+#include "gui/key_map.h"
+#include "gui/menu_builder.h"
+#include "gui/palette.h"
+#include "gui/qt_services.h"
+#include "gui/tray_view.h"
+#include "platform/forms/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPolygon>
+#include <QRegion>
+#include <QScreen>
+#include <QGroupBox>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+using forms::ComponentKind;
+using forms::Property;
+
+constexpr int kMargin = 8;
+constexpr int kGap = 6;
+
+forms::MouseButton to_model_button(Qt::MouseButton b)
+{
+    if (b == Qt::RightButton) return forms::MouseButton::Right;
+    if (b == Qt::MiddleButton) return forms::MouseButton::Middle;
+    return forms::MouseButton::Left;
+}
+
+// Kinds whose clicks stop at the control instead of reaching the form behind it.
+bool keeps_mouse(ComponentKind kind)
+{
+    switch (kind) {
+    case ComponentKind::Label:
+    case ComponentKind::Panel:
+    case ComponentKind::GroupBox:
+    case ComponentKind::Image:
+    case ComponentKind::Bevel:
+    case ComponentKind::Shape:
+    case ComponentKind::StatusBar: return true;
+    default: return false;
+    }
+}
+
+// The size a control without bounds gets in the flowing layout.
+QSize natural_size(const ControlView& view, int available_width)
+{
+    const QSize hint = view.widget()->sizeHint();
+    switch (view.control().kind()) {
+    case ComponentKind::Edit:
+    case ComponentKind::MaskEdit:
+    case ComponentKind::ComboBox: return {std::max(200, hint.width()), std::max(30, hint.height())};
+    case ComponentKind::Button: return {std::max(110, hint.width() + 16), std::max(32, hint.height())};
+    case ComponentKind::Memo:
+    case ComponentKind::ListBox:
+    case ComponentKind::CheckListBox: return {std::max(200, available_width / 2), 120};
+    case ComponentKind::DBGrid:
+    case ComponentKind::PageControl:
+    case ComponentKind::Panel:
+    case ComponentKind::GroupBox: return {available_width, 220};
+    default: return hint.isValid() ? hint.expandedTo({16, 16}) : QSize(100, 24);
+    }
+}
+
+}  // namespace
+
+FormWindow::FormWindow(QtServices& services, forms::Form& form)
+    : QWidget(nullptr, Qt::Window), m_services(services), m_form(form), m_base_font(QApplication::font())
+{
+    setObjectName(qstr(form.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_menu_bar = new QMenuBar(this);
+    m_menu_bar->setVisible(false);
+    layout->addWidget(m_menu_bar);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    layout->addWidget(m_client, 1);
+
+    m_building = true;
+    build(form, m_client);
+    for (forms::Component* c : form.components())
+        if (c->kind() == ComponentKind::TrayIcon)
+            m_trays.push_back(std::make_unique<TrayView>(*this, static_cast<forms::TrayIcon&>(*c)));
+    m_building = false;
+
+    watch(this);
+    m_observer = form.subscribe_all([this](const forms::Component& c, Property p) { model_changed(c, p); });
+    for (const auto& view : m_views) view->sync(Property::Visible);
+    for (const auto& tray : m_trays) tray->sync(Property::Visible);
+    for (Property p : {Property::Caption, Property::Color, Property::Font, Property::BidiMode})
+        sync_form(p);
+    rebuild_menu_bar();
+    resize(std::max(120, form.width()), std::max(80, form.height()));
+    relayout();
+}
+
+FormWindow::~FormWindow()
+{
+    m_form.unsubscribe_all(m_observer);
+    if (m_modal_loop) m_modal_loop->quit();
+}
+
+void FormWindow::build(forms::Container& container, QWidget* parent)
+{
+    for (forms::Control* control : container.children()) {
+        auto view = make_view(*this, *control, parent);
+        ControlView* raw = view.get();
+        m_by_component[control] = raw;
+        m_views.push_back(std::move(view));
+        watch(raw->widget());
+        if (auto inner = dynamic_cast<forms::Container*>(control)) {
+            if (QWidget* client = raw->client()) build(*inner, client);
+        }
+    }
+}
+
+void FormWindow::watch(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+QWidget* FormWindow::widget_of(const std::string& name) const
+{
+    if (name == m_form.name()) return const_cast<FormWindow*>(this);
+    forms::Component* c = m_form.find_component(name);
+    ControlView* view = c ? view_of(*c) : nullptr;
+    return view ? view->widget() : nullptr;
+}
+
+ControlView* FormWindow::view_of(const forms::Component& component) const
+{
+    auto it = m_by_component.find(&component);
+    return it == m_by_component.end() ? nullptr : it->second;
+}
+
+ControlView* FormWindow::view_for_widget(QObject* object) const
+{
+    for (QObject* o = object; o && o != this; o = o->parent()) {
+        for (const auto& view : m_views)
+            if (view->widget() == o) return view.get();
+    }
+    return nullptr;
+}
+
+void FormWindow::dispatch(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        m_services.show_exception(e);
+    }
+}
+
+// ---- showing ----
+
+void FormWindow::apply_flags()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    switch (m_form.border_style()) {
+    case forms::BorderStyle::None: flags |= Qt::FramelessWindowHint; break;
+    case forms::BorderStyle::Dialog: flags = Qt::Dialog; break;
+    case forms::BorderStyle::ToolWindow:
+    case forms::BorderStyle::SizeToolWin: flags = Qt::Tool; break;
+    default: break;
+    }
+    if (m_form.form_style() == forms::FormStyle::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() != flags) {
+        const bool shown = isVisible();
+        setWindowFlags(flags);
+        if (shown) QWidget::show();
+    }
+}
+
+void FormWindow::apply_outline()
+{
+    const auto& region = m_form.region();
+    if (region.empty()) {
+        clearMask();
+    } else {
+        QPolygon polygon;
+        for (const auto& p : region) polygon << QPoint(p.x, p.y);
+        setMask(QRegion(polygon));
+    }
+    setWindowOpacity(m_form.alpha_blend() ? m_form.alpha_blend_value() / 255.0 : 1.0);
+}
+
+void FormWindow::present()
+{
+    apply_flags();
+    apply_outline();
+    if (m_form.window_state() == forms::WindowState::Normal) {
+        resize(std::max(120, m_form.width()), std::max(80, m_form.height()));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+        if (m_form.position() == forms::Position::Designed) move(m_form.left(), m_form.top());
+        else move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    switch (m_form.window_state()) {
+    case forms::WindowState::Maximized: showMaximized(); break;
+    case forms::WindowState::Minimized: showMinimized(); break;
+    case forms::WindowState::Normal: showNormal(); break;
+    }
+    relayout();
+    raise();
+    activateWindow();
+    focus_active_control();
+}
+
+void FormWindow::conceal()
+{
+    m_concealing = true;
+    hide();
+    m_concealing = false;
+    if (m_modal_loop) m_modal_loop->quit();
+}
+
+// ---- layout ----
+
+void FormWindow::relayout()
+{
+    if (m_building) return;
+    layout_container(m_form, m_client);
+    for (const auto& view : m_views) {
+        if (auto inner = dynamic_cast<forms::Container*>(&view->control()))
+            if (QWidget* client = view->client(); client && view->control().kind() != ComponentKind::PageControl)
+                layout_container(*inner, client);
+    }
+}
+
+void FormWindow::layout_container(forms::Container& container, QWidget* client)
+{
+    int bottom = client->height();
+    int width = client->width();
+    int y = kMargin + (qobject_cast<QGroupBox*>(client) ? 18 : 0);
+    int row_x = width - kMargin;   // the next free place on the current row, right to left
+    int row_height = 0;
+    bool row_open = false;
+
+    for (forms::Control* control : container.children()) {
+        ControlView* view = view_of(*control);
+        if (!view || !control->visible()) continue;
+        const auto kind = control->kind();
+        if (kind == ComponentKind::TabSheet) continue;   // the tab widget places its pages
+        if (kind == ComponentKind::StatusBar) {
+            // Docked along the bottom across the whole width.
+            const int h = control->height() > 0 ? std::max(control->height(), 26) : 28;
+            bottom -= h;
+            view->widget()->setGeometry(0, bottom, width, h);
+            continue;
+        }
+        const auto& b = control->bounds();
+        if (b.width > 0 && b.height > 0) {
+            view->widget()->setGeometry(b.left, b.top, b.width, b.height);
+            continue;
+        }
+        // No bounds: the control flows; a label starts a row and the field after it joins.
+        const int available = std::max(100, width - 2 * kMargin);
+        QSize size = natural_size(*view, available);
+        const bool joins = row_open && row_x - size.width() >= kMargin;
+        if (!joins) {
+            if (row_open) y += row_height + kGap;
+            row_x = width - kMargin;
+            row_height = 0;
+        }
+        if (size.width() >= available) size.setWidth(available);
+        view->widget()->setGeometry(row_x - size.width(), y, size.width(), size.height());
+        row_x -= size.width() + kGap;
+        row_height = std::max(row_height, size.height());
+        row_open = kind == ComponentKind::Label || joins;
+        if (!row_open) {
+            y += row_height + kGap;
+            row_height = 0;
+            row_x = width - kMargin;
+        }
+    }
+    (void)bottom;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+    // The outline follows the model's polygon, not the window's new size.
+    apply_outline();
+}
+
+// ---- the model's changes ----
+
+void FormWindow::model_changed(const forms::Component& component, Property property)
+{
+    if (&component == &m_form) {
+        sync_form(property);
+        return;
+    }
+    if (ControlView* view = view_of(component)) {
+        view->sync(property);
+        if (property == Property::Focus && m_form.active_control() == &component) focus_active_control();
+        return;
+    }
+    switch (component.kind()) {
+    case ComponentKind::MainMenu:
+    case ComponentKind::MenuItem: rebuild_menu_bar(); break;
+    case ComponentKind::TrayIcon:
+        for (const auto& tray : m_trays)
+            if (&tray->tray() == &component) tray->sync(property);
+        break;
+    case ComponentKind::PopupMenu:
+        if (property == Property::Popup) {
+            auto& menu = const_cast<forms::PopupMenu&>(static_cast<const forms::PopupMenu&>(component));
+            if (menu.popped_up()) show_popup(menu);
+            else if (m_open_popup) m_open_popup->close();
+        }
+        break;
+    default: break;
+    }
+}
+
+void FormWindow::sync_form(Property property)
+{
+    switch (property) {
+    case Property::Caption: setWindowTitle(qstr(m_form.caption())); break;
+    case Property::Color: {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, to_qcolor(m_form.color(), QApplication::palette()));
+        setPalette(p);
+        setAutoFillBackground(true);
+        break;
+    }
+    case Property::Font:
+        m_base_font = to_qfont(m_form.font(), QApplication::font());
+        setFont(m_base_font);
+        for (const auto& view : m_views) view->sync(Property::Font);
+        break;
+    case Property::BidiMode:
+        setLayoutDirection(m_form.bidi_mode() == forms::BidiMode::LeftToRight ? Qt::LeftToRight : Qt::RightToLeft);
+        break;
+    case Property::AlphaBlend:
+    case Property::AlphaBlendValue:
+    case Property::Region: apply_outline(); break;
+    case Property::BorderStyle:
+    case Property::FormStyle: apply_flags(); break;
+    case Property::WindowState:
+        if (!isVisible()) break;
+        if (m_form.window_state() == forms::WindowState::Maximized) showMaximized();
+        else if (m_form.window_state() == forms::WindowState::Minimized) showMinimized();
+        else showNormal();
+        break;
+    case Property::Bounds:
+        if (m_form.window_state() == forms::WindowState::Normal) {
+            resize(std::max(120, m_form.width()), std::max(80, m_form.height()));
+            if (m_form.position() == forms::Position::Designed) move(m_form.left(), m_form.top());
+        }
+        break;
+    case Property::SystemMove:
+        if (windowHandle()) windowHandle()->startSystemMove();
+        break;
+    case Property::ActiveControl: focus_active_control(); break;
+    case Property::PopupMenu:
+    case Property::Shortcut: rebuild_menu_bar(); break;
+    default: break;
+    }
+}
+
+void FormWindow::focus_active_control()
+{
+    forms::Control* control = m_form.active_control();
+    ControlView* view = control ? view_of(*control) : nullptr;
+    if (!view) return;
+    QWidget* target = view->focus_widget();
+    if (target && target->focusPolicy() != Qt::NoFocus) target->setFocus(Qt::OtherFocusReason);
+    else setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::rebuild_menu_bar()
+{
+    if (m_building) return;
+    forms::MainMenu* menu = m_form.menu();
+    const bool shown = menu && menu->shown() && menu->item_count() > 0;
+    m_menu_bar->setVisible(shown);
+    if (shown) fill_menu_bar(*m_menu_bar, *menu, [this](const std::function<void()>& fn) { dispatch(fn); });
+}
+
+void FormWindow::show_popup(forms::PopupMenu& menu)
+{
+    if (m_open_popup) m_open_popup->close();
+    auto* popup = new QMenu(this);
+    popup->setObjectName(qstr(menu.name()));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setLayoutDirection(Qt::RightToLeft);
+    fill_menu(*popup, menu, [this](const std::function<void()>& fn) { dispatch(fn); });
+    m_open_popup = popup;
+    connect(popup, &QMenu::aboutToHide, this, [this, popup, &menu] {
+        if (m_open_popup == popup) m_open_popup = nullptr;
+        // After the chosen item has run, so that its click sees the menu still open.
+        QMetaObject::invokeMethod(
+            this, [this, &menu] { dispatch([&] { if (menu.popped_up()) menu.close_popup(); }); }, Qt::QueuedConnection);
+    });
+    const forms::Point at = menu.popup_point();
+    popup->popup(at.x == 0 && at.y == 0 ? QCursor::pos() : QPoint(at.x, at.y));
+}
+
+// ---- the user's input ----
+
+void FormWindow::route_key(QKeyEvent& event)
+{
+    forms::Key key = to_model_key(event.key());
+    forms::Shift shift = to_model_shift(event.modifiers());
+    if (event.key() == Qt::Key_Backtab) shift.shift = true;
+    dispatch([&] {
+        if (m_form.key_down(key, shift)) return;
+        if (auto ch = typed_character(event, key, shift)) {
+            const QString text = qstr(*ch);
+            if (text.size() <= 1 || (text.size() == 2 && text.at(0).isHighSurrogate())) m_form.key_press(*ch);
+            else route_text(text);
+        }
+    });
+}
+
+void FormWindow::route_text(const QString& text)
+{
+    // Composed text arrives as one string: the model takes it a character at a time.
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        m_form.key_press(text.mid(i, n).toStdString());
+        i += n - 1;
+    }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        route_key(static_cast<QKeyEvent&>(*event));
+        return true;
+    case QEvent::KeyRelease: {
+        auto& e = static_cast<QKeyEvent&>(*event);
+        dispatch([&] { m_form.key_up(to_model_key(e.key()), to_model_shift(e.modifiers())); });
+        return true;
+    }
+    case QEvent::InputMethod: {
+        auto& e = static_cast<QInputMethodEvent&>(*event);
+        if (!e.commitString().isEmpty()) dispatch([&] { route_text(e.commitString()); });
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        ControlView* view = view_for_widget(watched);
+        if (!view) return false;
+        auto& e = static_cast<QMouseEvent&>(*event);
+        forms::Control& control = view->control();
+        const QPoint at = view->widget()->mapFromGlobal(e.globalPosition().toPoint());
+        const auto button = to_model_button(e.button());
+        const auto shift = to_model_shift(e.modifiers());
+        if (event->type() == QEvent::MouseButtonPress) {
+            dispatch([&] { control.mouse_down(button, shift, at.x(), at.y()); });
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            dispatch([&] { control.mouse_up(button, shift, at.x(), at.y()); });
+            if (button == forms::MouseButton::Left && view->clicks_by_mouse() &&
+                view->widget()->rect().contains(at))
+                dispatch([&] { control.user_click(); });
+        } else if (view->clicks_by_mouse()) {
+            dispatch([&] { control.user_dbl_click(); });
+        }
+        return keeps_mouse(control.kind());
+    }
+    default: return QWidget::eventFilter(watched, event);
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) { route_key(*event); }
+
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    dispatch([&] { m_form.mouse_down(to_model_button(event->button()), to_model_shift(event->modifiers()), at.x(), at.y()); });
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    dispatch([&] { m_form.mouse_up(to_model_button(event->button()), to_model_shift(event->modifiers()), at.x(), at.y()); });
+    if (event->button() == Qt::LeftButton && rect().contains(at)) dispatch([&] { m_form.user_click(); });
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_form.on_dbl_click) dispatch([&] { m_form.run_guarded([&] { m_form.on_dbl_click(); }); });
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_concealing || !m_form.visible()) {
+        event->accept();
+        return;
+    }
+    // The close box asks the model, which decides whether and how the window goes.
+    event->ignore();
+    dispatch([&] { m_form.close(); });
+    if (&m_form == m_services.main_form() && !m_form.visible()) m_services.terminate();
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_form.visible())
+        m_services.window_activated(*this);
+}
+
+}  // namespace gui

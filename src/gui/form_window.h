@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+class QKeyEvent;
+class QMenu;
+class QMenuBar;
+
+namespace forms {
+class Component;
+class PopupMenu;
+}
+
+namespace gui {
+
+class ControlView;
+class QtServices;
+class TrayView;
+
+// The desktop window of one form: a widget per control, laid out right to left from the
+// controls' bounds (controls without bounds flow in rows from the right), kept in step
+// with the model through its observers. Every key, click and choice goes to the model's
+// entry points; the window itself decides nothing.
+class FormWindow final : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(QtServices& services, forms::Form& form);
+    ~FormWindow() override;
+
+    forms::Form& form() const { return m_form; }
+    // The widget of a control (or of the whole window for the form's own name).
+    QWidget* widget_of(const std::string& name) const;
+    ControlView* view_of(const forms::Component& component) const;
+    QMenuBar* menu_bar() const { return m_menu_bar; }
+    QMenu* open_popup() const { return m_open_popup; }
+    const std::vector<std::unique_ptr<TrayView>>& trays() const { return m_trays; }
+
+    // Shows the window as the model says (flags, size, place, state, outline, opacity).
+    void present();
+    // Hides it for the model, ending its modal loop if it has one.
+    void conceal();
+    void set_modal_loop(QEventLoop* loop) { m_modal_loop = loop; }
+
+    // A model entry point run for the user; a failure that escapes the model's own guard
+    // goes to the error box.
+    void dispatch(const std::function<void()>& fn);
+    const QFont& base_font() const { return m_base_font; }
+    // Places every child after a change of bounds, visibility or size.
+    void relayout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build(forms::Container& container, QWidget* parent);
+    void watch(QWidget* widget);
+    void model_changed(const forms::Component& component, forms::Property property);
+    void sync_form(forms::Property property);
+    void apply_flags();
+    void apply_outline();
+    void focus_active_control();
+    void rebuild_menu_bar();
+    void show_popup(forms::PopupMenu& menu);
+    void route_key(QKeyEvent& event);
+    void route_text(const QString& text);
+    void layout_container(forms::Container& container, QWidget* client);
+    ControlView* view_for_widget(QObject* object) const;
+
+    QtServices& m_services;
+    forms::Form& m_form;
+    QFont m_base_font;
+    QMenuBar* m_menu_bar = nullptr;
+    QWidget* m_client = nullptr;
+    QMenu* m_open_popup = nullptr;
+    std::vector<std::unique_ptr<ControlView>> m_views;
+    std::map<const forms::Component*, ControlView*> m_by_component;
+    std::vector<std::unique_ptr<TrayView>> m_trays;
+    QEventLoop* m_modal_loop = nullptr;
+    int m_observer = 0;
+    bool m_concealing = false;
+    bool m_building = false;
+};
+
+}  // namespace gui

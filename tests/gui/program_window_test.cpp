@@ -1,0 +1,131 @@
+// The real program over a demo installation, on the Qt front end.
+#include "qt_helpers.h"
+
+#include "gui/form_window.h"
+#include "gui/qt_services.h"
+#include "install/installation.h"
+#include "program_fixture.h"
+#include "platform/os/paths.h"
+#include "session/Program.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ProgramWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        install::Options options;
+        options.root = temp.path();
+        options.demo = true;
+        install::make_installation(options);
+        // Any message box the program raises is noted and answered, never left waiting.
+        watchdog.setInterval(50);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back(box->text().toStdString());
+                box->reject();
+                if (box->isVisible()) box->done(0);
+            }
+        });
+        watchdog.start();
+    }
+
+    void TearDown() override
+    {
+        watchdog.stop();
+        services.discard_windows();
+        prog.reset();
+    }
+
+    // As the program's main does: every window built, the login window the main one.
+    void start()
+    {
+        prog = std::make_unique<Program>(services, os::resolve_path(temp.path(), "Zoda_vusk/Source") / "velmoran");
+        for (forms::Form* form : prog->forms()) services.attach(*form);
+        services.set_main_form(&prog->frmPass);
+        prog->start();
+    }
+
+    test_support::TempFolder temp;
+    QTimer watchdog;
+    std::vector<std::string> boxes;
+    std::vector<std::pair<ui::DesktopRequest, std::string>> desktop;
+    gui::QtServices services{[this](ui::DesktopRequest r, const std::string& a) { desktop.emplace_back(r, a); }};
+    std::unique_ptr<Program> prog;
+};
+
+bool is_blank(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            if (image.pixel(x, y) != first) return false;
+    return true;
+}
+
+TEST_F(ProgramWindows, LoginWindowTakesKeysAndTheMainWindowShows)
+{
+    start();
+    ASSERT_FALSE(services.terminated());
+    // The main window's first tick shows the login window.
+    ASSERT_TRUE(gui_test::wait_until([&] { return prog->frmPass.visible(); }));
+    gui::FormWindow* login = services.window_of(prog->frmPass);
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_TRUE(login->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(login->layoutDirection(), Qt::RightToLeft);
+    // The octagon: the middle is in, the corners are cut off.
+    EXPECT_TRUE(login->mask().contains(QPoint(login->width() / 2, login->height() / 2)));
+    EXPECT_FALSE(login->mask().contains(QPoint(1, 1)));
+    EXPECT_FALSE(login->mask().contains(QPoint(login->width() - 2, login->height() - 2)));
+    EXPECT_NEAR(login->windowOpacity(), prog->frmPass.alpha_blend_value() / 255.0, 0.01);
+
+    QWidget* id_box = login->widget_of("txtID");
+    ASSERT_NE(id_box, nullptr);
+    prog->frmPass.txtID.set_focus();
+    EXPECT_EQ(login->focusWidget(), id_box);
+    prog->frmPass.txtID.set_text("");
+    gui_test::type_keys(id_box, "علی Ali 12");
+    EXPECT_EQ(prog->frmPass.txtID.text(), "علی Ali 12");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text(), "علی Ali 12");
+    gui_test::press_key(id_box, Qt::Key_Backspace);
+    gui_test::press_key(id_box, Qt::Key_Backspace);
+    gui_test::type_keys(id_box, "۱");
+    EXPECT_EQ(prog->frmPass.txtID.text(), "علی Ali ۱");
+    prog->frmPass.txtID.set_text("1");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text(), "1");
+
+    const auto login_png = gui_test::screenshot(login, "login");
+    QImage login_image(QString::fromStdString(login_png.string()));
+    ASSERT_FALSE(login_image.isNull());
+    EXPECT_FALSE(is_blank(login_image));
+
+    prog->frmMain.show();
+    gui::FormWindow* main = services.window_of(prog->frmMain);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(gui_test::wait_until([&] { return main->isVisible(); }));
+    EXPECT_TRUE(main->isMaximized());
+    auto panels = main->widget_of("StatusBar1")->findChildren<QLabel*>();
+    ASSERT_EQ(static_cast<int>(panels.size()), static_cast<int>(prog->frmMain.StatusBar1.panels().size()));
+    for (std::size_t i = 0; i < prog->frmMain.StatusBar1.panels().size(); ++i)
+        EXPECT_EQ(panels[static_cast<int>(i)]->text().toStdString(), prog->frmMain.StatusBar1.panel(static_cast<int>(i)).text);
+    const auto main_png = gui_test::screenshot(main, "main");
+    EXPECT_FALSE(QImage(QString::fromStdString(main_png.string())).isNull());
+
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    // The keyboard layout request reached the recorder, not the desktop.
+    EXPECT_FALSE(desktop.empty());
+}
+
+}  // namespace
