@@ -5,8 +5,10 @@
 #include "platform/ini/ini_file.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/report/shipped_layouts.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace install {
@@ -34,13 +36,15 @@ void check_catalogue_name(const std::string& name) {
     }
 }
 
-void create_catalogue(const std::filesystem::path& folder, const std::string& catalogue,
+// `where` names the store in messages: the data folder or the server.
+void create_catalogue(const std::filesystem::path& folder, const std::string& connection_string,
+                      const std::string& where, const std::string& catalogue,
                       const std::vector<const std::string*>& scripts) {
     db::Connection connection("install", folder);
-    connection.set_connection_string(embedded_connection_string(catalogue));
+    connection.set_connection_string(connection_string);
     if (connection.database_exists(catalogue))
         throw std::runtime_error("the catalogue \"" + catalogue + "\" already exists in "
-                                 + folder.string() + "; it is left as it is");
+                                 + where + "; it is left as it is");
     connection.create_database(catalogue);
     for (const std::string* text : scripts)
         connection.execute_script(*text);
@@ -52,6 +56,32 @@ std::string script_name(Template kind, const std::string& base) {
 }
 
 }  // namespace
+
+// Every catalogue of an installation, each made by `make`(catalogue, scripts).
+template <typename F>
+void create_each_catalogue(const std::string& dbname, Template kind, bool demo, F make) {
+    check_catalogue_name(dbname);
+    std::vector<const std::string*> accounting { &script(script_name(kind, "accounting")) };
+    if (demo)
+        accounting.push_back(&script("demo"));
+    make(dbname, accounting);
+    make(suite_catalogue, std::vector<const std::string*> { &script(script_name(kind, "quenfor")) });
+    make(sibling_catalogue, std::vector<const std::string*> { &script(script_name(kind, "dravinel")) });
+    make(master_catalogue, std::vector<const std::string*> { &script(script_name(kind, "master")) });
+}
+
+std::string server_connection_string(const std::string& server, const std::string& user, const std::string& catalogue) {
+    return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + user + ";Initial Catalog=" + catalogue
+        + ";Data Source=" + server;
+}
+
+void create_catalogues(const std::string& server, const std::string& user, const std::string& dbname, Template kind,
+                       bool demo) {
+    create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts) {
+        create_catalogue({}, server_connection_string(server, user, catalogue), "the server " + server, catalogue,
+                         scripts);
+    });
+}
 
 std::string embedded_connection_string(const std::string& catalogue) {
     return "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog="
@@ -79,29 +109,31 @@ void create_catalogues(const std::filesystem::path& data_folder, const std::stri
     if (!std::filesystem::is_directory(data_folder))
         throw std::runtime_error("the data folder " + data_folder.string() + " does not exist");
 
-    std::vector<const std::string*> accounting { &script(script_name(kind, "accounting")) };
-    if (demo)
-        accounting.push_back(&script("demo"));
-    create_catalogue(data_folder, dbname, accounting);
-    create_catalogue(data_folder, suite_catalogue, { &script(script_name(kind, "quenfor")) });
-    create_catalogue(data_folder, sibling_catalogue, { &script(script_name(kind, "dravinel")) });
-    create_catalogue(data_folder, master_catalogue, { &script(script_name(kind, "master")) });
+    create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts) {
+        create_catalogue(data_folder, embedded_connection_string(catalogue), data_folder.string(), catalogue, scripts);
+    });
 }
 
 void make_installation(const Options& options) {
-    if (!os::iequals(options.server, db::embedded_server))
-        throw std::invalid_argument("only the embedded store (" + std::string(db::embedded_server)
-                                    + ") can be laid out here, not the server \"" + options.server + "\"");
+    const bool embedded = os::iequals(options.server, db::embedded_server);
     check_catalogue_name(options.dbname);
 
     for (const auto& folder : installation_folders())
         os::ensure_folder(os::resolve_path(options.root, folder));
 
+    for (const auto& layout : report::shipped_layouts())
+        std::ofstream(os::resolve_path(options.root, "Zoda_vusk/Reports") / layout.file, std::ios::binary) << layout.text;
+
     // Catalogues first: settings that name a workplace must never point at nothing.
-    create_catalogues(data_folder(options.root), options.dbname, options.kind, options.demo);
+    if (embedded)
+        create_catalogues(data_folder(options.root), options.dbname, options.kind, options.demo);
+    else
+        create_catalogues(options.server, options.sqluser, options.dbname, options.kind, options.demo);
 
     ini::IniFile settings(os::resolve_path(options.root, "Zoda_vusk/Source/Setting.ini"));
     settings.write_string("Setting", "computer", options.server);
+    if (!embedded)
+        settings.write_string("Setting", "sqluser", options.sqluser);
     settings.write_string("Setting", "dbname", options.dbname);
     settings.write_integer("Setting", "sysid", options.sysid);
     settings.write_string("Setting", "cheq", "0");

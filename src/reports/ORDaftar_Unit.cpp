@@ -1,9 +1,287 @@
 #include "reports/ORDaftar_Unit.h"
 
+#include "platform/forms/utf8.h"
+#include "reports/ReportTexts.h"
 #include "session/Program.h"
+#include "session/ShamsiDate.h"
+
+#include <cctype>
+
+namespace {
+
+bool same_text_ignoring_case(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
 
 TfrmORDaftar::TfrmORDaftar(Program& prog)
     : forms::Form(prog.services, "frmORDaftar")
+    , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
+    btnShowDafKol.set_caption(report_texts::kLedgerShow);
+    btnTajmii.set_caption(report_texts::kLedgerTajmii);
+    Exitt.set_cancel(true);
+    btnClose.set_cancel(true);
+    set_popup_menu(&prog.frmOR.PopupMenu1);
+    wire_events();
+}
+
+void TfrmORDaftar::wire_events()
+{
+    on_create = [this] { FormCreate(); };
+    on_show = [this] { FormShow(); };
+    on_activate = [this] { FormActivate(); };
+    on_close = [this](forms::CloseAction& a) { FormClose(a); };
+    btnShowDafKol.on_click = [this] { btnShowDafKolClick(); };
+    btnTajmii.on_click = [this] { btnTajmiiClick(); };
+    Exitt.on_click = [this] { close(); };
+    btnClose.on_click = [this] { close(); };
+    TabControl1.on_change = [this] {
+        pnlDate.set_visible(filter().by_date());
+        pnlSNo.set_visible(!filter().by_date());
+        focus_selected(cmbKno);
+    };
+    rbtnCurrentYear.on_click = [this] { enable_year_range(0); };
+    rbtnYearsFU.on_click = [this] { enable_year_range(1); };
+
+    auto enter_to = [](forms::Edit& box, std::function<void()> action) {
+        box.on_key_down = [action](forms::KeyEvent& e) {
+            if (e.key == forms::Key::Enter) {
+                e.clear();
+                action();
+            }
+        };
+    };
+    enter_to(txtSF, [this] { txtSU.set_focus(); });
+    enter_to(txtSU, [this] { btnShowDafKol.click(); });
+    enter_to(txtDF, [this] { txtDU.set_focus(); });
+    enter_to(txtDU, [this] { btnShowDafKol.click(); });
+    txtFYear.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Enter) {
+            e.clear();
+            txtUYear.set_focus();
+        } else if (e.key == forms::Key::Up || e.key == forms::Key::Down) {
+            report_filter::step_year(txtFYear, e.key == forms::Key::Up ? 1 : -1, prog.frmMain.strCurrentYear);
+            e.clear();
+        }
+    };
+    txtUYear.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Enter) {
+            e.clear();
+            (filter().by_date() ? static_cast<forms::Edit&>(txtDF) : txtSF).set_focus();
+        } else if (e.key == forms::Key::Up || e.key == forms::Key::Down) {
+            report_filter::step_year(txtUYear, e.key == forms::Key::Up ? 1 : -1, prog.frmMain.strCurrentYear);
+            e.clear();
+        }
+    };
+    for (auto* box : { &txtDF, &txtDU })
+        box->on_click = [box] { box->select_all(); };
+    wire_pair(cmbKno, cmbKname, false);
+    wire_pair(cmbKnoU, cmbKnameU, true);
+}
+
+void TfrmORDaftar::wire_pair(forms::ComboBox& code, forms::ComboBox& name, bool upper)
+{
+    code.on_select = [&code, &name] { name.set_item_index(code.item_index()); };
+    name.on_select = [&code, &name] { code.set_item_index(name.item_index()); };
+    // Names are kept with Arabic yeh and kaf, whichever the keyboard types.
+    name.on_key_press = [](forms::KeyPressEvent& e) {
+        if (e.ch == "\u06CC" || e.ch == "\u0649")
+            e.ch = "\u064A";
+        else if (e.ch == "\u06A9")
+            e.ch = "\u0643";
+    };
+    code.on_key_down = [this, &code, &name, upper](forms::KeyEvent& e) {
+        if (e.key != forms::Key::Enter || code.text().empty())
+            return;
+        e.clear();
+        const auto found = report_filter::kol_name(adoqTemp, code.text());
+        if (!found) {
+            name.set_text("");
+            code.select_all();
+            return;
+        }
+        name.set_text(*found);
+        if (!upper)
+            focus_selected(cmbKnoU);
+        else if (rbtnYearsFU.checked())
+            txtFYear.set_focus();
+        else if (filter().by_date())
+            txtDF.set_focus();
+        else
+            txtSF.set_focus();
+    };
+    name.on_key_down = [this, &code, &name, upper](forms::KeyEvent& e) {
+        if (e.key != forms::Key::Enter)
+            return;
+        e.clear();
+        if (name.text().empty()) {
+            code.set_focus();
+            return;
+        }
+        m_in_enter = true;
+        const bool found = name_lookup(name, code);
+        if (found && !upper)
+            cmbKnoU.set_focus();
+        else if (!found)
+            name.select_all();
+        m_in_enter = false;
+    };
+    name.on_exit = [this, &code, &name] {
+        if (!m_in_enter)
+            name_lookup(name, code);
+    };
+}
+
+bool TfrmORDaftar::name_lookup(forms::ComboBox& name, forms::ComboBox& code)
+{
+    const auto& items = name.items().items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (same_text_ignoring_case(items[i], name.text())) {
+            code.set_text(code.items()[static_cast<int>(i)]);
+            return true;
+        }
+    code.set_text("");
+    return false;
+}
+
+FilterBoxes TfrmORDaftar::filter()
+{
+    return { TabControl1, pnlSNo, pnlDate, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear,
+             rbtnYearsFU, txtFYear, txtUYear };
+}
+
+std::string TfrmORDaftar::calc_s_number()
+{
+    return report_filter::calc_s_number(adoqTemp, prog.frmMain.strCurrentYear);
+}
+
+void TfrmORDaftar::enable_year_range(int flag)
+{
+    txtFYear.set_enabled(flag != 0);
+    txtUYear.set_enabled(flag != 0);
+}
+
+void TfrmORDaftar::focus_selected(forms::Edit& box)
+{
+    if (box.can_focus())
+        box.set_focus();
+    else
+        set_active_control(&box);
+    box.select_all();
+}
+
+void TfrmORDaftar::FormCreate()
+{
+    rbtnCurrentYear.set_checked(true, forms::AllowCallback::No);
+    enable_year_range(0);
+}
+
+void TfrmORDaftar::FormShow()
+{
+    // The lists come again, ordered by name; what the boxes hold stays.
+    std::vector<std::pair<forms::ComboBox*, std::string>> texts;
+    for (auto* box : { &cmbKno, &cmbKname, &cmbKnoU, &cmbKnameU })
+        texts.emplace_back(box, box->text());
+    report_filter::init_Kcombos(adoqTemp, cmbKno, cmbKname, " order by \"KName\"");
+    cmbKnoU.items().assign(cmbKno.items().items());
+    cmbKnameU.items().assign(cmbKname.items().items());
+    for (auto& [box, text] : texts)
+        box->set_text(text);
+    txtSU.set_text(calc_s_number());
+    txtSF.set_text("1");
+    rbBoth.set_checked(true);
+    focus_selected(cmbKno);
+}
+
+void TfrmORDaftar::FormActivate()
+{
+    const auto mask = report_filter::date_mask(prog.frmMain.strCurrentYear);
+    txtDF.set_edit_mask(mask);
+    txtDU.set_edit_mask(mask);
+}
+
+void TfrmORDaftar::FormClose(forms::CloseAction&)
+{
+    for (auto* box : { &cmbKno, &cmbKname, &cmbKnoU, &cmbKnameU }) {
+        box->items().clear();
+        box->set_text("");
+    }
+}
+
+void TfrmORDaftar::run(bool aggregated)
+{
+    auto warn = [this](const std::string& text) {
+        services().message_box(text, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
+    };
+    if (const auto w = report_filter::range_warning(filter()))
+        return warn(*w);
+    if (cmbKno.text().empty() || cmbKnoU.text().empty()) {
+        warn(report_texts::kLedgerChooseKol);
+        focus_selected(cmbKno);
+        return;
+    }
+    btnShowDafKol.set_enabled(false);
+    try {
+        db::Query& q = prog.frmReport.adoqTemp;
+        q.close();
+        q.sql().clear();
+        if (aggregated)
+            q.sql().add("select \"bs\".\"k#\" as \"K#\", \"hs\".\"sdes\" as \"Cname\", sum(\"bs\".\"bed\") as \"BDS\","
+                        " sum(\"bs\".\"bes\") as \"BSS\", \"hs\".\"s#\" as \"Scode\", \"hs\".\"sdate\" as \"Sdate\","
+                        " \"Kol\".\"KName\" as \"Kname\"");
+        else
+            q.sql().add("select \"bs\".\"k#\" as \"K#\", \"bs\".\"des\" as \"Cname\", \"bs\".\"bed\" as \"BDS\","
+                        " \"bs\".\"bes\" as \"BSS\", \"hs\".\"s#\" as \"Scode\", \"hs\".\"sdate\" as \"Sdate\","
+                        " \"Kol\".\"KName\" as \"Kname\"");
+        q.sql().add("from \"hs\", \"bs\", \"Kol\"");
+        q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
+        q.sql().add("and \"bs\".\"k#\" = \"Kol\".\"K#\"");
+        q.sql().add("and \"bs\".\"k#\" between :KF and :KU");
+        report_filter::Bindings values { { "KF", db::to_int64(db::Value(cmbKno.text())) },
+                                         { "KU", db::to_int64(db::Value(cmbKnoU.text())) } };
+        const auto filter_values = report_filter::add_conditions(q, filter(), prog.frmMain.strCurrentYear);
+        values.insert(values.end(), filter_values.begin(), filter_values.end());
+        if (aggregated) {
+            q.sql().add("group by \"hs\".\"s#\", \"hs\".\"sdate\", \"Kol\".\"KName\", \"bs\".\"k#\", \"hs\".\"syear\", \"hs\".\"sdes\"");
+            q.sql().add("order by \"hs\".\"syear\"");
+        } else {
+            q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"bes\"");
+        }
+        report_filter::bind(q, values);
+        q.open();
+
+        const bool by_date = filter().by_date();
+        const TfrmReport::Params params {
+            { "title", prog.frmMain.RepTitle },
+            { "Date", prog.frmMain.MiladyToShamsi(date_value(services().now())) },
+            { "S1", by_date ? txtDF.text() : txtSF.text() },
+            { "S2", by_date ? txtDU.text() : txtSU.text() },
+            { "year", prog.frmMain.strCurrentYear },
+        };
+        prog.frmReport.run_report({ "Daftko", params, true, false, nullptr, [this] { txtSF.set_text("1"); } });
+    } catch (...) {
+        btnShowDafKol.set_enabled(true);
+        throw;
+    }
+    btnShowDafKol.set_enabled(true);
+}
+
+void TfrmORDaftar::btnShowDafKolClick()
+{
+    run(false);
+}
+
+void TfrmORDaftar::btnTajmiiClick()
+{
+    run(true);
 }

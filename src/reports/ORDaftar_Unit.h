@@ -1,13 +1,67 @@
 #pragma once
 
-#include "platform/forms/form.h"
+#include "platform/db/query.h"
+#include "platform/forms/forms.h"
+#include "reports/ReportFilter.h"
+
+#include <string>
 
 class Program;
 
+// The general ledger: every voucher row of a range of general accounts, or one line per
+// voucher and account, printed with the layout Daftko.
 class TfrmORDaftar final : public forms::Form {
 public:
     explicit TfrmORDaftar(Program& prog);
 
+    std::string calc_s_number();
+
+    forms::PageControl TabControl1 { *this, "TabControl1" };
+    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
+    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
+    forms::Panel pnlSNo { *this, "pnlSNo" };
+    forms::Edit txtSF { pnlSNo, "txtSF" };
+    forms::Edit txtSU { pnlSNo, "txtSU" };
+    forms::Panel pnlDate { *this, "pnlDate" };
+    forms::MaskEdit txtDF { pnlDate, "txtDF" };
+    forms::MaskEdit txtDU { pnlDate, "txtDU" };
+    forms::ComboBox cmbKno { *this, "cmbKno" };
+    forms::ComboBox cmbKname { *this, "cmbKname" };
+    forms::ComboBox cmbKnoU { *this, "cmbKnoU" };
+    forms::ComboBox cmbKnameU { *this, "cmbKnameU" };
+    forms::Panel Panel2 { *this, "Panel2" };
+    forms::RadioButton rbTemp { Panel2, "rbTemp" };
+    forms::RadioButton rbFix { Panel2, "rbFix" };
+    forms::RadioButton rbBoth { Panel2, "rbBoth" };
+    forms::Panel Panel3 { *this, "Panel3" };
+    forms::RadioButton rbtnCurrentYear { Panel3, "rbtnCurrentYear" };
+    forms::RadioButton rbtnYearsFU { Panel3, "rbtnYearsFU" };
+    forms::Edit txtFYear { Panel3, "txtFYear" };
+    forms::Edit txtUYear { Panel3, "txtUYear" };
+    forms::Button btnShowDafKol { *this, "btnShowDafKol" };
+    forms::Button btnTajmii { *this, "btnTajmii" };
+    forms::Button Exitt { *this, "Exitt" };
+    forms::Button btnClose { *this, "btnClose" };
+
+    db::Query adoqTemp;
+
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose(forms::CloseAction& action);
+    void btnShowDafKolClick();
+    void btnTajmiiClick();
+
 private:
+    void wire_events();
+    FilterBoxes filter();
+    void enable_year_range(int flag);
+    void run(bool aggregated);
+    void focus_selected(forms::Edit& box);
+    // One pair of a code box and a name box.
+    void wire_pair(forms::ComboBox& code, forms::ComboBox& name, bool upper);
+    bool name_lookup(forms::ComboBox& name, forms::ComboBox& code);
+
+    bool m_in_enter = false;   // the leave lookup waits while Enter does its own
     Program& prog;
 };

@@ -1,0 +1,198 @@
+#include "reports/ReportFilter.h"
+
+#include "reports/ReportTexts.h"
+#include "session/ShamsiDate.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace report_filter {
+
+namespace {
+
+std::string trimmed(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+}  // namespace
+
+std::string date_mask(const std::string& year_code)
+{
+    std::string mask = "!";
+    for (char c : year_code) {
+        if (c == '9' || c == '0')
+            mask += '\\';
+        mask += c;
+    }
+    return mask + "/99/00;1;_";
+}
+
+std::string calc_s_number(db::Query& query, const std::string& year_code)
+{
+    query.close();
+    query.sql().clear();
+    query.sql().add("select max(\"s#\") from \"hs\" where \"syear\" = :year");
+    query.param("year") = year_code;
+    query.open();
+    const auto& v = query.field(0).value();
+    return db::is_null(v) ? std::string("1") : query.field(0).as_string();
+}
+
+void init_Kcombos(db::Query& query, forms::ComboBox& cmbKno, forms::ComboBox& cmbKname, const std::string& order_by)
+{
+    cmbKno.items().clear();
+    cmbKname.items().clear();
+    query.close();
+    query.sql().clear();
+    query.sql().add("select * from \"Kol\"" + order_by);
+    query.open();
+    for (; !query.eof(); query.next()) {
+        cmbKno.items().add(query.field(0).as_string());
+        cmbKname.items().add(query.field(1).as_string());
+    }
+}
+
+std::optional<std::string> kol_name(db::Query& query, const std::string& code)
+{
+    query.close();
+    query.sql().clear();
+    query.sql().add("select \"KName\" from \"Kol\" where \"K#\" = :code");
+    const auto t = trimmed(code);
+    if (t.empty() || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    query.param("code") = db::to_int64(db::Value(t));
+    query.open();
+    if (query.is_empty())
+        return std::nullopt;
+    return query.field(0).as_string();
+}
+
+int first_year()
+{
+    return 1380;
+}
+
+int last_year(const std::string& current_year_code)
+{
+    return std::max(1400, std::stoi(four_digit_year(current_year_code)) + 1);
+}
+
+void step_year(forms::Edit& box, int delta, const std::string& current_year_code)
+{
+    int year = first_year();
+    const auto t = trimmed(box.text());
+    if (!t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+        year = std::stoi(t);
+    year = std::clamp(year + delta, first_year(), last_year(current_year_code));
+    box.set_text(std::to_string(year));
+}
+
+std::optional<std::string> range_warning(const FilterBoxes& f)
+{
+    if (f.by_date()) {
+        // The fixed year digits do not count: only what the user typed.
+        if (f.txtDF.is_blank() || f.txtDU.is_blank())
+            return report_texts::kEnterDate;
+    } else if (f.txtSF.text().empty() || f.txtSU.text().empty()) {
+        return report_texts::kEnterSanads;
+    }
+    return std::nullopt;
+}
+
+bool year_chosen(const FilterBoxes& f)
+{
+    return f.rbtnCurrentYear.checked() || f.rbtnYearsFU.checked();
+}
+
+Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code)
+{
+    Bindings values;
+    auto& sql = query.sql();
+    sql.add("and coalesce(\"hs\".\"ufix\", '') = ''");
+    if (f.rbtnCurrentYear.checked()) {
+        sql.add("and \"hs\".\"syear\" = :year");
+        values.emplace_back("year", current_year_code);
+    } else if (f.rbtnYearsFU.checked()) {
+        // Years compare as four-digit years, so that a range reaching 1400 reads right.
+        sql.add("and (case when \"hs\".\"syear\" < '50' then '14' else '13' end || \"hs\".\"syear\")"
+                " between :FYear and :UYear");
+        values.emplace_back("FYear", trimmed(f.txtFYear.text()));
+        values.emplace_back("UYear", trimmed(f.txtUYear.text()));
+    }
+    sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
+    if (f.by_date()) {
+        sql.add("and \"hs\".\"sdate\" between :DF and :DU");
+        values.emplace_back("DF", f.txtDF.text());
+        values.emplace_back("DU", f.txtDU.text());
+    } else {
+        sql.add("and \"hs\".\"s#\" between :SF and :SU");
+        // A bound that is not a whole number fails here, before anything runs.
+        values.emplace_back("SF", db::to_int64(db::Value(f.txtSF.text())));
+        values.emplace_back("SU", db::to_int64(db::Value(f.txtSU.text())));
+    }
+    if (f.rbTemp.checked()) {
+        sql.add("and \"hs\".\"tem\" = :state");
+        values.emplace_back("state", std::string(report_texts::kYes));
+    } else if (f.rbFix.checked()) {
+        sql.add("and \"hs\".\"fix\" = :state");
+        values.emplace_back("state", std::string(report_texts::kYes));
+    }
+    return values;
+}
+
+void bind(db::Query& query, const Bindings& values)
+{
+    for (const auto& [name, value] : values)
+        query.param(name) = value;
+}
+
+void defaults_on_show(const FilterBoxes& f, const std::string& largest_voucher)
+{
+    if (!year_chosen(f))
+        f.rbtnCurrentYear.set_checked(true);
+    f.txtSU.set_text(largest_voucher);
+    f.txtSF.set_text("1");
+    f.rbBoth.set_checked(true);
+    if (f.by_date())
+        f.txtDF.owner().set_active_control(&f.txtDF);
+    else
+        f.txtSF.owner().set_active_control(&f.txtSF);
+}
+
+void tab_changed(const FilterBoxes& f)
+{
+    const bool by_date = f.by_date();
+    f.pnlD.set_visible(by_date);
+    f.pnlS.set_visible(!by_date);
+    forms::Control& target = by_date ? static_cast<forms::Control&>(f.txtDF) : f.txtSF;
+    if (target.can_focus())
+        target.set_focus();
+    else
+        target.owner().set_active_control(&target);
+}
+
+void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1, const std::string& tab0_caption,
+             const std::string& tab1_caption)
+{
+    tab0.set_caption(tab0_caption);
+    tab1.set_caption(tab1_caption);
+    f.TabControl1.set_active_page(&tab0);
+    f.pnlD.set_visible(false);
+    f.txtDF.set_edit_mask(report_texts::kDesignDateMask);
+    f.txtDU.set_edit_mask(report_texts::kDesignDateMask);
+    f.rbTemp.set_caption(report_texts::kTemp);
+    f.rbFix.set_caption(report_texts::kFix);
+    f.rbBoth.set_caption(report_texts::kBoth);
+    f.rbtnCurrentYear.set_caption(report_texts::kCurrentYear);
+    f.rbtnYearsFU.set_caption(report_texts::kYearsFU);
+    f.txtFYear.set_read_only(true);
+    f.txtUYear.set_read_only(true);
+    f.txtFYear.set_text(std::to_string(first_year()));
+    f.txtUYear.set_text(std::to_string(first_year()));
+}
+
+}  // namespace report_filter

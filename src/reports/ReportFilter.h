@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/db/query.h"
+#include "platform/forms/forms.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The report filter: the controls every report window lays out under the same names,
+// borrowed from the window that owns them.
+struct FilterBoxes {
+    forms::PageControl& TabControl1;
+    forms::Panel& pnlS;   // the voucher range (tab 0)
+    forms::Panel& pnlD;   // the date range (tab 1)
+    forms::Edit& txtSF;
+    forms::Edit& txtSU;
+    forms::MaskEdit& txtDF;
+    forms::MaskEdit& txtDU;
+    forms::RadioButton& rbTemp;
+    forms::RadioButton& rbFix;
+    forms::RadioButton& rbBoth;
+    forms::RadioButton& rbtnCurrentYear;
+    forms::RadioButton& rbtnYearsFU;
+    forms::Edit& txtFYear;
+    forms::Edit& txtUYear;
+
+    bool by_date() const { return TabControl1.active_page_index() == 1; }
+};
+
+namespace report_filter {
+
+using Bindings = std::vector<std::pair<std::string, db::Value>>;
+
+// The date mask that fixes the fiscal year's two digits: "!" + D1 + D2 + "/99/00;1;_",
+// a 9 or 0 written with a backslash before it.
+std::string date_mask(const std::string& year_code);
+// The largest voucher number of the year, "1" when the year has none.
+std::string calc_s_number(db::Query& query, const std::string& year_code);
+// The general-account code and name lists, one account at the same index in both.
+void init_Kcombos(db::Query& query, forms::ComboBox& cmbKno, forms::ComboBox& cmbKname,
+                  const std::string& order_by = {});
+// The name of the general account with that code, when there is one.
+std::optional<std::string> kol_name(db::Query& query, const std::string& code);
+
+// The year boxes: a four-digit year from 1380 up to the year after the current one.
+int first_year();
+int last_year(const std::string& current_year_code);
+// Steps a year box by delta within the bounds.
+void step_year(forms::Edit& box, int delta, const std::string& current_year_code);
+
+// The warning of the range boxes of the chosen tab, when one is empty.
+std::optional<std::string> range_warning(const FilterBoxes& f);
+bool year_chosen(const FilterBoxes& f);
+
+// The filter's conditions in their order (complete vouchers, year, year join, range,
+// state), each a line starting with "and", added to the query; the values to bind once
+// the statement is complete are returned.
+Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code);
+void bind(db::Query& query, const Bindings& values);
+
+// The defaults when a window shows: current year unless a year radio is chosen, voucher
+// range 1 to the largest number, both states, the focus on the first range box.
+void defaults_on_show(const FilterBoxes& f, const std::string& largest_voucher);
+// The tab change: the chosen range panel shows.
+void tab_changed(const FilterBoxes& f);
+
+// Lays out the filter's captions and initial state as every window has them at creation.
+void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1, const std::string& tab0_caption,
+             const std::string& tab1_caption);
+
+}  // namespace report_filter
