@@ -1,6 +1,7 @@
 #include "install/installation.h"
 #include "install/scripts.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
@@ -86,8 +87,12 @@ TEST(Installation, RefusesToOverwriteAnExistingCatalogueOrABadName) {
 
     for (const char* bad : { "", "a;drop", "../x", "Quenfor", "MASTER" })
         EXPECT_THROW(install::create_catalogues(data, bad, install::Template::Current, false), std::invalid_argument) << bad;
-    options.server = "db.example:5432";
-    EXPECT_THROW(install::make_installation(options), std::invalid_argument);
+    // A server that cannot be reached: nothing is made there and the settings stay.
+    const auto settings = std::filesystem::file_size(root.path() / "Zoda_vusk/Source/Setting.ini");
+    options.server = "127.0.0.1:1";
+    options.sqluser = "velmoran";
+    EXPECT_THROW(install::make_installation(options), db::DbError);
+    EXPECT_EQ(std::filesystem::file_size(root.path() / "Zoda_vusk/Source/Setting.ini"), settings);
 }
 
 TEST(Installation, UnknownScriptNameThrows) {
@@ -120,7 +125,7 @@ TEST(Template, CurrentColumnOrdersMatchTheStatementsThatInsertByPosition) {
     EXPECT_EQ(accounting.connection.column_names("hs"), hs_columns);
     EXPECT_EQ(accounting.connection.column_names("bs"), bs_columns);
     EXPECT_EQ(accounting.connection.column_names("microsoft_sql"),
-              (Names { "logid", "loginfo", "setting", "doc", "rep", "tools" }));
+              (Names { "logid", "loginfo", "setting", "doc", "rep", "tools", "pwhash" }));
     EXPECT_EQ(accounting.connection.column_names("Moein"),
               (Names { "M#", "MName", "K#", "Have", "scope", "active", "expire" }));
     EXPECT_EQ(accounting.connection.column_names("Tafsil"), (Names { "T#", "TName", "Have", "tl", "active" }));
