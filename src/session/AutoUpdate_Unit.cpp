@@ -2,8 +2,20 @@
 
 #include "session/Program.h"
 
+namespace {
+
+const char* const kCheckUpdate = "بررسی برای به روز رسانی(&X)";
+const char* const kUpdateMessage = "پیام به روز رسانی کوئنفور(&Z)";
+
+}  // namespace
+
 TfrmAutoUpdate::TfrmAutoUpdate(Program& prog)
     : forms::Form(prog.services, "frmAutoUpdate")
     , prog(prog)
 {
+    // No handler is bound: neither command has an operation.
+    btnCheckUpdate.set_caption(kCheckUpdate);
+    btnCheckUpdate.set_enabled(false);
+    btnUpdateMessage.set_caption(kUpdateMessage);
+    btnUpdateMessage.set_enabled(false);
 }

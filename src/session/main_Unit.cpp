@@ -371,36 +371,6 @@ void TfrmMain::check_bs_cheque_number_column()
 
 // --- frame --------------------------------------------------------------------------
 
-void TfrmMain::backup_on_start()
-{
-    // The day's first-start backup comes with the backup commands.
-}
-
-void TfrmMain::open_restore_dialog()
-{
-    // The restore dialog comes with the backup commands.
-}
-
-void TfrmMain::backup_on_exit()
-{
-    // The exit backup comes with the backup commands.
-}
-
-void TfrmMain::backup_manual()
-{
-    // The manual backup comes with the backup commands.
-}
-
-void TfrmMain::backup_all_workplaces()
-{
-    // The backup of every workplace comes with the backup commands.
-}
-
-void TfrmMain::restore_hand_over()
-{
-    // The restore hand-over comes with the backup commands.
-}
-
 void TfrmMain::Baloon_Tray(const std::string& strTitle, const std::string& strText, int intSeconds, int Style)
 {
     CoolTrayIcon.show_balloon(strTitle, strText, intSeconds,

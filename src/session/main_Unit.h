@@ -49,6 +49,8 @@ public:
     void backup_manual();            // the operation of N19
     void backup_all_workplaces();    // the ribbon's backup of every workplace
     void restore_hand_over();        // the operation of N20
+    std::string backup_date_stamp() const;
+    std::filesystem::path backup_file(const std::string& folder) const;   // Enter or Exit
     void Baloon_Tray(const std::string& strTitle, const std::string& strText, int intSeconds, int Style);
     void restore_from_tray();
 

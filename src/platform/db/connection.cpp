@@ -161,6 +161,11 @@ std::vector<std::string> Connection::column_names(const std::string& table)
     return engine().column_names(table);
 }
 
+std::vector<std::string> Connection::table_names()
+{
+    return engine().table_names();
+}
+
 bool Connection::database_exists(const std::string& catalogue)
 {
     return server().database_exists(catalogue);

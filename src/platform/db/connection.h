@@ -55,6 +55,7 @@ public:
     bool column_exists(const std::string& table, const std::string& column);
     int column_count(const std::string& table);
     std::vector<std::string> column_names(const std::string& table);
+    std::vector<std::string> table_names();   // user tables of the current database
     bool database_exists(const std::string& catalogue);
 
     // Schema changes in the engine's own dialect.

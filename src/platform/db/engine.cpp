@@ -12,4 +12,10 @@ std::string quote_identifier(const std::string& name)
     return "\"" + name + "\"";
 }
 
+std::vector<std::string> Engine::table_names()
+{
+    // An engine that cannot list its tables says so rather than answering "none".
+    throw DbError(ErrorKind::Other, 0, "This database engine cannot list the tables of a database");
+}
+
 } // namespace db

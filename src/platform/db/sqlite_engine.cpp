@@ -223,6 +223,17 @@ std::vector<std::string> SqliteEngine::column_names(const std::string& table)
     return names;
 }
 
+std::vector<std::string> SqliteEngine::table_names()
+{
+    auto result = session().run(
+        "select name from sqlite_master where type = 'table' and name not like 'sqlite%' order by name", {});
+    std::vector<std::string> names;
+    for (const auto& row : result.rows) {
+        names.push_back(to_text(row.front()));
+    }
+    return names;
+}
+
 bool SqliteEngine::database_exists(const std::string& catalogue)
 {
     return fs::is_regular_file(file_of(catalogue));

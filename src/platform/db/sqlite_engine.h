@@ -41,6 +41,7 @@ public:
 
     bool table_exists(const std::string& table) override;
     std::vector<std::string> column_names(const std::string& table) override;
+    std::vector<std::string> table_names() override;
     bool database_exists(const std::string& catalogue) override;
 
     void create_table(const TableDef& table) override;

@@ -23,6 +23,7 @@
 #include "platform/forms/radio_button.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/status_bar.h"
+#include "platform/forms/string_grid.h"
 #include "platform/forms/tab_sheet.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/tray_icon.h"

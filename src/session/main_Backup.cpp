@@ -1,0 +1,171 @@
+#include "session/main_Unit.h"
+
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "session/Program.h"
+#include "session/SchemaSteps.h"
+#include "session/ShamsiDate.h"
+#include "session/WorkPlace_Unit.h"
+
+#include <exception>
+#include <set>
+
+namespace {
+
+const char* const kExitBackupFailed = "بعلت بروز خطا تهیه نسخه پشتیبان خودکار در خروج از سیستم انجام نشد";
+const char* const kBackupDone = "عمليات تهيه نسخه پشتيبان از اطلاعات با موفقيت انجام شد";
+const char* const kBackupFailed = "بعلت بروز خطا تهيه نسخه پشتيبان از اطلاعات انجام نشد";
+const char* const kRestoreTitle = "تبريک";
+const char* const kRestoreDone = "عمليات بازيابي اطلاعات با موفقيت انجام شد";
+const char* const kErrorTitle = "خطا";
+const char* const kRestoreFailed = "بعلت بروز خطا عمليات بازيابي اطلاعات ناتمام ماند";
+const char* const kFilter = "Velmoran Backup File|*.kbf";
+const char* const kFilePrefix = "Zoda_Backup_vusk_";
+const char* const kExtension = ".kbf";
+const char* const kRestoreHelper = "velmoran_restore";
+
+constexpr int kInfoStyle = 1;
+constexpr int kErrorStyle = 3;
+
+ui::FileDialog backup_dialog(const std::string& start_folder, const std::string& proposed)
+{
+    ui::FileDialog dialog;
+    const std::string filter = kFilter;
+    const auto bar = filter.find('|');
+    dialog.filters.push_back({ filter.substr(0, bar), { filter.substr(bar + 1) } });
+    dialog.initial_dir = start_folder;
+    dialog.file_name = proposed;
+    return dialog;
+}
+
+// What went wrong, under the message, so the user knows which file was not written.
+std::string with_reason(const std::string& text, const std::exception& error)
+{
+    return text + "\n" + error.what();
+}
+
+}  // namespace
+
+std::string TfrmMain::backup_date_stamp() const
+{
+    std::string stamp = MiladyToShamsi(date_value(services().now()));
+    std::erase(stamp, '/');
+    return stamp;
+}
+
+std::filesystem::path TfrmMain::backup_file(const std::string& folder) const
+{
+    const auto dir = os::resolve_path(prog.frmPass.strDrive, "Zoda_vusk/Zoda_vusk_Backup/" + folder);
+    return os::resolve_in_folder(dir, kFilePrefix + backup_date_stamp() + kExtension);
+}
+
+void TfrmMain::backup_on_start()
+{
+    const auto file = backup_file("Enter");
+    if (os::file_exists(file))
+        return;   // the day's first start is already kept
+    prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(prog.frmPass.strDBName), file);
+}
+
+void TfrmMain::backup_on_exit()
+{
+    // The exit goes on whatever happens here; the file of an earlier exit today stays
+    // until the new one is complete, since the backup replaces it only then.
+    try {
+        prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(prog.frmPass.strDBName),
+                                                   backup_file("Exit"));
+    } catch (const std::exception&) {
+        services().message_box(kExitBackupFailed, "", ui::MessageKind::Error, ui::Buttons::Ok);
+    }
+}
+
+void TfrmMain::backup_manual()
+{
+    const auto chosen = services().save_dialog(backup_dialog(prog.frmPass.strDrive, kFilePrefix + backup_date_stamp()));
+    if (!chosen)
+        return;
+    std::string name = *chosen;
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, kExtension) == 0)
+        name.erase(name.size() - 4);
+    const std::filesystem::path file = name + kExtension;
+    try {
+        prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(prog.frmPass.strDBName), file);
+    } catch (const std::exception& error) {
+        services().message_box(with_reason(kBackupFailed, error), "", ui::MessageKind::Error, ui::Buttons::Ok);
+        return;
+    }
+    services().message_box(kBackupDone, "", ui::MessageKind::Information, ui::Buttons::Ok);
+}
+
+void TfrmMain::backup_all_workplaces()
+{
+    const std::string stamp = backup_date_stamp();
+    const auto chosen = services().save_dialog(backup_dialog(prog.frmPass.strDrive, kFilePrefix + stamp));
+    if (!chosen)
+        return;
+    // The files go into the folder the user chose, one per workplace.
+    std::filesystem::path folder = std::filesystem::path(*chosen).parent_path();
+    if (folder.empty())
+        folder = prog.frmPass.strDrive;
+
+    const ini::IniFile& settings = prog.frmPass.myIniFile1;
+    const std::size_t wanted = settings.section_keys(workplaces::kSection).size() / 2;
+    std::vector<std::string> written;
+    std::set<std::string> names;
+    const int last = workplaces::largest_index(settings);
+    for (int n = 0; n <= last && written.size() < wanted; ++n) {
+        const std::string database = settings.read_string(workplaces::kSection, "d" + std::to_string(n));
+        if (database.empty())
+            continue;
+        std::string part = workplaces::file_name_part(settings.read_string(workplaces::kSection, "w" + std::to_string(n)));
+        // Two workplaces of one title must not share a file.
+        if (!names.insert(part).second)
+            part += "_" + std::to_string(n);
+        names.insert(part);
+        const auto file = folder / (kFilePrefix + stamp + part + kExtension);
+        try {
+            prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(database), file);
+        } catch (const std::exception& error) {
+            std::string text = with_reason(kBackupFailed, error);
+            for (const auto& done : written)
+                text += "\n" + done;
+            services().message_box(text, "", ui::MessageKind::Error, ui::Buttons::Ok);
+            return;
+        }
+        written.push_back(file.string());
+    }
+    std::string text = kBackupDone;
+    for (const auto& done : written)
+        text += "\n" + done;
+    services().message_box(text, "", ui::MessageKind::Information, ui::Buttons::Ok);
+}
+
+void TfrmMain::restore_hand_over()
+{
+    myIniFile.write_string("Setting", "dbname", prog.frmPass.strDBName);
+    const auto helper = os::resolve_in_folder(os::resolve_path(prog.frmPass.strDrive, "Zoda_vusk/Source"), kRestoreHelper);
+    services().desktop(ui::DesktopRequest::RunProgram, helper.string());
+    services().terminate();
+}
+
+void TfrmMain::open_restore_dialog()
+{
+    db::Connection& accounting = prog.dmHoruf.ADOConnection;
+    const std::string database = prog.frmPass.strDBName;
+    const auto chosen = services().open_dialog(backup_dialog(prog.frmPass.strDrive, ""));
+    if (chosen) {
+        try {
+            schema_steps::in_database(accounting, "master", [&] {
+                accounting.restore_database(workplaces::checked_catalogue(database), *chosen);
+            });
+            Baloon_Tray(kRestoreTitle, kRestoreDone, 10, kInfoStyle);
+            services().message_box(kRestoreDone, "", ui::MessageKind::Information, ui::Buttons::Ok);
+        } catch (const std::exception&) {
+            Baloon_Tray(kErrorTitle, kRestoreFailed, 10, kErrorStyle);
+            services().message_box(kRestoreFailed, "", ui::MessageKind::Error, ui::Buttons::Ok);
+        }
+    }
+    schema_steps::in_database(accounting, "master", [&] {
+        exec(adoqTemp, "update \"controls\" set \"opendlg\" = 0");
+    });
+}
