@@ -20,3 +20,8 @@ void TfrmSanad::FormCreate()
     prog.frmMain.strDaryaftaniCode = "1113";
     prog.frmMain.strPardakhtaniCode = "2111";
 }
+
+void TfrmSanad::Build_editmask()
+{
+    // The date box comes with voucher entry.
+}

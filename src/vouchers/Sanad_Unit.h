@@ -10,6 +10,8 @@ public:
     explicit TfrmSanad(Program& prog);
 
     void FormCreate();
+    // The date box's mask for the current fiscal year; the fiscal-year switch calls it.
+    void Build_editmask();
 
 private:
     void wire_events();
