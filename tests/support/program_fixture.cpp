@@ -1,10 +1,15 @@
 #include "program_fixture.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/engine.h"
+#include "platform/db/postgres_engine.h"
 #include "platform/db/query.h"
 #include "platform/os/paths.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -28,13 +33,43 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(m_path, ignored);
 }
 
+bool engine_is_server()
+{
+    const char* engine = std::getenv("VELMORAN_TEST_ENGINE");
+    return engine && std::string(engine) == "postgres";
+}
+
+std::optional<TestServer> test_server()
+{
+    const char* host = std::getenv("VELMORAN_PG_HOST");
+    const char* user = std::getenv("VELMORAN_PG_USER");
+    if (!host || !*host || !user || !*user)
+        return std::nullopt;
+    const char* port = std::getenv("VELMORAN_PG_PORT");
+    return TestServer { host, port ? port : "", user };
+}
+
+std::string catalogue_connection_string(const std::string& catalogue)
+{
+    if (!engine_is_server())
+        return install::embedded_connection_string(catalogue);
+    const auto server = test_server();
+    if (!server)
+        throw std::runtime_error(no_server_reason);
+    return install::server_connection_string(server->data_source(), server->user, catalogue);
+}
+
 Schema schema_of(const std::filesystem::path& data_folder, const std::string& catalogue)
 {
     db::Connection connection("schema", data_folder);
-    connection.set_connection_string(install::embedded_connection_string(catalogue));
+    connection.set_connection_string(catalogue_connection_string(catalogue));
     connection.open();
     db::Query tables(connection);
-    tables.sql().add("select \"name\" from \"sqlite_master\" where \"type\" = 'table' and \"name\" not like 'sqlite%'");
+    if (engine_is_server())
+        tables.sql().add("select table_name from information_schema.tables"
+                         " where table_schema = current_schema() and table_type = 'BASE TABLE'");
+    else
+        tables.sql().add("select \"name\" from \"sqlite_master\" where \"type\" = 'table' and \"name\" not like 'sqlite%'");
     tables.open();
     Schema schema;
     for (; !tables.eof(); tables.next()) {
@@ -58,12 +93,54 @@ std::map<std::string, std::string> snapshot_files(const std::filesystem::path& f
     return files;
 }
 
+void ProgramTest::SetUp()
+{
+    if (!engine_is_server())
+        return;
+    if (!test_server())
+        GTEST_SKIP() << no_server_reason;
+    std::random_device device;
+    database_prefix = "p" + std::to_string(device()) + "_" + std::to_string(::getpid()) + "_";
+    ::setenv(db::PostgresEngine::prefix_variable, database_prefix.c_str(), 1);
+}
+
+void ProgramTest::TearDown()
+{
+    prog.reset();
+    if (database_prefix.empty())
+        return;
+    ::unsetenv(db::PostgresEngine::prefix_variable);
+    try {
+        db::Connection server("cleanup", {});
+        server.set_connection_string(catalogue_connection_string("postgres"));
+        db::Query names(server);
+        names.sql().add("select datname from pg_database where left(datname, length(:p)) = :p");
+        names.param("p") = database_prefix;
+        names.open();
+        std::vector<std::string> made;
+        for (; !names.eof(); names.next())
+            made.push_back(names.field(0).as_string());
+        for (const auto& name : made) {
+            db::Query drop(server);
+            drop.sql().add("drop database if exists " + db::quote_identifier(name) + " with (force)");
+            drop.exec_sql();
+        }
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "cannot drop the test's databases: " << e.what();
+    }
+}
+
 void ProgramTest::install(install::Template kind, bool demo)
 {
     install::Options options;
     options.root = temp.path();
     options.kind = kind;
     options.demo = demo;
+    if (engine_is_server()) {
+        const auto server = test_server();
+        options.server = server->data_source();
+        options.sqluser = server->user;
+    }
     install::make_installation(options);
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,22 @@ private:
     std::filesystem::path m_path;
 };
 
+// The engine the program tests run on: the embedded store, or the PostgreSQL server that
+// scripts/with-postgres started when VELMORAN_TEST_ENGINE=postgres.
+struct TestServer {
+    std::string host;
+    std::string port;
+    std::string user;
+    std::string data_source() const { return port.empty() ? host : host + ":" + port; }
+};
+bool engine_is_server();                        // VELMORAN_TEST_ENGINE=postgres
+std::optional<TestServer> test_server();        // from VELMORAN_PG_HOST/PORT/USER
+inline constexpr const char* no_server_reason
+    = "PostgreSQL case skipped: no server here (VELMORAN_PG_HOST is not set; run the tests under scripts/with-postgres)";
+// The connection text of a catalogue on the engine the tests run on (the data folder
+// matters only to the embedded store).
+std::string catalogue_connection_string(const std::string& catalogue);
+
 // Tables and their columns in order, per catalogue of a data folder.
 using Schema = std::map<std::string, std::vector<std::string>>;
 Schema schema_of(const std::filesystem::path& data_folder, const std::string& catalogue);
@@ -39,6 +56,12 @@ std::map<std::string, std::string> snapshot_files(const std::filesystem::path& f
 // scripted front end recording everything shown.
 class ProgramTest : public ::testing::Test {
 protected:
+    // On the server: skips without one, and gives the test databases of its own (a name
+    // prefix unique to the test), dropped afterwards. Subclasses that override SetUp or
+    // TearDown call these.
+    void SetUp() override;
+    void TearDown() override;
+
     void install(install::Template kind = install::Template::Current, bool demo = false);
     // Builds the program and runs its creation handlers, as the program main does.
     Program& start();
@@ -52,6 +75,7 @@ protected:
     std::filesystem::path program_path() const;
 
     TempFolder temp;
+    std::string database_prefix;   // on the server: what every catalogue's name starts with
     ui::ScriptedServices services;
     std::unique_ptr<Program> prog;
 };
