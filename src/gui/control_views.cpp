@@ -4,6 +4,7 @@
 #include "gui/grid_model.h"
 #include "gui/palette.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/string_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -631,6 +633,55 @@ private:
     std::unique_ptr<GridModel> m_model;
 };
 
+// A grid of texts: the first fixed rows are its titles.
+class StringGridView final : public ControlView {
+public:
+    StringGridView(FormWindow& w, forms::StringGrid& c, QWidget* parent)
+        : ControlView(w, c, new QTableWidget(parent)), m_grid(c)
+    {
+        table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table()->verticalHeader()->setVisible(false);
+        QObject::connect(table(), &QTableWidget::cellClicked, table(), [this](int row, int col) {
+            window().dispatch([&] { m_grid.click_cell(col, row + m_grid.fixed_rows()); });
+        });
+    }
+    QTableWidget* table() const { return static_cast<QTableWidget*>(widget()); }
+    bool clicks_by_mouse() const override { return false; }
+
+protected:
+    void sync_kind(Property) override
+    {
+        QSignalBlocker block(table());
+        const int fixed = m_grid.fixed_rows();
+        table()->setColumnCount(m_grid.col_count());
+        table()->setRowCount(std::max(0, m_grid.row_count() - fixed));
+        QStringList titles;
+        for (int c = 0; c < m_grid.col_count(); ++c) {
+            titles << (fixed > 0 ? qstr(m_grid.cell(c, 0)) : QString());
+            table()->setColumnWidth(c, m_grid.col_width(c));
+            for (int r = fixed; r < m_grid.row_count(); ++r)
+                table()->setItem(r - fixed, c, new QTableWidgetItem(qstr(m_grid.cell(c, r))));
+        }
+        table()->setHorizontalHeaderLabels(titles);
+        table()->horizontalHeader()->setVisible(fixed > 0);
+    }
+
+private:
+    forms::StringGrid& m_grid;
+};
+
+// A kind the front end has no widget of its own for yet: its place is kept and framed.
+class PlaceholderView final : public ControlView {
+public:
+    PlaceholderView(FormWindow& w, forms::Control& c, QWidget* parent) : ControlView(w, c, new QFrame(parent))
+    {
+        static_cast<QFrame*>(widget())->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    }
+
+protected:
+    void sync_kind(Property) override {}
+};
+
 }  // namespace
 
 std::unique_ptr<ControlView> make_view(FormWindow& window, forms::Control& control, QWidget* parent)
@@ -672,7 +723,9 @@ std::unique_ptr<ControlView> make_view(FormWindow& window, forms::Control& contr
     case ComponentKind::Bevel: return std::make_unique<BevelView>(window, static_cast<forms::Bevel&>(control), parent);
     case ComponentKind::Shape: return std::make_unique<ShapeView>(window, static_cast<forms::Shape&>(control), parent);
     case ComponentKind::DBGrid: return std::make_unique<GridView>(window, static_cast<forms::DBGrid&>(control), parent);
-    default: throw std::logic_error("no widget for control " + control.name());
+    case ComponentKind::StringGrid:
+        return std::make_unique<StringGridView>(window, static_cast<forms::StringGrid&>(control), parent);
+    default: return std::make_unique<PlaceholderView>(window, control, parent);
     }
 }
 

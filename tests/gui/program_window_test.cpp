@@ -98,13 +98,14 @@ TEST_F(ProgramWindows, LoginWindowTakesKeysAndTheMainWindowShows)
     prog->frmPass.txtID.set_text("");
     gui_test::type_keys(id_box, "علی Ali 12");
     EXPECT_EQ(prog->frmPass.txtID.text(), "علی Ali 12");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text(), "علی Ali 12");
+    // The box shows what the model shows: the text, or its password characters.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text().toStdString(), prog->frmPass.txtID.display_text());
     gui_test::press_key(id_box, Qt::Key_Backspace);
     gui_test::press_key(id_box, Qt::Key_Backspace);
     gui_test::type_keys(id_box, "۱");
     EXPECT_EQ(prog->frmPass.txtID.text(), "علی Ali ۱");
     prog->frmPass.txtID.set_text("1");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text(), "1");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text().toStdString(), prog->frmPass.txtID.display_text());
 
     const auto login_png = gui_test::screenshot(login, "login");
     QImage login_image(QString::fromStdString(login_png.string()));
