@@ -1,12 +1,17 @@
 #pragma once
 
-#include "platform/forms/form.h"
+#include "platform/forms/forms.h"
+
+#include <string>
 
 class Program;
 
 class TfrmDaftRizTaf final : public forms::Form {
 public:
     explicit TfrmDaftRizTaf(Program& prog);
+
+    // "1" or "2": the detail level of the ledger.
+    std::string strTafLevel;
 
 private:
     Program& prog;
