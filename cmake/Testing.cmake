@@ -10,3 +10,14 @@ function(velmoran_discover_tests target)
   file(WRITE ${script} "set_tests_properties(\${${target}_discovered} PROPERTIES LABELS \"${labels}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
+
+# Registers the same executable's tests a second time, run on the PostgreSQL server that
+# scripts/with-postgres starts (they skip, saying so, where there is none).
+function(velmoran_discover_server_tests target)
+  set(labels ${ARGN} postgres)
+  gtest_discover_tests(${target} TEST_PREFIX "server:" TEST_LIST ${target}_server_discovered
+                       DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VELMORAN_TEST_ENGINE=postgres")
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_server_labels.cmake)
+  file(WRITE ${script} "set_tests_properties(\${${target}_server_discovered} PROPERTIES LABELS \"${labels}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()

@@ -1,12 +1,14 @@
 #include "program_fixture.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/postgres_engine.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 using test_support::ProgramTest;
@@ -41,12 +43,35 @@ std::map<std::string, std::set<std::string>> column_sets(const test_support::Sch
     return sets;
 }
 
+// The tables and columns of a fresh installation of the newest layout, on the engine the
+// test runs on (on the server under a name prefix of its own, dropped with the test's).
+std::map<std::string, std::map<std::string, std::set<std::string>>> newest_layout()
+{
+    test_support::TempFolder fresh;
+    install::Options options;
+    options.root = fresh.path();
+    const char* variable = db::PostgresEngine::prefix_variable;
+    const std::string prefix = std::getenv(variable) ? std::getenv(variable) : "";
+    if (test_support::engine_is_server()) {
+        options.server = test_support::test_server()->data_source();
+        options.sqluser = test_support::test_server()->user;
+        ::setenv(variable, (prefix + "fresh_").c_str(), 1);
+    }
+    install::make_installation(options);
+    std::map<std::string, std::map<std::string, std::set<std::string>>> layout;
+    for (const std::string catalogue : { "DZoda", "Quenfor", "master" })
+        layout[catalogue] = column_sets(test_support::schema_of(install::data_folder(fresh.path()), catalogue));
+    if (test_support::engine_is_server())
+        ::setenv(variable, prefix.c_str(), 1);
+    return layout;
+}
+
 class Book final {
 public:
     Book(const std::filesystem::path& data_folder, const std::string& catalogue)
         : m_connection("book", data_folder)
     {
-        m_connection.set_connection_string(install::embedded_connection_string(catalogue));
+        m_connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
         m_connection.open();
     }
     void exec(const std::string& sql)
@@ -113,16 +138,13 @@ TEST_F(ProgramTest, OldCopyIsUpgradedInOrderAndThenStaysQuiet)
     EXPECT_TRUE(services.errors().empty()) << services.errors().front();
 
     // Every table and column of the newest layout is there.
-    test_support::TempFolder fresh;
-    install::Options options;
-    options.root = fresh.path();
-    install::make_installation(options);
-    for (const std::string catalogue : { "DZoda", "Quenfor", "master" }) {
-        auto have = column_sets(test_support::schema_of(data_folder(), catalogue));
-        auto want = column_sets(test_support::schema_of(install::data_folder(fresh.path()), catalogue));
-        for (const auto& [table, columns] : want)
-            EXPECT_EQ(have[table], columns) << catalogue << "." << table;
-    }
+    std::map<std::string, std::map<std::string, std::set<std::string>>> have;
+    for (const std::string catalogue : { "DZoda", "Quenfor", "master" })
+        have[catalogue] = column_sets(test_support::schema_of(data_folder(), catalogue));
+    const auto want = newest_layout();
+    for (const auto& [catalogue, tables] : want)
+        for (const auto& [table, columns] : tables)
+            EXPECT_EQ(have[catalogue][table], columns) << catalogue << "." << table;
 
     // The fills of the existing rows.
     Book book(data_folder(), "DZoda");
@@ -135,11 +157,12 @@ TEST_F(ProgramTest, OldCopyIsUpgradedInOrderAndThenStaysQuiet)
               (Rows { { "0" } }));
     EXPECT_EQ(book.rows("select \"dar\", \"par\" from \"controls_velmoran\""), (Rows { { "0", "0" } }));
     // The first user read gets every right; the others keep none.
-    const Rows users = book.rows("select \"logid\", \"setting\", \"doc\", \"rep\", \"tools\" from \"microsoft_sql\"");
-    ASSERT_GE(users.size(), 2u);
-    EXPECT_EQ(users[0], (std::vector<std::string> { users[0][0], "1111", "11111111", "11111111", "111111111" }));
-    for (std::size_t i = 1; i < users.size(); ++i)
-        EXPECT_EQ(users[i][1], "<null>");
+    const Rows rights = book.rows("select \"setting\", \"doc\", \"rep\", \"tools\" from \"microsoft_sql\"");
+    ASSERT_GE(rights.size(), 2u);
+    const std::vector<std::string> every = { "1111", "11111111", "11111111", "111111111" };
+    const std::vector<std::string> none = { "<null>", "<null>", "<null>", "<null>" };
+    EXPECT_EQ(std::count(rights.begin(), rights.end(), every), 1);
+    EXPECT_EQ(std::count(rights.begin(), rights.end(), none), static_cast<long>(rights.size()) - 1);
     Book suite(data_folder(), "Quenfor");
     EXPECT_EQ(suite.rows("select count(*) from \"bank\" where \"t#1\" <> 0 or \"tname\" <> '' or \"t#2\" <> 0 or \"rname\" <> ''"),
               (Rows { { "0" } }));
@@ -161,7 +184,7 @@ TEST_F(ProgramTest, ARepairThatFailsLeavesNothingHalfDoneAndIsTriedAgain)
     {
         // Two detail rows under one key: the key of the detail table cannot be added.
         Book book(data_folder(), "DZoda");
-        book.exec("insert into \"Tafsil\" select * from \"Tafsil\" where rowid = (select min(rowid) from \"Tafsil\")");
+        book.exec("insert into \"Tafsil\" select * from \"Tafsil\" where \"T#\" = (select min(\"T#\") from \"Tafsil\")");
     }
     const auto tafsil_columns = [&] { return test_support::schema_of(data_folder(), "DZoda")["Tafsil"]; };
     const auto before = tafsil_columns();
@@ -206,6 +229,8 @@ class BrokenStartTest : public ProgramTest, public ::testing::WithParamInterface
 
 TEST_P(BrokenStartTest, GivesAClearErrorAndWritesNothing)
 {
+    if (test_support::engine_is_server())
+        GTEST_SKIP() << "damaged files are the embedded store's; the server's failures are tested apart";
     install();
     GetParam().damage(temp.path());
     const auto before = test_support::snapshot_files(temp.path());
@@ -250,6 +275,8 @@ class ServerSettingTest : public ProgramTest, public ::testing::WithParamInterfa
 // The kind of login is chosen on the setting as read, before its fallback is taken.
 TEST_P(ServerSettingTest, ChoosesTheLoginFromComputerAlone)
 {
+    if (test_support::engine_is_server())
+        GTEST_SKIP() << "the setting names the embedded store here";
     install();
     ini::IniFile settings(settings_file());
     settings.write_string("Setting", "computer", GetParam().computer);
