@@ -1,13 +1,16 @@
 #pragma once
 
-#include "platform/forms/form.h"
+#include "accounts/AccountPicker.h"
 
 class Program;
 
-class TfrmKolGrid final : public forms::Form {
+// The general-account picker: every general account whose group exists.
+class TfrmKolGrid final : public AccountPicker {
 public:
     explicit TfrmKolGrid(Program& prog);
 
-private:
-    Program& prog;
+protected:
+    void load_for_show() override;
+    void write_choice(bool by_grid) override;
+    void escaped() override;
 };

@@ -1,27 +1,1761 @@
 #include "vouchers/Sanad_Unit.h"
 
+#include "accounts/Chart.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/forms/utf8.h"
 #include "session/Program.h"
+#include "session/ShamsiDate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+namespace {
+
+constexpr const char* kYes = "بلي";
+constexpr const char* kEmptyDate = "  /  /  ";
+constexpr forms::Color kFocusColour = 0x005EFFFF;
+
+constexpr int colRno = 0;
+constexpr int colKol = 1;
+constexpr int colMoein = 2;
+constexpr int colT1 = 3;
+constexpr int colDes = 11;
+constexpr int colBed = 12;
+constexpr int colBes = 13;
+
+const char* const kFields[14] = { "rno", "k#", "m#", "t#1", "t#2", "t#3", "t#4", "t#5", "t#6", "t#7", "t#8", "des", "bed", "bes" };
+
+std::string detail_field(int level) { return "t#" + std::to_string(level); }
+
+bool is_digit_char(const std::string& ch) { return ch.size() == 1 && std::isdigit(static_cast<unsigned char>(ch[0])); }
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// A whole number with leading blanks allowed, as the date test reads month and day.
+std::optional<int> read_number(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i == s.size()) return std::nullopt;
+    int n = 0;
+    for (; i < s.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
+        n = n * 10 + (s[i] - '0');
+    }
+    return n;
+}
+
+// The server refuses a text longer than its column; the embedded store would not.
+void check_length(const std::string& column, const std::string& text, std::size_t limit)
+{
+    if (forms::utf8::split(text).size() > limit)
+        throw db::DbError(db::ErrorKind::Constraint, 8152, "String or binary data would be truncated (column '" + column + "')");
+}
+
+}  // namespace
 
 TfrmSanad::TfrmSanad(Program& prog)
     : forms::Form(prog.services, "frmSanad")
+    , adoqbs(prog.dmHoruf.ADOConnection)
+    , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    set_window_state(forms::WindowState::Maximized);
+    lblSno.set_caption("شماره سند");
+    lblAtf.set_caption("شماره عطف");
+    lblSecondary.set_caption("شماره فرعی");
+    lblDate.set_caption("تاريخ");
+    lblAttach.set_caption("تعداد ضمايم");
+    lblSDes.set_caption("شــرح سند");
+    lblDes.set_caption("شـــــــــــرح");
+    txtSno1.set_visible(false);
+    txtAtf.set_read_only(true);
+    txtAtf.set_tab_stop(false);
+    txtAttach.set_font_color(forms::clRed);
+    pnlEDate.set_visible(false);
+    txtEDate.set_edit_mask("!99/99/00;1;_");
+    pnlSums.set_enabled(false);
+    pnlSums.set_visible(false);
+    btnSave.set_visible(false);
+    Button1.set_visible(false);
+    btnExit.set_visible(false);
+    btnExit.set_cancel(true);
+    lblKol.set_caption("كــــــــــــــل");
+    lblMoein.set_caption("معيــــــــــن");
+    lblT1.set_caption("تفصيـــــــــل");
+    lblT2.set_caption("ريـــزتفصيل");
+    const std::string riz = "ريزتفصيل1";
+    for (int level = 3; level <= 8; ++level) {
+        detail_label(level).set_caption(riz.substr(0, riz.size() - 1) + std::to_string(level - 2));
+    }
+    for (int level = 1; level <= 8; ++level) detail_box(level).set_enabled(false);
+    mnuNew.set_shortcut("F4");
+    mnuSave.set_shortcut("F10");
+    mnuPick.set_shortcut("F3");
+    mnuDefine.set_shortcut("F12");
+    set_popup_menu(&pmnuSanad);
+    pmnuSanad.set_auto_popup(false);
+    build_grid();
     wire_events();
+}
+
+void TfrmSanad::build_grid()
+{
+    const char* titles[14] = { "رديف", "كل", "معين", "تفصيل", "ريزتفصيل", "", "", "", "", "", "", "شرح", "بدهكار", "بستانكار" };
+    const int widths[14] = { 40, 55, 50, 55, 60, 60, 60, 60, 62, 54, 60, 210, 100, 100 };
+    const std::string riz = "ريزتفصيل1";
+    for (int i = 0; i < 14; ++i) {
+        std::string title = titles[i];
+        if (i >= 5 && i <= 10) title = riz.substr(0, riz.size() - 1) + std::to_string(i - 4);
+        DBGrid1.add_column(kFields[i], title, widths[i]);
+    }
+    DBGrid1.column(colRno).set_read_only(true);
+    forms::GridOptions options = DBGrid1.options();
+    options.tabs = true;
+    DBGrid1.set_options(options);
+    DBGrid1.set_data_source(&adoqbs);
+    DBGrid1.row_color = [](int recno) -> std::optional<forms::Color> {
+        return recno % 2 == 0 ? forms::Color(0x00EDE8D9) : forms::Color(0x00F2F5FF);
+    };
 }
 
 void TfrmSanad::wire_events()
 {
     on_create = [this] { FormCreate(); };
+    on_show = [this] { FormShow(); };
+    on_activate = [this] { FormActivate(); };
+    on_close_query = [this](bool& can_close) { FormCloseQuery(can_close); };
+    on_close = [this](forms::CloseAction& action) { FormClose(action); };
+    btnSave.on_click = [this] { btnSaveClick(); };
+    Button1.on_click = [this] { Button1Click(); };
+    btnExit.on_click = [this] { btnExitClick(); };
+    mnuNew.on_click = [this] { new_sanad(); };
+    mnuSave.on_click = [this] { btnSave.click(); };
+    mnuPick.on_click = [this] { F3Pick(); };
+    mnuDefine.on_click = [this] { F12Define(); };
+    txtSno.on_change = [this] { txtSnoChange(); };
+    txtDate.on_key_down = [this](forms::KeyEvent& e) { txtDateKeyDown(e); };
+    txtDate.on_exit = [this] { txtDateExit(); };
+    txtDate.on_dbl_click = [this] { complete_date(); };
+    txtAttach.on_key_press = [this](forms::KeyPressEvent& e) { txtAttachKeyPress(e); };
+    txtAttach.on_change = [this] { txtAttachChange(); };
+    txtAttach.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Enter || e.key == forms::Key::Down) { txtSDes.set_focus(); e.clear(); }
+        else if (e.key == forms::Key::Right) { txtDate.set_focus(); e.clear(); }
+    };
+    txtSDes.on_key_down = [this](forms::KeyEvent& e) { txtSDesKeyDown(e); };
+    txtSecondary.on_key_press = [this](forms::KeyPressEvent& e) { txtSecondaryKeyPress(e); };
+    for (forms::Edit* box : { &txtSno, static_cast<forms::Edit*>(&txtDate), &txtAttach, &txtSDes }) header_colours(*box);
+    DBGrid1.on_key_press = [this](forms::KeyPressEvent& e) { DBGrid1KeyPress(e); };
+    DBGrid1.on_key_down = [this](forms::KeyEvent& e) { DBGrid1KeyDown(e); };
+    DBGrid1.on_col_enter = [this] { DBGrid1ColEnter(); };
+    DBGrid1.on_cell_click = [this](forms::GridColumn*) { forms::swallow_errors([&] { show_row_titles(); }); };
+    adoqbs.on_after_scroll = [this](db::Query&) { adoqbsAfterScroll(); };
+    adoqbs.on_before_cancel = [this](db::Query& q) {
+        if (q.state() == db::DatasetState::Insert) {
+            const std::string rno = q.field("rno").as_string();
+            if (!rno.empty()) m_cancelled_rno = db::to_int64(rno);
+        }
+    };
+    adoqbs.on_after_cancel = [this](db::Query&) {
+        if (m_cancelled_rno) {
+            const auto rno = *m_cancelled_rno;
+            m_cancelled_rno.reset();
+            adoqbsAfterCancel(rno);
+        }
+    };
+    adoqbs.on_new_record = [this](db::Query&) { adoqbsNewRecord(); };
+    txtSumBed.on_change = [this] { txtSumChange(); };
+    txtSumBes.on_change = [this] { txtSumChange(); };
+    cmbKol.on_select = [this] { cmbKolSelect(); };
+    cmbMoein.on_select = [this] { cmbMoeinSelect(); };
+    cmbT1.on_select = [this] { cmbT1Select(); };
 }
+
+void TfrmSanad::header_colours(forms::Edit& box)
+{
+    box.on_enter = [&box] { box.set_color(kFocusColour); };
+    box.on_exit = [&box, previous = box.on_exit] {
+        box.set_color(forms::clWhite);
+        if (previous) previous();
+    };
+}
+
+forms::ComboBox& TfrmSanad::detail_box(int level)
+{
+    forms::ComboBox* boxes[8] = { &cmbT1, &cmbT2, &cmbT3, &cmbT4, &cmbT5, &cmbT6, &cmbT7, &cmbT8 };
+    return *boxes[level - 1];
+}
+
+forms::Label& TfrmSanad::detail_label(int level)
+{
+    forms::Label* labels[8] = { &lblT1, &lblT2, &lblT3, &lblT4, &lblT5, &lblT6, &lblT7, &lblT8 };
+    return *labels[level - 1];
+}
+
+// ---- store operations ----------------------------------------------------------------
+
+void TfrmSanad::save_log_file(const std::string& message, std::int64_t sno)
+{
+    // Stands in for the login window's log routine until it is there; same row, same columns.
+    const auto now = services().now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local {};
+    localtime_r(&t, &local);
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("insert into \"transactions\" (\"sysid\", \"userid\", \"tdate\", \"ttime\", \"des\", \"s#\")");
+    q.sql().add("values (:sysid, :userid, :tdate, :ttime, :des, :sno)");
+    q.param("sysid") = std::int64_t { prog.frmPass.userID };
+    q.param("userid") = prog.frmPass.txtID.text();
+    q.param("tdate") = prog.frmMain.MiladyToShamsi(date_value(now));
+    q.param("ttime") = std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min);
+    q.param("des") = message;
+    q.param("sno") = sno;
+    q.exec_sql();
+}
+
+int TfrmSanad::calc_s_number()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select coalesce(max(\"s#\"), 0) + 1 from \"hs\" where \"syear\" = :y");
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.open();
+    return static_cast<int>(q.field(0).as_integer());
+}
+
+int TfrmSanad::calc_atf_number()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select coalesce(max(\"atf\"), 0) + 1 from \"hs\" where \"syear\" = :y");
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.open();
+    return static_cast<int>(q.field(0).as_integer());
+}
+
+void TfrmSanad::set_next_rno()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select coalesce(max(\"rno\"), 0) + 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.open();
+    ensure_edit();
+    set_cell("rno", q.field(0).as_integer());
+}
+
+bool TfrmSanad::if_sanad_in_hs_exist(std::int64_t sno)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select 1 from \"hs\" where \"s#\" = :s and \"syear\" = :y");
+    q.param("s") = sno;
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.open();
+    return !q.is_empty();
+}
+
+bool TfrmSanad::if_sanad_fixed(std::int64_t sno)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select 1 from \"hs\" where \"s#\" = :s and \"syear\" = :y and \"fix\" = :yes");
+    q.param("s") = sno;
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.param("yes") = std::string(kYes);
+    q.open();
+    return !q.is_empty();
+}
+
+bool TfrmSanad::if_rno_exists(std::int64_t rno)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y and \"rno\" = :r");
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.param("r") = rno;
+    q.open();
+    return !q.is_empty();
+}
+
+void TfrmSanad::load_sanad_header()
+{
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("select * from \"hs\" where \"s#\" = :key and \"syear\" = :y");
+    adoqTemp.param("key") = db::to_int64(working_key());
+    adoqTemp.param("y") = prog.frmMain.strCurrentYear;
+    adoqTemp.open();
+    if (adoqTemp.is_empty()) {
+        txtDate.clear();
+        txtAttach.set_text("0");
+        txtSDes.clear();
+        txtAtf.clear();
+        txtSecondary.clear();
+        return;
+    }
+    txtDate.set_text(adoqTemp.field(1).as_string());
+    txtAttach.set_text(adoqTemp.field(4).as_string());
+    txtSDes.set_text(adoqTemp.field(5).as_string());
+    txtAtf.set_text(adoqTemp.field("atf").as_string());
+    txtSecondary.set_text(adoqTemp.field("secondary").as_string());
+    adoqTemp.close();
+}
+
+void TfrmSanad::open_sanad_rows()
+{
+    const std::int64_t key = db::to_int64(working_key());
+    m_reloading = true;
+    adoqbs.close();
+    adoqbs.sql().clear();
+    adoqbs.sql().add("select \"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\", \"t#8\",");
+    adoqbs.sql().add("\"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\" from \"bs\"");
+    adoqbs.sql().add("where \"s#\" = :key and \"syear\" = :y order by \"rno\"");
+    adoqbs.param("key") = key;
+    adoqbs.param("y") = prog.frmMain.strCurrentYear;
+    try {
+        adoqbs.open();
+    } catch (...) {
+        m_reloading = false;
+        throw;
+    }
+    m_reloading = false;
+}
+
+void TfrmSanad::insert_into_bs()
+{
+    const std::string kol = cell("k#");
+    if (kol != prog.frmMain.strDaryaftaniCode && kol != prog.frmMain.strPardakhtaniCode) {
+        txtEDate.clear();
+        txtCHNo.clear();
+        cmbBank.clear();
+    }
+    const std::string des = cell("des");
+    check_length("des", des, 150);
+    check_length("ch#", txtCHNo.text(), 15);
+    check_length("bank", cmbBank.text(), 50);
+    check_length("alarmdes", s2, 150);
+    const std::int64_t rno = db::to_int64(cell("rno"));
+    {
+        db::Transaction t(prog.dmHoruf.ADOConnection);
+        db::Query q(prog.dmHoruf.ADOConnection);
+        q.sql().add("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\", \"t#8\",");
+        q.sql().add("\"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\", \"alarmdate\", \"alarmdes\", \"bank\")");
+        q.sql().add("values (:key, :k, :m, :t1, :t2, :t3, :t4, :t5, :t6, :t7, :t8, :des, :bed, :bes, :y, :edate, :rno, :ch, :ad, :as, :bank)");
+        q.param("key") = db::to_int64(working_key());
+        q.param("k") = db::to_int64(kol);
+        q.param("m") = db::to_int64(cell("m#"));
+        for (int level = 1; level <= 8; ++level) q.param("t" + std::to_string(level)) = db::to_int64(cell(detail_field(level)));
+        q.param("des") = des;
+        q.param("bed") = amount("bed");
+        q.param("bes") = amount("bes");
+        q.param("y") = prog.frmMain.strCurrentYear;
+        q.param("edate") = txtEDate.text();
+        q.param("rno") = rno;
+        q.param("ch") = txtCHNo.text();
+        q.param("ad") = s1;
+        q.param("as") = s2;
+        q.param("bank") = cmbBank.text();
+        q.exec_sql();
+        t.commit();
+    }
+    save_log_file("ردیف " + std::to_string(rno) + " ثبت شد", db::to_int64(txtSno.text()));
+    open_sanad_rows();
+    clear_names();
+    txtDes.clear();
+    adoqbs.append();
+    if (m_loaded && if_sanad_in_hs_exist(db::to_int64(working_key()))) {
+        show_doc_sums();
+        if (return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc()) update_sanad_to_ufix(db::to_int64(working_key()));
+        else update_sanad_to_temp(db::to_int64(working_key()));
+    }
+    go_column(colKol);
+    s1.clear();
+    s2.clear();
+    m_followup_ran = false;
+}
+
+void TfrmSanad::update_bs_row(std::int64_t rno)
+{
+    const std::string kol = cell("k#");
+    if (kol != prog.frmMain.strDaryaftaniCode && kol != prog.frmMain.strPardakhtaniCode) {
+        txtEDate.clear();
+        txtCHNo.clear();
+    }
+    const std::string des = cell("des");
+    check_length("des", des, 150);
+    check_length("ch#", txtCHNo.text(), 15);
+    check_length("alarmdes", s2, 150);
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("update \"bs\" set \"k#\" = :k, \"m#\" = :m, \"t#1\" = :t1, \"t#2\" = :t2, \"t#3\" = :t3, \"t#4\" = :t4,");
+    q.sql().add("\"t#5\" = :t5, \"t#6\" = :t6, \"t#7\" = :t7, \"t#8\" = :t8, \"des\" = :des, \"bed\" = :bed, \"bes\" = :bes,");
+    q.sql().add("\"edate\" = :edate, \"ch#\" = :ch");
+    // Without the follow-up dialog for this store the line keeps the follow-up it has.
+    if (m_followup_ran) q.sql().add(", \"alarmdate\" = :ad, \"alarmdes\" = :as");
+    q.sql().add("where \"s#\" = :key and \"syear\" = :y and \"rno\" = :rno");
+    q.param("k") = db::to_int64(kol);
+    q.param("m") = db::to_int64(cell("m#"));
+    for (int level = 1; level <= 8; ++level) q.param("t" + std::to_string(level)) = db::to_int64(cell(detail_field(level)));
+    q.param("des") = des;
+    q.param("bed") = amount("bed");
+    q.param("bes") = amount("bes");
+    q.param("edate") = txtEDate.text();
+    q.param("ch") = txtCHNo.text();
+    if (m_followup_ran) {
+        q.param("ad") = s1;
+        q.param("as") = s2;
+    }
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.param("rno") = rno;
+    q.exec_sql();
+    save_log_file("ردیف " + std::to_string(rno) + " ویرایش شد", db::to_int64(txtSno.text()));
+    s1.clear();
+    s2.clear();
+    m_followup_ran = false;
+}
+
+void TfrmSanad::update_sanad_to_ufix(std::int64_t sno)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("update \"hs\" set \"ufix\" = :yes, \"tem\" = '' where \"s#\" = :s and \"syear\" = :y");
+    q.param("yes") = std::string(kYes);
+    q.param("s") = sno;
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.exec_sql();
+}
+
+void TfrmSanad::update_sanad_to_temp(std::int64_t sno)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("update \"hs\" set \"tem\" = :yes, \"ufix\" = '' where \"s#\" = :s and \"syear\" = :y");
+    q.param("yes") = std::string(kYes);
+    q.param("s") = sno;
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.exec_sql();
+}
+
+void TfrmSanad::fix_current_Sno(std::int64_t final_number)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("update \"bs\" set \"s#\" = :f where \"s#\" = :key and \"syear\" = :y");
+    q.param("f") = final_number;
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.exec_sql();
+}
+
+void TfrmSanad::delete_temporary_rows()
+{
+    // A loaded voucher is never touched; a new one's key is never a saved number.
+    if (m_loaded) return;
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("delete from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.exec_sql();
+}
+
+std::int64_t TfrmSanad::return_sum_bed_for_this_doc()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select coalesce(sum(\"bed\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.open();
+    return q.field(0).as_integer();
+}
+
+std::int64_t TfrmSanad::return_sum_bes_for_this_doc()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select coalesce(sum(\"bes\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.open();
+    return q.field(0).as_integer();
+}
+
+void TfrmSanad::show_doc_sums()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.open();
+    txtSumBed.set_text(q.field(0).as_string());
+    txtSumBes.set_text(q.field(1).as_string());
+}
+
+void TfrmSanad::Build_editmask()
+{
+    const std::string year = prog.frmMain.strCurrentYear;
+    auto digit = [](char c) -> std::string {
+        if (c == '9') return "\\9";
+        if (c == '0') return "\\0";
+        return std::string(1, c);
+    };
+    std::string mask = "!";
+    for (char c : year.substr(0, 2)) mask += digit(c);
+    txtDate.set_edit_mask(mask + "/99/00;1;_");
+}
+
+bool TfrmSanad::if_Date_valid(const std::string& date)
+{
+    if (date.size() < 8) return false;
+    const auto month = read_number(date.substr(3, 2));
+    const auto day = read_number(date.substr(6, 2));
+    if (!month || !day) return false;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > 31) return false;
+    return !(*month >= 7 && *day == 31);
+}
+
+// ---- working keys ---------------------------------------------------------------------
+
+void TfrmSanad::ensure_working_keys_table()
+{
+    auto& c = prog.dmHoruf.ADOConnection;
+    if (c.table_exists("working_keys")) return;
+    db::TableDef table;
+    table.name = "working_keys";
+    table.columns = {
+        { "id", db::ColumnType::BigInt, 0, false, false, true },
+        { "syear", db::ColumnType::VarChar, 2, true, true, false },
+        { "wkey", db::ColumnType::BigInt, 0, true, false, false },
+        { "sysid", db::ColumnType::Int, 0, true, false, false },
+    };
+    table.primary_key_name = "PK_working_keys";
+    table.primary_key = { "id" };
+    c.create_table(table);
+}
+
+std::string TfrmSanad::working_key()
+{
+    if (!m_loaded && m_key_id != 0) {
+        // Another workstation's save may have moved this voucher's lines to a new key.
+        db::Query q(prog.dmHoruf.ADOConnection);
+        q.sql().add("select \"wkey\" from \"working_keys\" where \"id\" = :id");
+        q.param("id") = m_key_id;
+        q.open();
+        if (!q.is_empty()) txtSno1.set_text(q.field(0).as_string());
+    }
+    return txtSno1.text();
+}
+
+std::int64_t TfrmSanad::free_key_for(std::int64_t sysid, std::int64_t from_number)
+{
+    const std::string y = prog.frmMain.strCurrentYear;
+    for (std::int64_t m = from_number;; ++m) {
+        const std::int64_t key = std::stoll(std::to_string(sysid) + std::to_string(m));
+        db::Query q(prog.dmHoruf.ADOConnection);
+        q.sql().add("select (select count(*) from \"hs\" where \"s#\" = :k and \"syear\" = :y)");
+        q.sql().add(" + (select count(*) from \"bs\" where \"s#\" = :k and \"syear\" = :y)");
+        q.sql().add(" + (select count(*) from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y)");
+        q.param("k") = key;
+        q.param("y") = y;
+        q.open();
+        if (q.field(0).as_integer() == 0) return key;
+    }
+}
+
+void TfrmSanad::reserve_working_key(std::int64_t next)
+{
+    ensure_working_keys_table();
+    release_working_key();
+    auto& c = prog.dmHoruf.ADOConnection;
+    const std::string y = prog.frmMain.strCurrentYear;
+    const std::int64_t sysid = prog.frmPass.userID;
+    db::Transaction t(c);
+    std::int64_t key = std::stoll(std::to_string(sysid) + std::to_string(next));
+    db::Query q(c);
+    q.sql().add("select \"id\", \"sysid\" from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y");
+    q.param("k") = key;
+    q.param("y") = y;
+    q.open();
+    if (!q.is_empty() && q.field(1).as_integer() == sysid) {
+        // Lines this workstation left under the key come back into the new voucher.
+        m_key_id = q.field(0).as_integer();
+    } else {
+        if (!q.is_empty() || if_sanad_in_hs_exist(key)) key = free_key_for(sysid, next + 1);
+        else {
+            db::Query lines(c);
+            lines.sql().add("select 1 from \"bs\" where \"s#\" = :k and \"syear\" = :y limit 1");
+            lines.param("k") = key;
+            lines.param("y") = y;
+            lines.open();
+            if (!lines.is_empty()) key = free_key_for(sysid, next + 1);
+        }
+        db::Query ins(c);
+        ins.sql().add("insert into \"working_keys\" (\"syear\", \"wkey\", \"sysid\") values (:y, :k, :s)");
+        ins.param("y") = y;
+        ins.param("k") = key;
+        ins.param("s") = sysid;
+        ins.exec_sql();
+        db::Query id(c);
+        id.sql().add("select max(\"id\") from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y");
+        id.param("k") = key;
+        id.param("y") = y;
+        id.open();
+        m_key_id = id.field(0).as_integer();
+    }
+    t.commit();
+    txtSno1.set_text(std::to_string(key));
+}
+
+void TfrmSanad::release_working_key()
+{
+    if (m_key_id == 0) return;
+    const std::int64_t id = m_key_id;
+    db::Query q(prog.dmHoruf.ADOConnection);
+    // A key that still holds lines stays reserved, so no other workstation adopts them.
+    q.sql().add("delete from \"working_keys\" where \"id\" = :id and not exists (");
+    q.sql().add("select 1 from \"bs\" where \"bs\".\"s#\" = \"working_keys\".\"wkey\" and \"bs\".\"syear\" = \"working_keys\".\"syear\")");
+    q.param("id") = id;
+    q.exec_sql();
+    m_key_id = 0;
+}
+
+void TfrmSanad::move_foreign_lines_off(std::int64_t number)
+{
+    auto& c = prog.dmHoruf.ADOConnection;
+    const std::string y = prog.frmMain.strCurrentYear;
+    if (std::to_string(number) == working_key()) return;
+    db::Query q(c);
+    q.sql().add("select count(*) from \"bs\" where \"s#\" = :n and \"syear\" = :y");
+    q.param("n") = number;
+    q.param("y") = y;
+    q.open();
+    if (q.field(0).as_integer() == 0) return;
+    // Another voucher in the making holds this number as its key: it moves on, so the
+    // number is drawn gap-free and its lines stay apart.
+    db::Query owner(c);
+    owner.sql().add("select \"sysid\" from \"working_keys\" where \"wkey\" = :n and \"syear\" = :y");
+    owner.param("n") = number;
+    owner.param("y") = y;
+    owner.open();
+    const std::int64_t sysid = owner.is_empty() ? 0 : owner.field(0).as_integer();
+    const std::int64_t key = free_key_for(sysid, number + 1);
+    for (const char* table : { "bs", "working_keys" }) {
+        db::Query move(c);
+        const std::string column = std::string(table) == "bs" ? "\"s#\"" : "\"wkey\"";
+        move.sql().add(std::string("update \"") + table + "\" set " + column + " = :k where " + column + " = :n and \"syear\" = :y");
+        move.param("k") = key;
+        move.param("n") = number;
+        move.param("y") = y;
+        move.exec_sql();
+    }
+}
+
+void TfrmSanad::write_row_code(const std::string& field, const std::string& code)
+{
+    set_cell(field, code.empty() ? db::Value {} : db::Value { db::to_int64(code) });
+}
+
+// ---- grid helpers ---------------------------------------------------------------------
+
+std::string TfrmSanad::cell(const std::string& field)
+{
+    if (!adoqbs.active() || adoqbs.is_empty()) return {};
+    return trim(adoqbs.field(field).as_string());
+}
+
+void TfrmSanad::set_cell(const std::string& field, db::Value value)
+{
+    ensure_edit();
+    adoqbs.field(field).set_value(std::move(value));
+}
+
+void TfrmSanad::ensure_edit()
+{
+    if (!adoqbs.active()) return;
+    if (adoqbs.state() == db::DatasetState::Browse) {
+        if (adoqbs.is_empty()) adoqbs.append();
+        else adoqbs.edit();
+    }
+}
+
+void TfrmSanad::go_column(int index)
+{
+    if (DBGrid1.can_focus() && !DBGrid1.focused()) DBGrid1.set_focus();
+    DBGrid1.set_selected_index(index);
+}
+
+std::int64_t TfrmSanad::amount(const std::string& field)
+{
+    const std::string text = cell(field);
+    return text.empty() ? 0 : db::to_int64(text);
+}
+
+bool TfrmSanad::row_complete()
+{
+    const std::string k = cell("k#");
+    const std::string m = cell("m#");
+    if (k.empty() || k == "0" || m.empty() || m == "0") return false;
+    if (cell("bed").empty() || cell("bes").empty()) return false;
+    return amount("bed") != 0 || amount("bes") != 0;
+}
+
+void TfrmSanad::clear_names()
+{
+    cmbKol.set_text({});
+    cmbMoein.set_text({});
+    for (int level = 1; level <= 8; ++level) detail_box(level).set_text({});
+}
+
+void TfrmSanad::set_detail_open(int level, bool open)
+{
+    DBGrid1.column(colT1 + level - 1).set_read_only(!open);
+    detail_box(level).set_enabled(open);
+}
+
+void TfrmSanad::lock_all_details()
+{
+    for (int level = 1; level <= 8; ++level) set_detail_open(level, false);
+}
+
+void TfrmSanad::open_all_details()
+{
+    for (int level = 1; level <= 8; ++level) set_detail_open(level, true);
+}
+
+void TfrmSanad::empty_details_from(int level)
+{
+    for (int l = level; l <= 8; ++l) {
+        if (!cell(detail_field(l)).empty()) clear_cell(detail_field(l));
+        detail_box(l).set_text({});
+        detail_box(l).items().clear();
+    }
+}
+
+void TfrmSanad::append_blank_row()
+{
+    adoqbs.append();
+    go_column(colKol);
+    set_next_rno();
+}
+
+void TfrmSanad::insert_row_above_first()
+{
+    if (adoqbs.is_empty()) {
+        append_blank_row();
+        return;
+    }
+    adoqbs.first();
+    const std::int64_t first = db::to_int64(adoqbs.field("rno").as_string());
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("update \"bs\" set \"rno\" = \"rno\" + 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" >= :r");
+    q.param("key") = db::to_int64(working_key());
+    q.param("y") = prog.frmMain.strCurrentYear;
+    q.param("r") = first;
+    q.exec_sql();
+    open_sanad_rows();
+    adoqbs.append();
+    go_column(colKol);
+    set_cell("rno", first);
+}
+
+// ---- totals ---------------------------------------------------------------------------
+
+void TfrmSanad::txtSumChange()
+{
+    refresh_totals_display();
+}
+
+void TfrmSanad::refresh_totals_display()
+{
+    const std::int64_t d = txtSumBed.text().empty() ? 0 : db::to_int64(txtSumBed.text());
+    const std::int64_t c = txtSumBes.text().empty() ? 0 : db::to_int64(txtSumBes.text());
+    std::int64_t diff = 0;
+    if (c > d) {
+        diff = c - d;
+        lblSide.set_caption("بستـــــانکار");
+        lblSide.set_font_color(forms::clGreen);
+        txtShowDiff.set_font_color(forms::clGreen);
+    } else if (d > c) {
+        diff = d - c;
+        lblSide.set_caption("بدهـــــــکار");
+        lblSide.set_font_color(forms::clRed);
+        txtShowDiff.set_font_color(forms::clRed);
+    } else {
+        lblSide.set_caption({});
+        lblSide.set_font_color(forms::clRed);
+    }
+    const std::string old_diff = txtDiff.text();
+    txtDiff.set_text(std::to_string(diff));
+    txtShowBed.set_text(prog.frmMain.Hundreds(std::to_string(d)));
+    txtShowBes.set_text(prog.frmMain.Hundreds(std::to_string(c)));
+    txtShowDiff.set_text(prog.frmMain.Hundreds(std::to_string(diff)));
+    if (old_diff != txtDiff.text()) {
+        txtHoruf.set_text(" " + prog.dmHoruf.Ragham_be_horuf(std::to_string(diff)) + " ريال ");
+        txtHoruf.set_font_color(d < c ? forms::clGreen : forms::clRed);
+    }
+}
+
+// ---- nature -------------------------------------------------------------------------------
+
+std::string TfrmSanad::check_Kol_Mah(const std::string& kol)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"mah\" from \"Kol\" where \"K#\" = :k");
+    q.param("k") = chart::code_value(kol);
+    q.open();
+    return q.is_empty() ? std::string() : q.field(0).as_string();
+}
+
+std::string TfrmSanad::check_Moein_scope(const std::string& kol, const std::string& moein)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"scope\" from \"Moein\" where \"K#\" = :k and \"M#\" = :m");
+    q.param("k") = chart::code_value(kol);
+    q.param("m") = chart::code_value(moein);
+    q.open();
+    return q.is_empty() ? std::string() : q.field(0).as_string();
+}
+
+bool TfrmSanad::Both_Bed_Bes_Teydoreh(const std::string& kol, const std::string& moein)
+{
+    const std::string mah = check_Kol_Mah(kol);
+    return (mah == "1" || mah == "2") && check_Moein_scope(kol, moein) == "0";
+}
+
+// ---- the window ---------------------------------------------------------------------------
 
 void TfrmSanad::FormCreate()
 {
+    Build_editmask();
     // Until the main window is shown after login, the usual cheque accounts apply.
     prog.frmMain.strDaryaftaniCode = "1113";
     prog.frmMain.strPardakhtaniCode = "2111";
 }
 
-void TfrmSanad::Build_editmask()
+void TfrmSanad::FormShow()
 {
-    // The date box comes with voucher entry.
+    m_closing = false;
+    txtEDate.clear();
+    txtSecondary.clear();
+    new_sanad();
+    txtSumBed.set_text("0");
+    txtSumBes.set_text("0");
+    txtDiff.set_text("0");
+    refresh_totals_display();
+    txtSecondary.set_text("0");
+    txtAtf.set_text(std::to_string(calc_atf_number()));
+    if (txtDate.can_focus()) txtDate.set_focus();
+    else set_active_control(&txtDate);
+}
+
+void TfrmSanad::FormActivate()
+{
+    const std::string kol = cmbKol.text();
+    const std::string moein = cmbMoein.text();
+    init_Kcombos();
+    init_Mcombos();
+    cmbKol.set_text(kol);
+    cmbMoein.set_text(moein);
+}
+
+void TfrmSanad::new_sanad()
+{
+    clear_names();
+    txtDes.clear();
+    init_Kcombos();
+    const std::string next = std::to_string(calc_s_number());
+    if (txtSno.text() != next) txtSno.set_text(next);   // its change starts the new voucher
+    else {
+        m_loaded = false;
+        m_fixed = false;
+        DBGrid1.set_read_only(false);
+        txtAttach.set_enabled(true);
+        txtSDes.set_enabled(true);
+        txtDate.set_enabled(true);
+        start_new(db::to_int64(next));
+        txtDate.clear();
+        txtAttach.set_text("0");
+        txtSDes.clear();
+        txtAtf.clear();
+        txtSecondary.clear();
+    }
+}
+
+void TfrmSanad::start_new(std::int64_t next)
+{
+    m_loaded = false;
+    reserve_working_key(next);
+    level_layout(prog.frmMain.intLevels);
+    if (!visible() && m_closing) return;
+    open_sanad_rows();
+    append_blank_row();
+}
+
+void TfrmSanad::txtSnoChange()
+{
+    const std::int64_t number = db::to_int64(txtSno.text());
+    m_fixed = if_sanad_fixed(number);
+    DBGrid1.set_read_only(m_fixed);
+    txtAttach.set_enabled(!m_fixed);
+    txtSDes.set_enabled(!m_fixed);
+    txtDate.set_enabled(!m_fixed);
+    if (m_fixed) lock_all_details();
+    else open_all_details();
+    const int next = calc_s_number();
+    if (number >= next) {
+        start_new(next);
+        clear_names();
+        load_sanad_header();
+        show_doc_sums();
+        return;
+    }
+    // A stored voucher: its own number addresses its lines.
+    release_working_key();
+    m_loaded = true;
+    txtSno1.set_text(txtSno.text());
+    Button1Click();
+}
+
+void TfrmSanad::Button1Click()
+{
+    clear_names();
+    open_sanad_rows();
+    load_sanad_header();
+    show_doc_sums();
+    if (!m_fixed && !adoqbs.is_empty()) {
+        adoqbs.first();
+        adoqbs.edit();
+    }
+}
+
+void TfrmSanad::open_sanad(std::int64_t sno)
+{
+    if (!visible()) show();
+    txtSno.set_text(std::to_string(sno));
+}
+
+void TfrmSanad::complete_date()
+{
+    const std::string year = prog.frmMain.strCurrentYear;
+    if (txtDate.text() != year + "/  /  ") return;
+    const std::string today = prog.frmMain.MiladyToShamsi(date_value(services().now()));
+    if (today.substr(0, 2) == year) txtDate.set_text(today);
+}
+
+void TfrmSanad::txtDateKeyDown(forms::KeyEvent& e)
+{
+    using forms::Key;
+    if (e.key == Key::Up) {
+        txtSno.set_focus();
+        e.clear();
+        return;
+    }
+    if (e.key != Key::Enter && e.key != Key::Left && e.key != Key::Down) return;
+    const Key key = e.key;
+    e.clear();
+    complete_date();
+    if (!if_Date_valid(txtDate.text())) {
+        services().message_box("تاريخ نادرست است", caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
+        txtDate.clear();
+        txtDate.set_focus();
+        return;
+    }
+    if (key == Key::Down) txtSDes.set_focus();
+    else txtAttach.set_focus();
+}
+
+void TfrmSanad::txtDateExit()
+{
+    if (!if_Date_valid(txtDate.text())) txtDate.clear();
+}
+
+void TfrmSanad::txtAttachKeyPress(forms::KeyPressEvent& e)
+{
+    if (!is_digit_char(e.ch) && e.ch != "\b") e.clear();
+}
+
+void TfrmSanad::txtAttachChange()
+{
+    const std::string text = txtAttach.text();
+    if (text.empty() || text.size() >= 5) txtAttach.set_text("0");
+}
+
+void TfrmSanad::txtSDesKeyDown(forms::KeyEvent& e)
+{
+    using forms::Key;
+    if (e.key == Key::Enter) {
+        e.clear();
+        go_column(colKol);
+        if (cell("rno").empty()) set_next_rno();
+    } else if (e.key == Key::Up) {
+        e.clear();
+        txtDate.set_focus();
+    } else if (e.key == Key::Down) {
+        e.clear();
+        go_column(colRno);
+    }
+}
+
+void TfrmSanad::txtSecondaryKeyPress(forms::KeyPressEvent& e)
+{
+    if (e.ch == "\r") {
+        if (!txtSecondary.text().empty()) txtDate.set_focus();
+        e.clear();
+        return;
+    }
+    if (!is_digit_char(e.ch) && e.ch != "\b") e.clear();
+}
+
+// ---- level columns and name boxes -----------------------------------------------------
+
+void TfrmSanad::level_layout(int n)
+{
+    if (n == 0) {
+        services().message_box("سطوح سرفصل هاي سيستم تعيين نشده اند", caption(), ui::MessageKind::Error, ui::Buttons::Ok);
+        m_closing = true;
+        close();
+        return;
+    }
+    if (n < 1 || n > 8) return;
+    for (int level = 1; level <= 8; ++level) {
+        const bool shown = level <= n;
+        DBGrid1.column(colT1 + level - 1).set_visible(shown);
+        detail_box(level).set_visible(shown);
+        detail_label(level).set_visible(shown);
+    }
+    if (n >= 3) DBGrid1.column(colDes).set_width(210 + 60 * (8 - n));
+}
+
+void TfrmSanad::show_all_tafsils()
+{
+    DBGrid1.column(colT1 + 1).set_visible(true);
+    cmbT2.set_visible(true);
+    lblT2.set_visible(true);
+}
+
+void TfrmSanad::init_Kcombos()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"KName\" from \"Kol\" order by \"KName\"");
+    q.open();
+    std::vector<std::string> names;
+    for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
+    cmbKol.set_text({});
+    cmbMoein.set_text({});
+    cmbMoein.items().clear();
+    cmbKol.items().assign(std::move(names));
+}
+
+void TfrmSanad::init_Mcombos()
+{
+    cmbMoein.items().clear();
+    if (cmbKol.text().empty()) return;
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"MName\" from \"Moein\" where \"K#\" = :k order by \"MName\"");
+    q.param("k") = chart::code_value(cell("k#"));
+    q.open();
+    std::vector<std::string> names;
+    for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
+    cmbMoein.items().assign(std::move(names));
+}
+
+void TfrmSanad::init_Tafsil_Combo(const std::string& code, const std::string& level)
+{
+    const int l = level == "2" ? 2 : 1;
+    auto account = chart::find_tafsil(prog.dmHoruf.ADOConnection, code, l);
+    detail_box(l).set_text(account ? account->name : std::string());
+}
+
+namespace {
+std::vector<std::string> names_of(const std::vector<chart::Account>& accounts)
+{
+    std::vector<std::string> out;
+    for (const auto& a : accounts) out.push_back(a.name);
+    return out;
+}
+}  // namespace
+
+void TfrmSanad::show_row_titles()
+{
+    auto& c = prog.dmHoruf.ADOConnection;
+    clear_names();
+    const std::string k = cell("k#");
+    const std::string m = cell("m#");
+    if (auto kol = chart::find_kol(c, k)) cmbKol.set_text(kol->name);
+    if (auto moein = chart::find_moein(c, k, m)) {
+        cmbMoein.set_text(moein->name);
+        init_Mcombos();
+    }
+    for (int level = 1; level <= 8; ++level) {
+        const std::string t = cell(detail_field(level));
+        if (t.empty() || t == "0") continue;
+        if (level <= 2 && (k.empty() || m.empty())) continue;
+        auto account = chart::find_tafsil(c, t, level);
+        detail_box(level).set_text(account ? account->name : std::string());
+        if (level == 1) detail_box(1).items().assign(names_of(chart::tafsils_of_moein(c, k, m)));
+        else if (level == 2) detail_box(2).items().assign(names_of(chart::riz_tafsils_of_tafsil(c, cell("t#1"))));
+    }
+    txtDes.set_text(cell("des"));
+}
+
+void TfrmSanad::cmbKolSelect()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"K#\" from \"Kol\" where \"KName\" = :n");
+    q.param("n") = cmbKol.text();
+    q.open();
+    if (q.is_empty()) return;
+    set_cell("k#", q.field(0).as_integer());
+    init_Mcombos();
+    const std::string k = cell("k#");
+    if (k == prog.frmMain.strDaryaftaniCode || k == prog.frmMain.strPardakhtaniCode) {
+        pnlEDate.set_visible(true);
+        txtEDate.clear();
+        if (txtEDate.can_focus()) txtEDate.set_focus();
+    } else {
+        pnlEDate.set_visible(false);
+        txtEDate.clear();
+    }
+}
+
+void TfrmSanad::cmbMoeinSelect()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"M#\", \"Have\" from \"Moein\" where \"K#\" = :k and \"MName\" = :n");
+    q.param("k") = chart::code_value(cell("k#"));
+    q.param("n") = cmbMoein.text();
+    q.open();
+    if (q.is_empty()) return;
+    set_cell("m#", q.field(0).as_integer());
+    if (q.field(1).as_string() != chart::has_yes) {
+        lock_all_details();
+        return;
+    }
+    db::Query all(prog.dmHoruf.ADOConnection);
+    all.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = 1 order by \"TName\"");
+    all.open();
+    std::vector<std::string> names;
+    for (; !all.eof(); all.next()) names.push_back(all.field(0).as_string());
+    cmbT1.items().assign(std::move(names));
+    set_detail_open(1, true);
+}
+
+void TfrmSanad::cmbT1Select()
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"T#\", \"Have\" from \"Tafsil\" where \"tl\" = 1 and \"TName\" = :n");
+    q.param("n") = cmbT1.text();
+    q.open();
+    if (q.is_empty()) return;
+    set_cell("t#1", q.field(0).as_integer());
+    for (int level = 2; level <= 8; ++level) detail_box(level).set_text({});
+    if (q.field(1).as_string() == chart::has_yes) {
+        set_detail_open(2, true);
+        cmbT2.items().assign(names_of(chart::riz_tafsils_of_tafsil(prog.dmHoruf.ADOConnection, cell("t#1"))));
+    } else {
+        for (int level = 2; level <= 8; ++level) set_detail_open(level, false);
+    }
+}
+
+// Enter in a code column: the code is tested against the chart, its title shown, and the
+// walk goes as deep as the has flags call for.
+void TfrmSanad::enter_check(int col)
+{
+    auto& c = prog.dmHoruf.ADOConnection;
+    const std::string k = cell("k#");
+    const std::string m = cell("m#");
+    auto next_detail_or_des = [&](int level) {
+        // A level beyond those in use is hidden: the walk goes on to the description.
+        if (level <= 8 && DBGrid1.column(colT1 + level - 1).visible()) go_column(colT1 + level - 1);
+        else go_column(colDes);
+    };
+    if (col == colKol) {
+        if (cell("rno").empty()) set_next_rno();
+        if (auto kol = chart::find_kol(c, k)) {
+            cmbKol.set_text(kol->name);
+            cmbMoein.items().clear();
+            init_Mcombos();
+            go_column(colMoein);
+        } else {
+            clear_cell("k#");
+            go_column(colKol);
+        }
+        const std::string now = cell("k#");
+        if (!now.empty() && (now == prog.frmMain.strDaryaftaniCode || now == prog.frmMain.strPardakhtaniCode)) {
+            pnlEDate.set_visible(true);
+            txtCHNo.clear();
+            txtEDate.clear();
+            if (txtCHNo.can_focus()) txtCHNo.set_focus();
+        } else {
+            pnlEDate.set_visible(false);
+            txtCHNo.clear();
+            txtEDate.clear();
+        }
+        open_all_details();
+        if (!cell("m#").empty()) clear_cell("m#");
+        empty_details_from(1);
+        lock_all_details();
+        cmbMoein.set_text({});
+        return;
+    }
+    if (col == colMoein) {
+        cmbMoein.set_text({});
+        auto moein = chart::find_moein(c, k, m);
+        if (!moein) {
+            clear_cell("m#");
+            go_column(colMoein);
+            return;
+        }
+        cmbMoein.set_text(moein->name);
+        init_Mcombos();
+        if (moein->have == chart::has_yes) {
+            set_detail_open(1, true);
+            cmbT1.set_text({});
+            cmbT1.items().assign(names_of(chart::tafsils_of_moein(c, k, m)));
+            next_detail_or_des(1);
+        } else {
+            lock_all_details();
+            go_column(colDes);
+        }
+        return;
+    }
+    const int level = col - colT1 + 1;
+    if (level < 1 || level > 8) return;
+    const std::string code = cell(detail_field(level));
+    if (level < 8) {
+        for (int l = level + 1; l <= 8; ++l) set_detail_open(l, true);
+        empty_details_from(level + 1);
+    }
+    auto account = chart::find_tafsil(c, code, level);
+    if (!account || (level == 1 && code == "0")) {
+        clear_cell(detail_field(level));
+        go_column(col);
+        return;
+    }
+    detail_box(level).set_text(account->name);
+    if (level == 8) {
+        go_column(colDes);
+        return;
+    }
+    if (account->have != chart::has_yes) {
+        for (int l = level + 1; l <= 8; ++l) set_detail_open(l, false);
+        go_column(colDes);
+    } else {
+        if (level == 1) cmbT2.items().assign(names_of(chart::riz_tafsils_of_tafsil(c, code)));
+        else {
+            db::Query q(c);
+            q.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = :l");
+            q.param("l") = std::int64_t { level + 1 };
+            q.open();
+            std::vector<std::string> names;
+            for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
+            detail_box(level + 1).items().assign(std::move(names));
+        }
+        set_detail_open(level + 1, true);
+        next_detail_or_des(level + 1);
+    }
+    if (level == 1) {
+        if (chart::tafsils_of_moein(c, k, m, code).empty()) {
+            cmbT1.set_text({});
+            clear_cell("t#1");
+            go_column(colT1);
+        } else if (chart::riz_tafsils_of_tafsil(c, code).empty()) {
+            go_column(colDes);
+        } else {
+            cmbT2.items().assign(names_of(chart::riz_tafsils_of_tafsil(c, code)));
+        }
+    } else if (level == 2) {
+        if (chart::riz_tafsils_of_tafsil(c, cell("t#1"), code).empty()) {
+            cmbT2.set_text({});
+            clear_cell("t#2");
+            go_column(col);
+        }
+    }
+}
+
+// ---- the row walk ---------------------------------------------------------------------------
+
+void TfrmSanad::DBGrid1KeyPress(forms::KeyPressEvent& e)
+{
+    const int col = column();
+    if (e.ch == "\r") {
+        forms::swallow_errors([&] {
+            try {
+                enter_walk();
+            } catch (const db::DbError& error) {
+                if (error.kind() == db::ErrorKind::NotInEditMode) adoqbs.edit();
+                throw;
+            }
+        });
+        // The walk has moved on by itself; the grid only closes its editor.
+        return;
+    }
+    if (e.ch == "\b" || e.ch.empty()) return;
+    // Codes and amounts are whole numbers: any other character is refused.
+    const bool numeric = (col >= colKol && col <= colT1 + 7) || col == colBed || col == colBes;
+    if (numeric && !is_digit_char(e.ch)) {
+        e.clear();
+        return;
+    }
+    if (!DBGrid1.editing()) return;
+    const std::size_t typed = forms::utf8::split(DBGrid1.editor_text()).size();
+    const std::size_t limit = col == colDes ? 150 : (col == colBed || col == colBes) ? 18 : 9;
+    if (typed >= limit) e.clear();
+}
+
+void TfrmSanad::enter_walk()
+{
+    const int col = column();
+    const bool amount_column = col == colBed || col == colBes;
+    if (amount_column) {
+        const std::string k = cell("k#");
+        const std::string m = cell("m#");
+        if (!k.empty() && !m.empty() && Both_Bed_Bes_Teydoreh(k, m)) {
+            const std::int64_t balance = prog.frmMain.Ret_Gardesh(k, m, working_key()) + amount("bed") - amount("bes");
+            const std::string mah = check_Kol_Mah(k);
+            if (balance < 0 && amount("bes") > 0 && mah == "1")
+                services().message_box("طبق تعاریف اولیه ، مانده این حساب طی دوره باید بدهکار باشد", caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
+            if (balance > 0 && mah == "2")
+                services().message_box("طبق تعاریف اولیه ، مانده این حساب طی دوره باید بستانکار باشد", caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
+        }
+        if (((col == colBed && amount("bed") > 0) || col == colBes) && !m.empty()) {
+            db::Query q(prog.dmHoruf.ADOConnection);
+            q.sql().add("select \"expire\" from \"Moein\" where \"K#\" = :k and \"M#\" = :m");
+            q.param("k") = chart::code_value(k);
+            q.param("m") = chart::code_value(m);
+            q.open();
+            if (!q.is_empty() && q.field(0).as_integer() == 1) {
+                auto& dialog = prog.frmPeygiri;
+                dialog.mskDate.clear();
+                dialog.mmoDes.clear();
+                dialog.show_modal();
+                s1 = dialog.mskDate.text();
+                s2 = trim(dialog.mmoDes.text());
+                m_followup_ran = true;
+            }
+        }
+    }
+    show_doc_sums();
+    if (amount_column && row_complete()) {
+        if (!m_fixed) store_at_a4();
+        return;
+    }
+    switch (col) {
+    case colRno: break;
+    case colDes:
+        DBGrid1.column(colBed).set_read_only(false);
+        go_column(colBed);
+        break;
+    case colBed:
+        if (cell("bed").empty()) set_cell("bed", std::int64_t { 0 });
+        if (amount("bed") != 0) {
+            set_cell("bes", std::int64_t { 0 });
+            DBGrid1.column(colBes).set_read_only(true);
+        } else {
+            DBGrid1.column(colBes).set_read_only(false);
+        }
+        go_column(colBes);
+        break;
+    case colBes:
+        if (cell("bes").empty()) set_cell("bes", std::int64_t { 0 });
+        if (amount("bes") != 0) {
+            set_cell("bed", std::int64_t { 0 });
+            DBGrid1.column(colBed).set_read_only(true);
+        } else {
+            DBGrid1.column(colBed).set_read_only(false);
+            go_column(colBed);
+        }
+        break;
+    default:
+        if (col >= colKol && col <= colT1 + 7) enter_check(col);
+        break;
+    }
+    if (column() == colBes && row_complete() && !m_fixed) store_at_c();
+}
+
+void TfrmSanad::store_row()
+{
+    open_all_details();
+    for (int level = 1; level <= 8; ++level)
+        if (cell(detail_field(level)).empty()) set_cell(detail_field(level), std::int64_t { 0 });
+    const std::int64_t rno = db::to_int64(cell("rno"));
+    if (if_rno_exists(rno)) update_bs_row(rno);
+    else insert_into_bs();
+}
+
+void TfrmSanad::store_at_a4()
+{
+    txtSumBed.set_text(std::to_string(return_sum_bed_for_this_doc() + amount("bed")));
+    txtSumBes.set_text(std::to_string(return_sum_bes_for_this_doc() + amount("bes")));
+    store_row();
+    show_doc_sums();
+    txtEDate.clear();
+    txtCHNo.clear();
+    open_sanad_rows();
+    pnlEDate.set_visible(false);
+    clear_names();
+    append_blank_row();
+}
+
+void TfrmSanad::store_at_c()
+{
+    store_row();
+    show_doc_sums();
+    txtEDate.clear();
+    open_sanad_rows();
+    pnlEDate.set_visible(false);
+    insert_row_above_first();
+}
+
+void TfrmSanad::adoqbsAfterCancel(std::int64_t cancelled_rno)
+{
+    if (m_reloading) return;
+    forms::swallow_errors([&] {
+        db::Query q(prog.dmHoruf.ADOConnection);
+        q.sql().add("update \"bs\" set \"rno\" = \"rno\" - 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" > :r");
+        q.param("key") = db::to_int64(working_key());
+        q.param("y") = prog.frmMain.strCurrentYear;
+        q.param("r") = cancelled_rno;
+        if (q.exec_sql() > 0) open_sanad_rows();
+    });
+    forms::swallow_errors([&] { ensure_edit(); });
+}
+
+void TfrmSanad::adoqbsNewRecord()
+{
+    if (m_reloading) return;
+    forms::swallow_errors([&] {
+        db::Query q(prog.dmHoruf.ADOConnection);
+        q.sql().add("select \"des\" from \"bs\" where \"s#\" = :key and \"syear\" = :y order by \"rno\" desc limit 1");
+        q.param("key") = db::to_int64(working_key());
+        q.param("y") = prog.frmMain.strCurrentYear;
+        q.open();
+        strPrevDes = q.is_empty() ? std::string() : q.field(0).as_string();
+    });
+}
+
+void TfrmSanad::adoqbsAfterScroll()
+{
+    if (m_reloading || !visible()) return;
+    forms::swallow_errors([&] { show_row_titles(); });
+}
+
+void TfrmSanad::DBGrid1KeyDown(forms::KeyEvent& e)
+{
+    using forms::Key;
+    if (e.key == Key::Up && DBGrid1.row() <= 0) {
+        txtSDes.set_focus();
+        e.clear();
+        return;
+    }
+    if (e.key == Key::Escape && e.shift.none()) {
+        // Escape closes the window from the grid as well, pending row and all.
+        e.clear();
+        btnExit.click();
+        return;
+    }
+    if (!m_fixed) forms::swallow_errors([&] { ensure_edit(); });
+    const int col = column();
+    if (col == colBed && amount("bes") != 0) DBGrid1.column(colBed).set_read_only(false);
+    if (col == colBes && amount("bed") != 0) DBGrid1.column(colBes).set_read_only(false);
+    if (e.key == Key::Enter || e.key == Key::Up || e.key == Key::Down || e.key == Key::Left || e.key == Key::Right ||
+        e.key == Key::Tab || e.key == Key::Escape || (e.key >= Key::F1 && e.key <= Key::F12))
+        return;
+    struct Need {
+        int column;
+        const char* field;
+        const char* message;
+        int focus;
+    };
+    static const Need needs[] = {
+        { colMoein, "k#", "...برای انتخاب معین ، انتخاب کل ضروری است", colKol },
+        { colT1, "k#", "...برای انتخاب تفصیل ، انتخاب کل ضروری است", colKol },
+        { colT1, "m#", "...برای انتخاب تفصیل ، انتخاب معین ضروری است", colMoein },
+        { colT1 + 1, "k#", "...برای انتخاب ریزتفصیل ، انتخاب کل ضروری است", colKol },
+        { colT1 + 1, "m#", "...برای انتخاب ریزتفصیل ، انتخاب معین ضروری است", colMoein },
+        { colT1 + 1, "t#1", "...برای انتخاب ریزتفصیل ، انتخاب تفصیل ضروری است", colT1 },
+    };
+    for (const auto& need : needs) {
+        if (need.column != col || !cell(need.field).empty()) continue;
+        e.clear();
+        services().message_box(need.message, caption(), ui::MessageKind::Information, ui::Buttons::Ok);
+        go_column(need.focus);
+        return;
+    }
+}
+
+void TfrmSanad::DBGrid1ColEnter()
+{
+    if (m_fixed || !adoqbs.active()) return;
+    forms::swallow_errors([&] {
+        const int col = column();
+        if (col > colT1 && !cell("k#").empty() && !cell("m#").empty() && cell("t#1").empty()) {
+            auto moein = chart::find_moein(prog.dmHoruf.ADOConnection, cell("k#"), cell("m#"));
+            if (moein && moein->have == chart::has_yes) {
+                go_column(colT1);
+                return;
+            }
+        }
+        if (col > colT1 + 1 && !cell("t#1").empty() && cell("t#2").empty()) {
+            auto t1 = chart::find_tafsil(prog.dmHoruf.ADOConnection, cell("t#1"), 1);
+            if (t1 && t1->have == chart::has_yes && DBGrid1.column(colT1 + 1).visible()) {
+                go_column(colT1 + 1);
+                return;
+            }
+        }
+        if (col == colBed) {
+            txtDes.set_text(cell("des"));
+            if (cell("bes").empty()) set_cell("bes", std::int64_t { 0 });
+            if (cell("bed").empty()) set_cell("bed", std::int64_t { 0 });
+            if (amount("bes") == 0) {
+                DBGrid1.column(colBed).set_read_only(false);
+                DBGrid1.column(colBes).set_read_only(true);
+            }
+        } else if (col == colBes) {
+            if (cell("bed").empty()) set_cell("bed", std::int64_t { 0 });
+            DBGrid1.column(colBed).set_read_only(false);
+            DBGrid1.column(colBes).set_read_only(false);
+        }
+    });
+}
+
+// ---- pickers and editors ----------------------------------------------------------------
+
+void TfrmSanad::F3Pick()
+{
+    auto warn = [&](const char* text, int focus) {
+        services().message_box(text, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
+        go_column(focus);
+    };
+    if (active_control() == &cmbKol) { cmbKol.drop_down(); return; }
+    if (active_control() == &cmbMoein) { cmbMoein.drop_down(); return; }
+    const std::string k = cell("k#");
+    const std::string m = cell("m#");
+    const std::string t1 = cell("t#1");
+    auto& c = prog.dmHoruf.ADOConnection;
+    switch (column()) {
+    case colKol:
+        prog.frmKolGrid.intFormKind = 0;
+        prog.frmKolGrid.show_modal();
+        break;
+    case colMoein:
+        if (k.empty()) return warn("...ابتدا می بایست کل مورد نظر را انتخاب نمایید", colKol);
+        prog.frmMoeinGrid.intFormKind = 0;
+        prog.frmMoeinGrid.show_modal();
+        break;
+    case colT1:
+        if (k.empty() && m.empty()) return warn("...ابتدا می بایست کل و معین مورد نظر را انتخاب نمایید", colKol);
+        if (m.empty()) return warn("...ابتدا می بایست معین مورد نظر را انتخاب نمایید", colMoein);
+        if (!chart::tafsils_of_moein(c, k, m).empty()) {
+            prog.frmTafsilGrid.intFormKind = 0;
+            prog.frmTafsilGrid.intTLevel = 1;
+            prog.frmTafsilGrid.show_modal();
+        } else {
+            warn(".برای این معین تفصیلی وجود ندارد", colDes);
+        }
+        break;
+    case colT1 + 1:
+        if (k.empty() && m.empty() && t1.empty()) return warn("...ابتدا می بایست کل ، معین و تفصیل مورد نظر را انتخاب نمایید ", colKol);
+        if (m.empty() && t1.empty()) return warn("...ابتدا می بایست معین و تفصیل مورد نظر را انتخاب نمایید ", colMoein);
+        if (t1.empty()) return warn("...ابتدا می بایست تفصیل مورد نظر را انتخاب نمایید", colT1);
+        if (!chart::riz_tafsils_of_tafsil(c, t1).empty()) {
+            prog.frmRiztafsil.intFormKind = 0;
+            prog.frmRiztafsil.show_modal();
+        } else {
+            warn("برای این تفصیل ریز تفصیلی وجود ندارد", colDes);
+        }
+        break;
+    default:
+        if (column() >= colT1 + 2 && column() <= colT1 + 7) {
+            const int level = column() - colT1 + 1;
+            db::Query q(c);
+            q.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = :l");
+            q.param("l") = std::int64_t { level };
+            q.open();
+            std::vector<std::string> names;
+            for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
+            detail_box(level).items().assign(std::move(names));
+            if (detail_box(level).can_focus()) detail_box(level).set_focus();
+            detail_box(level).drop_down();
+        }
+        break;
+    }
+}
+
+void TfrmSanad::F12Define()
+{
+    int col = column();
+    if (active_control() == &cmbKol) col = colKol;
+    else if (active_control() == &cmbMoein) col = colMoein;
+    switch (col) {
+    case colKol:
+        prog.frmKol.intFromSanad = true;
+        prog.frmKol.show_modal();
+        break;
+    case colMoein:
+        prog.frmMoein.intFromSanad = true;
+        prog.frmMoein.cmbKNo.set_text(cell("k#"));
+        prog.frmMoein.cmbKName.set_text(cmbKol.text());
+        prog.frmMoein.cmbMNo.set_enabled(true);
+        prog.frmMoein.cmbMName.set_enabled(true);
+        prog.frmMoein.cmbMNo.set_text(
+            std::to_string(chart::ret_Max_kolno(prog.dmHoruf.ADOConnection, db::to_int64(cell("k#").empty() ? "0" : cell("k#")))));
+        prog.frmMoein.show();
+        break;
+    case colT1:
+    case colT1 + 1:
+        prog.frmTafsil.intTLevel = col == colT1 ? 1 : 2;
+        prog.frmTafsil.lblLevel.set_caption(col == colT1 ? "1" : "2");
+        prog.frmTafsil.intFromSanad = true;
+        prog.frmTafsil.show_modal();
+        break;
+    default: break;
+    }
+}
+
+// ---- save and close ---------------------------------------------------------------------
+
+void TfrmSanad::btnSaveClick()
+{
+    if (txtAtf.text().empty()) txtAtf.set_text(std::to_string(calc_atf_number()));
+    if (!if_Date_valid(txtDate.text())) {
+        services().message_box("تاريخ نادرست است", caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
+        txtDate.clear();
+        return;
+    }
+    db::Query stored(prog.dmHoruf.ADOConnection);
+    stored.sql().add("select count(*) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    stored.param("key") = db::to_int64(working_key());
+    stored.param("y") = prog.frmMain.strCurrentYear;
+    stored.open();
+    if (stored.field(0).as_integer() == 0) {
+        close();
+        return;
+    }
+    if (boolCloseSave &&
+        services().message_box("آيا واقعاً قصد ثبت سند را داريد", caption(), ui::MessageKind::Confirmation, ui::Buttons::YesNo) != ui::ModalResult::Yes)
+        return;
+    // The current row counts when it is about to be stored with the rest.
+    std::int64_t bed = return_sum_bed_for_this_doc();
+    std::int64_t bes = return_sum_bes_for_this_doc();
+    const bool current_counts = !m_fixed && row_complete() && !if_rno_exists(cell("rno").empty() ? 0 : db::to_int64(cell("rno")));
+    if (current_counts) {
+        bed += amount("bed");
+        bes += amount("bes");
+    }
+    if (bed != bes &&
+        services().message_box("تفاضل بدهکار و بستانکار در سند مخالف صفر مي باشد، لذا اين سند بصورت سند ناقص ذخيره خواهد شد. آيا مطمئن به ذخيره اين سند هستيد", caption(), ui::MessageKind::Confirmation, ui::Buttons::YesNo) != ui::ModalResult::Yes)
+        return;
+    if (!m_fixed && adoqbs.active() && adoqbs.state() != db::DatasetState::Browse) {
+        if (column() == colBed) {
+            if (cell("bed").empty()) set_cell("bed", std::int64_t { 0 });
+            if (amount("bed") != 0) set_cell("bes", std::int64_t { 0 });
+        } else if (column() == colBes) {
+            if (cell("bes").empty()) set_cell("bes", std::int64_t { 0 });
+            if (amount("bes") != 0) set_cell("bed", std::int64_t { 0 });
+        }
+    }
+    if (!m_fixed && row_complete()) {
+        store_row();
+        open_sanad_rows();
+        pnlEDate.set_visible(false);
+    }
+    show_doc_sums();
+    const bool incomplete = return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc();
+    if (txtSecondary.text().empty()) txtSecondary.set_text("0");
+    {
+        // Drawing the number and writing the voucher is one unit: a second workstation
+        // saving at the same moment waits and draws the next number.
+        auto& c = prog.dmHoruf.ADOConnection;
+        db::Transaction t(c);
+        const std::int64_t final_number = calc_s_number();
+        const std::int64_t key = db::to_int64(working_key());
+        if (m_loaded && if_sanad_in_hs_exist(key)) {
+            if (if_sanad_fixed(key)) {
+                services().message_box("اين سند قطعي شده و به هيچ وجه قابل تغيير نمي باشد", caption(), ui::MessageKind::Error, ui::Buttons::Ok);
+                return;
+            }
+            db::Query q(c);
+            q.sql().add("update \"hs\" set \"sdate\" = :d, \"satach\" = :a, \"sdes\" = :des, \"ufix\" = :u, \"tem\" = :t,");
+            q.sql().add("\"secondary\" = :sec, \"atf\" = :atf where \"s#\" = :key and \"syear\" = :y");
+            q.param("d") = txtDate.text();
+            q.param("a") = db::to_int64(txtAttach.text());
+            q.param("des") = txtSDes.text();
+            q.param("u") = std::string(incomplete ? kYes : "");
+            q.param("t") = std::string(incomplete ? "" : kYes);
+            q.param("sec") = db::to_int64(txtSecondary.text());
+            q.param("atf") = db::to_int64(txtAtf.text());
+            q.param("key") = key;
+            q.param("y") = prog.frmMain.strCurrentYear;
+            q.exec_sql();
+        } else {
+            move_foreign_lines_off(final_number);
+            fix_current_Sno(final_number);
+            const std::int64_t atf = calc_atf_number();
+            txtAtf.set_text(std::to_string(atf));
+            db::Query q(c);
+            q.sql().add("insert into \"hs\" (\"s#\", \"sdate\", \"skind\", \"sstatus\", \"satach\", \"sdes\", \"syear\", \"ufix\", \"tem\", \"fix\", \"secondary\", \"atf\")");
+            q.sql().add("values (:s, :d, 0, '', :a, :des, :y, :u, :t, '', :sec, :atf)");
+            q.param("s") = final_number;
+            q.param("d") = txtDate.text();
+            q.param("a") = db::to_int64(txtAttach.text());
+            q.param("des") = txtSDes.text();
+            q.param("y") = prog.frmMain.strCurrentYear;
+            q.param("u") = std::string(incomplete ? kYes : "");
+            q.param("t") = std::string(incomplete ? "" : kYes);
+            q.param("sec") = db::to_int64(txtSecondary.text());
+            q.param("atf") = atf;
+            q.exec_sql();
+            release_working_key();
+        }
+        t.commit();
+    }
+    if (m_closing) return;
+    new_sanad();
+    if (txtDate.can_focus()) txtDate.set_focus();
+    txtAtf.set_text(std::to_string(calc_atf_number()));
+}
+
+void TfrmSanad::btnExitClick()
+{
+    m_closing = true;
+    close();
+}
+
+void TfrmSanad::FormCloseQuery(bool& can_close)
+{
+    if (m_closing) return;
+    db::Query stored(prog.dmHoruf.ADOConnection);
+    stored.sql().add("select count(*) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    stored.param("key") = db::to_int64(working_key());
+    stored.param("y") = prog.frmMain.strCurrentYear;
+    stored.open();
+    if (stored.field(0).as_integer() == 0) return;
+    switch (services().message_box("آيا مايل به ذخيره اين سند هستيد", caption(), ui::MessageKind::Confirmation, ui::Buttons::YesNoCancel)) {
+    case ui::ModalResult::Yes:
+        boolCloseSave = true;
+        m_closing = true;
+        btnSaveClick();
+        break;
+    case ui::ModalResult::No:
+        forms::swallow_errors([&] { adoqbs.cancel(); });
+        break;
+    default: can_close = false; break;
+    }
+}
+
+void TfrmSanad::FormClose(forms::CloseAction& action)
+{
+    m_closing = true;
+    txtDate.clear();
+    show_all_tafsils();
+    pnlEDate.set_visible(false);
+    txtSDes.clear();
+    txtAttach.set_text("0");
+    m_reloading = true;
+    adoqbs.close();
+    m_reloading = false;
+    delete_temporary_rows();
+    release_working_key();
+    m_closing = false;
 }

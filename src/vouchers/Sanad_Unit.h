@@ -1,20 +1,222 @@
 #pragma once
 
-#include "platform/forms/form.h"
+#include "platform/db/query.h"
+#include "platform/forms/forms.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 class Program;
 
-// Voucher entry: one voucher at a time, typed line by line.
+// Voucher entry: one voucher at a time, typed line by line; each complete line is stored
+// the moment its amount is entered, under the working key until F10 numbers the voucher.
 class TfrmSanad final : public forms::Form {
 public:
     explicit TfrmSanad(Program& prog);
 
-    void FormCreate();
-    // The date box's mask for the current fiscal year; the fiscal-year switch calls it.
+    // Store operations.
+    int calc_s_number();
+    int calc_atf_number();
+    void set_next_rno();
+    bool if_sanad_in_hs_exist(std::int64_t sno);
+    bool if_sanad_fixed(std::int64_t sno);
+    bool if_rno_exists(std::int64_t rno);
+    void load_sanad_header();
+    void open_sanad_rows();
+    void insert_into_bs();
+    void update_bs_row(std::int64_t rno);
+    void update_sanad_to_ufix(std::int64_t sno);
+    void update_sanad_to_temp(std::int64_t sno);
+    void fix_current_Sno(std::int64_t final_number);
+    void delete_temporary_rows();
+    std::int64_t return_sum_bed_for_this_doc();
+    std::int64_t return_sum_bes_for_this_doc();
+    void show_doc_sums();
     void Build_editmask();
+    static bool if_Date_valid(const std::string& date);
+
+    // The open-voucher protocol: shows the window and loads the voucher by its number.
+    void open_sanad(std::int64_t sno);
+
+    // Nature of accounts.
+    std::string check_Kol_Mah(const std::string& kol);
+    std::string check_Moein_scope(const std::string& kol, const std::string& moein);
+    bool Both_Bed_Bes_Teydoreh(const std::string& kol, const std::string& moein);
+
+    // Account chain and name boxes.
+    void level_layout(int n);
+    void lock_all_details();
+    void open_all_details();
+    void init_Kcombos();
+    void init_Mcombos();
+    void init_Tafsil_Combo(const std::string& code, const std::string& level);
+    void show_all_tafsils();
+    void show_row_titles();
+
+    // What an account picker hands back: a code into the current row.
+    void write_row_code(const std::string& field, const std::string& code);
+
+    // The working key: the workstation number followed by the next voucher number.
+    std::string working_key();
+    void new_sanad();   // F4
+    void start_new(std::int64_t next);
+
+    // Header.
+    forms::Panel pnlHeader { *this, "pnlHeader" };
+    forms::Edit txtSno { pnlHeader, "txtSno" };
+    forms::Edit txtSno1 { pnlHeader, "txtSno1" };
+    forms::Edit txtAtf { pnlHeader, "txtAtf" };
+    forms::Edit txtSecondary { pnlHeader, "txtSecondary" };
+    forms::MaskEdit txtDate { pnlHeader, "txtDate" };
+    forms::Edit txtAttach { pnlHeader, "txtAttach" };
+    forms::Edit txtSDes { pnlHeader, "txtSDes" };
+    forms::Label lblSno { pnlHeader, "lblSno" };
+    forms::Label lblAtf { pnlHeader, "lblAtf" };
+    forms::Label lblSecondary { pnlHeader, "lblSecondary" };
+    forms::Label lblDate { pnlHeader, "lblDate" };
+    forms::Label lblAttach { pnlHeader, "lblAttach" };
+    forms::Label lblSDes { pnlHeader, "lblSDes" };
+    // The cheque panel (its rules come with the cheque rows).
+    forms::Panel pnlEDate { pnlHeader, "pnlEDate" };
+    forms::Edit txtCHNo { pnlEDate, "txtCHNo" };
+    forms::MaskEdit txtEDate { pnlEDate, "txtEDate" };
+    forms::ComboBox cmbBank { pnlEDate, "cmbBank" };
+    forms::CheckBox chkBargashti { pnlEDate, "chkBargashti" };
+
+    // Lines.
+    forms::DBGrid DBGrid1 { *this, "DBGrid1" };
+    db::Query adoqbs;
+    db::Query adoqTemp;
+
+    // Account names.
+    forms::GroupBox grpNames { *this, "grpNames" };
+    forms::ComboBox cmbKol { grpNames, "cmbKol" };
+    forms::ComboBox cmbMoein { grpNames, "cmbMoein" };
+    forms::ComboBox cmbT1 { grpNames, "cmbT1" };
+    forms::ComboBox cmbT2 { grpNames, "cmbT2" };
+    forms::ComboBox cmbT3 { grpNames, "cmbT3" };
+    forms::ComboBox cmbT4 { grpNames, "cmbT4" };
+    forms::ComboBox cmbT5 { grpNames, "cmbT5" };
+    forms::ComboBox cmbT6 { grpNames, "cmbT6" };
+    forms::ComboBox cmbT7 { grpNames, "cmbT7" };
+    forms::ComboBox cmbT8 { grpNames, "cmbT8" };
+    forms::Label lblKol { grpNames, "lblKol" };
+    forms::Label lblMoein { grpNames, "lblMoein" };
+    forms::Label lblT1 { grpNames, "lblT1" };
+    forms::Label lblT2 { grpNames, "lblT2" };
+    forms::Label lblT3 { grpNames, "lblT3" };
+    forms::Label lblT4 { grpNames, "lblT4" };
+    forms::Label lblT5 { grpNames, "lblT5" };
+    forms::Label lblT6 { grpNames, "lblT6" };
+    forms::Label lblT7 { grpNames, "lblT7" };
+    forms::Label lblT8 { grpNames, "lblT8" };
+
+    // Totals: number boxes the program computes with, display boxes over them.
+    forms::Panel pnlSums { *this, "pnlSums" };
+    forms::Edit txtSumBed { pnlSums, "txtSumBed" };
+    forms::Edit txtSumBes { pnlSums, "txtSumBes" };
+    forms::Edit txtDiff { pnlSums, "txtDiff" };
+    forms::Edit txtShowBed { *this, "txtShowBed" };
+    forms::Edit txtShowBes { *this, "txtShowBes" };
+    forms::Edit txtShowDiff { *this, "txtShowDiff" };
+    forms::Label lblSide { *this, "lblSide" };
+    forms::Edit txtHoruf { *this, "txtHoruf" };
+
+    forms::Edit txtDes { *this, "txtDes" };
+    forms::Label lblDes { *this, "lblDes" };
+    forms::Button btnSave { *this, "btnSave" };
+    forms::Button Button1 { *this, "Button1" };
+    forms::Button btnExit { *this, "btnExit" };
+
+    // Window-wide keys.
+    forms::PopupMenu pmnuSanad { *this, "pmnuSanad" };
+    forms::MenuItem mnuNew { pmnuSanad, "mnuNew" };
+    forms::MenuItem mnuSave { pmnuSanad, "mnuSave" };
+    forms::MenuItem mnuPick { pmnuSanad, "mnuPick" };
+    forms::MenuItem mnuDefine { pmnuSanad, "mnuDefine" };
+
+    // Follow-up values held for the next line store, the previous description, and the
+    // flag of a save started from the close prompt.
+    std::string s1;
+    std::string s2;
+    std::string strPrevDes;
+    bool boolCloseSave = false;
+
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormCloseQuery(bool& can_close);
+    void FormClose(forms::CloseAction& action);
+    void btnSaveClick();
+    void Button1Click();
+    void btnExitClick();
+    void txtSnoChange();
+    void txtDateKeyDown(forms::KeyEvent& e);
+    void txtDateExit();
+    void txtAttachKeyPress(forms::KeyPressEvent& e);
+    void txtAttachChange();
+    void txtSDesKeyDown(forms::KeyEvent& e);
+    void txtSecondaryKeyPress(forms::KeyPressEvent& e);
+    void DBGrid1KeyPress(forms::KeyPressEvent& e);
+    void DBGrid1KeyDown(forms::KeyEvent& e);
+    void DBGrid1ColEnter();
+    void adoqbsAfterScroll();
+    void adoqbsAfterCancel(std::int64_t cancelled_rno);
+    void adoqbsNewRecord();
+    void txtSumChange();
+    void F3Pick();
+    void F12Define();
+    void cmbKolSelect();
+    void cmbMoeinSelect();
+    void cmbT1Select();
 
 private:
     void wire_events();
+    void build_grid();
+    void header_colours(forms::Edit& box);
 
+    // Grid helpers.
+    std::string cell(const std::string& field);
+    void set_cell(const std::string& field, db::Value value);
+    void clear_cell(const std::string& field) { set_cell(field, db::Value {}); }
+    void ensure_edit();
+    void go_column(int index);
+    int column() const { return DBGrid1.selected_index(); }
+    bool row_complete();
+    std::int64_t amount(const std::string& field);
+    void enter_walk();
+    void enter_check(int col);
+    void store_at_a4();
+    void store_at_c();
+    void store_row();
+    void insert_row_above_first();
+    void append_blank_row();
+    void clear_names();
+    void set_detail_open(int level, bool open);
+    void empty_details_from(int level);
+    void complete_date();
+    void refresh_totals_display();
+
+    // Working keys that no other workstation holds and no saved voucher reaches.
+    void ensure_working_keys_table();
+    void reserve_working_key(std::int64_t next);
+    void release_working_key();
+    std::int64_t free_key_for(std::int64_t sysid, std::int64_t from_number);
+    void move_foreign_lines_off(std::int64_t number);
+    bool loaded() const { return m_loaded; }
+    void save_log_file(const std::string& message, std::int64_t sno);
+
+    forms::ComboBox& detail_box(int level);
+    forms::Label& detail_label(int level);
+
+    std::int64_t m_key_id = 0;     // the reservation of a new voucher's working key
+    bool m_loaded = false;         // a stored voucher is shown (its number is the key)
+    bool m_fixed = false;
+    bool m_loading = false;
+    bool m_closing = false;
+    bool m_reloading = false;      // the rows query is being refilled by the window itself
+    bool m_followup_ran = false;   // the follow-up dialog ran for the next store
+    std::optional<std::int64_t> m_cancelled_rno;
     Program& prog;
 };

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "program_fixture.h"
+
+#include "platform/db/query.h"
+#include "platform/forms/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace voucher_test {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+inline const std::string kYes = "بلي";
+
+// Reads and writes the tables through a program's own connection.
+inline Rows rows(Program& prog, const std::string& sql)
+{
+    db::Query query(prog.dmHoruf.ADOConnection);
+    query.sql().add(sql);
+    query.open();
+    Rows out;
+    for (; !query.eof(); query.next()) {
+        std::vector<std::string> row;
+        for (int i = 0; i < query.field_count(); ++i)
+            row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
+        out.push_back(row);
+    }
+    return out;
+}
+
+inline void exec(Program& prog, const std::string& sql)
+{
+    db::Query query(prog.dmHoruf.ADOConnection);
+    query.sql().add(sql);
+    query.exec_sql();
+}
+
+// The user at voucher entry, with nothing but the keyboard.
+class Typist final {
+public:
+    explicit Typist(TfrmSanad& form) : f(form) {}
+
+    void enter() { f.press(forms::Key::Enter); }
+    void type(const std::string& text) { f.type_text(text); }
+    void type_enter(const std::string& text)
+    {
+        type(text);
+        enter();
+    }
+    // The date into its box (typing the fixed year digits steps over them), then on
+    // through the header.
+    void header(const std::string& month_day, const std::string& description = {})
+    {
+        f.txtDate.set_focus();
+        type_enter(f.txtDate.text().substr(0, 2) + month_day);
+        enter();   // attachment count
+        type_enter(description);
+    }
+    // One line: codes, description, then the debit or the credit.
+    void line(const std::string& kol, const std::string& moein, const std::string& des, const std::string& bed,
+              const std::string& bes)
+    {
+        type_enter(kol);
+        type_enter(moein);
+        type_enter(des);
+        type_enter(bed);
+        if (!bes.empty()) type_enter(bes);
+    }
+    void f10() { f.press(forms::Key::F10); }
+
+private:
+    TfrmSanad& f;
+};
+
+// A started program over a fresh installation with voucher entry shown.
+class VoucherTest : public test_support::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        install();
+        start();
+        prog->frmMain.intLevels = 2;
+        ASSERT_TRUE(services.errors().empty()) << services.errors().front();
+    }
+    TfrmSanad& sanad() { return prog->frmSanad; }
+    void show()
+    {
+        sanad().show();
+        ASSERT_TRUE(services.errors().empty()) << services.errors().front();
+    }
+    Rows rows(const std::string& sql) { return voucher_test::rows(*prog, sql); }
+    void exec(const std::string& sql) { voucher_test::exec(*prog, sql); }
+    void expect_no_errors() const
+    {
+        EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+    }
+};
+
+}  // namespace voucher_test
