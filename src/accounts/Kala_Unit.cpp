@@ -385,17 +385,5 @@ void TfrmKala::DBGrid1TitleClick(forms::GridColumn*)
 
 void TfrmKala::save_log(const std::string& message)
 {
-    const auto now = services().now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local {};
-    localtime_r(&seconds, &local);
-    db::Query log(prog.dmHoruf.ADOConnection);
-    log.sql().add("insert into \"transactions\" (\"sysid\", \"userid\", \"tdate\", \"ttime\", \"des\", \"s#\")");
-    log.sql().add("values (:sysid, :userid, :tdate, :ttime, :des, 0)");
-    log.param("sysid") = std::int64_t { prog.frmPass.userID };
-    log.param("userid") = prog.frmPass.txtID.text();
-    log.param("tdate") = ::MiladyToShamsi(date_value(now));
-    log.param("ttime") = std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min);
-    log.param("des") = message;
-    log.exec_sql();
+    prog.frmPass.save_log_file(message, 0);
 }

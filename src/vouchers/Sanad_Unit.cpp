@@ -204,21 +204,7 @@ forms::Label& TfrmSanad::detail_label(int level)
 
 void TfrmSanad::save_log_file(const std::string& message, std::int64_t sno)
 {
-    // Stands in for the login window's log routine until it is there; same row, same columns.
-    const auto now = services().now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local {};
-    localtime_r(&t, &local);
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("insert into \"transactions\" (\"sysid\", \"userid\", \"tdate\", \"ttime\", \"des\", \"s#\")");
-    q.sql().add("values (:sysid, :userid, :tdate, :ttime, :des, :sno)");
-    q.param("sysid") = std::int64_t { prog.frmPass.userID };
-    q.param("userid") = prog.frmPass.txtID.text();
-    q.param("tdate") = prog.frmMain.MiladyToShamsi(date_value(now));
-    q.param("ttime") = std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min);
-    q.param("des") = message;
-    q.param("sno") = sno;
-    q.exec_sql();
+    prog.frmPass.save_log_file(message, sno);
 }
 
 int TfrmSanad::calc_s_number()
