@@ -1,0 +1,270 @@
+#include "accounts/Tg_Unit.h"
+
+#include "accounts/Chart.h"
+#include "accounts/ChartEditors.h"
+#include "accounts/ChartTexts.h"
+#include "session/Program.h"
+
+#include <memory>
+
+namespace ce = chart_editors;
+namespace tx = chart_texts;
+
+namespace {
+constexpr int kTgNameLength = 20;
+}
+
+TfrmTg::TfrmTg(Program& prog)
+    : forms::Form(prog.services, "frmTg")
+    , adoqTg(prog.dmHoruf.ADOConnection)
+    , prog(prog)
+{
+    set_caption(tx::tgCaption);
+    set_border_style(forms::BorderStyle::Dialog);
+    set_position(forms::Position::ScreenCenter);
+    set_bounds({ 0, 0, 480, 460 });
+    Label1.set_caption(tx::tgCodeLabel);
+    Label2.set_caption(tx::tgNameLabel);
+    Label1.set_bounds({ 380, 16, 80, 21 });
+    txtId.set_bounds({ 270, 16, 100, 24 });
+    txtId.set_max_length(ce::int_code_digits);
+    Label2.set_bounds({ 380, 48, 80, 21 });
+    txtTgname.set_bounds({ 170, 48, 200, 24 });
+    txtTgname.set_max_length(kTgNameLength);
+    btnMoein.set_caption(tx::btnMoeinCap);
+    btnTafsil.set_caption(tx::btnTafsilCap);
+    btnRiztafsil.set_caption(tx::btnRizCap);
+    btnMoein.set_bounds({ 310, 84, 150, 30 });
+    btnTafsil.set_bounds({ 160, 84, 150, 30 });
+    btnRiztafsil.set_bounds({ 10, 84, 150, 30 });
+    DBGrid1.set_bounds({ 10, 124, 460, 230 });
+    DBGrid1.set_read_only(true);
+    DBGrid1.set_data_source(&adoqTg);
+    DBGrid1.add_column("id", tx::tgCodeCol, 90);
+    DBGrid1.add_column("tgname", tx::tgNameCol, 300);
+    btnNew.set_caption(tx::tgNew);
+    btnSave.set_caption(tx::tgSave);
+    btnDelet.set_caption(tx::tgDel);
+    btnExit.set_caption(tx::tgExitC);
+    int left = 370;
+    for (forms::Button* b : { &btnNew, &btnSave, &btnDelet, &btnExit }) {
+        b->set_bounds({ left, 370, 90, 30 });
+        left -= 96;
+    }
+    btnCancel.set_visible(false);
+    btnCancel.set_cancel(true);
+    Edit1.set_visible(false);
+    mnuNew.set_shortcut("F2");
+    mnuSave.set_shortcut("F10");
+    mnuDelete.set_shortcut("F7");
+    set_popup_menu(&PopupMenu1);
+    wire_events();
+}
+
+void TfrmTg::open_for_one_use(Program& prog)
+{
+    auto frm = std::make_unique<TfrmTg>(prog);
+    frm->create();
+    frm->show_modal();
+    frm->destroy();
+}
+
+void TfrmTg::wire_events()
+{
+    on_show = [this] { FormShow(); };
+    btnNew.on_click = [this] { btnNewClick(); };
+    btnSave.on_click = [this] { btnSaveClick(); };
+    btnDelet.on_click = [this] { btnDeletClick(); };
+    btnExit.on_click = [this] { close(); };
+    btnCancel.on_click = [this] { close(); };
+    mnuNew.on_click = [this] { btnNewClick(); };
+    mnuSave.on_click = [this] { btnSaveClick(); };
+    mnuDelete.on_click = [this] { btnDeletClick(); };
+    btnMoein.on_click = [this] { btnMoeinClick(); };
+    btnTafsil.on_click = [this] { btnTafsilClick("1"); };
+    btnRiztafsil.on_click = [this] { btnTafsilClick("2"); };
+    txtId.on_key_press = [this](forms::KeyPressEvent& e) {
+        if (ce::refuse_non_digit(e) || e.ch != "\r") return;
+        e.clear();
+        if (ce::trim(txtId.text()).empty()) return;
+        const auto found = ce::rows(prog.dmHoruf.ADOConnection, "select \"tgname\" from \"tg\" where \"id\" = :id",
+                                    { { "id", ce::lookup_code(txtId.text()) } });
+        if (!found.empty()) {
+            txtTgname.set_text(found[0][0]);
+            return;
+        }
+        txtTgname.clear();
+        txtTgname.set_focus();
+    };
+    txtId.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Down) {
+            e.clear();
+            txtTgname.set_focus();
+        } else if (e.key == forms::Key::Left) {
+            e.clear();
+            btnMoein.set_focus();
+        }
+    };
+    txtTgname.on_key_press = [this](forms::KeyPressEvent& e) {
+        if (e.ch != "\r") return;
+        e.clear();
+        if (!ce::trim(txtTgname.text()).empty()) btnSaveClick();
+    };
+    txtTgname.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Up) {
+            e.clear();
+            txtId.set_focus();
+        } else if (e.key == forms::Key::Down) {
+            e.clear();
+            DBGrid1.set_focus();
+        }
+    };
+    DBGrid1.on_cell_click = [this](forms::GridColumn*) { DBGrid1CellClick(); };
+    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
+        if (e.key == forms::Key::Enter) {
+            e.clear();
+            DBGrid1CellClick();
+        }
+        if (e.key == forms::Key::Up && adoqTg.active() && adoqTg.recno() <= 0) {
+            e.clear();
+            txtTgname.set_focus();
+        }
+    };
+}
+
+void TfrmTg::FormShow()
+{
+    btnNewClick();
+    load_grid();
+}
+
+void TfrmTg::load_grid()
+{
+    adoqTg.close();
+    adoqTg.sql().clear();
+    adoqTg.sql().add("select \"id\", \"tgname\" from \"tg\" order by \"id\"");
+    adoqTg.open();
+}
+
+void TfrmTg::btnNewClick()
+{
+    txtId.clear();
+    txtTgname.clear();
+    if (txtId.can_focus()) txtId.set_focus();
+    else set_active_control(&txtId);
+}
+
+void TfrmTg::DBGrid1CellClick()
+{
+    if (!adoqTg.active() || adoqTg.is_empty()) return;
+    txtId.set_text(adoqTg.field("id").as_string());
+    txtTgname.set_text(adoqTg.field("tgname").as_string());
+}
+
+void TfrmTg::btnSaveClick()
+{
+    const std::string code = ce::trim(txtId.text());
+    const std::string title = ce::trim(txtTgname.text());
+    if (code.empty() && title.empty()) {
+        ce::warn(*this, tx::tgNeedBoth);
+        txtId.set_focus();
+        return;
+    }
+    if (code.empty()) {
+        ce::warn(*this, tx::tgNeedCode);
+        txtId.set_focus();
+        return;
+    }
+    if (title.empty()) {
+        ce::warn(*this, tx::tgNeedName);
+        txtTgname.set_focus();
+        return;
+    }
+    const std::int64_t id = ce::checked_code(code, ce::int_code_max, true);
+    ce::check_title(title, kTgNameLength);
+    auto& c = prog.dmHoruf.ADOConnection;
+    if (ce::exists(c, "select 1 from \"tg\" where \"tgname\" = :n", { { "n", title } })) {
+        ce::warn(*this, tx::tgSameTitle);
+        btnNewClick();
+        return;
+    }
+    const ce::Params p { { "id", id }, { "n", title } };
+    if (ce::exists(c, "select 1 from \"tg\" where \"id\" = :id", { { "id", id } })) {
+        ce::exec(c, "update \"tg\" set \"tgname\" = :n where \"id\" = :id", p);
+        prog.frmPass.save_log_file(std::string(tx::tgLog) + code + tx::tgUpdB + title + tx::tgUpdC, 0);
+    } else {
+        ce::exec(c, "insert into \"tg\" (\"id\", \"tgname\") values (:id, :n)", p);
+        prog.frmPass.save_log_file(std::string(tx::tgLog) + code + tx::tgInsB + title + tx::tgInsC, 0);
+    }
+    load_grid();
+    btnNewClick();
+}
+
+void TfrmTg::btnDeletClick()
+{
+    const std::string code = ce::trim(txtId.text());
+    if (code.empty()) {
+        ce::warn(*this, tx::tgNeedDel);
+        txtId.set_focus();
+        return;
+    }
+    const std::int64_t id = ce::checked_code(code, ce::int_code_max, true);
+    auto& c = prog.dmHoruf.ADOConnection;
+    if (auto refusal = chart::tg_use_refusal(c, id)) {
+        ce::warn(*this, *refusal);
+        return;
+    }
+    const std::string title = ce::trim(txtTgname.text());
+    if (ce::ask(*this, tx::tgAsk)) {
+        ce::exec(c, "delete from \"tg\" where \"id\" = :id", { { "id", id } });
+        prog.frmPass.save_log_file(std::string(tx::tgLog) + code + tx::tgDelB + title + tx::tgDelC, 0);
+    }
+    btnNewClick();
+    load_grid();
+}
+
+bool TfrmTg::group_chosen(const char* empty_warning)
+{
+    if (ce::trim(txtId.text()).empty() || ce::trim(txtTgname.text()).empty()) {
+        ce::warn(*this, empty_warning);
+        return false;
+    }
+    if (!ce::exists(prog.dmHoruf.ADOConnection, "select 1 from \"tg\" where \"id\" = :id",
+                    { { "id", ce::lookup_code(txtId.text()) } })) {
+        ce::warn(*this, tx::tgUnknown);
+        txtId.set_focus();
+        return false;
+    }
+    return true;
+}
+
+void TfrmTg::btnMoeinClick()
+{
+    if (!group_chosen(tx::tgNeedMoein)) return;
+    auto& list = prog.frmTgRelatedMoeins;
+    list.tgid = ce::trim(txtId.text());
+    list.tgname = ce::trim(txtTgname.text());
+    if (!list.load()) {
+        ce::warn(*this, tx::tgNoMoein);
+        txtId.set_focus();
+        return;
+    }
+    list.show_modal();
+}
+
+void TfrmTg::btnTafsilClick(const std::string& level)
+{
+    Edit1.set_text(level);
+    if (!group_chosen(tx::tgNeedTafsil)) return;
+    auto& list = prog.frmTgrelatedTafsils;
+    list.tgid = ce::trim(txtId.text());
+    list.tgname = ce::trim(txtTgname.text());
+    list.level = Edit1.text();
+    if (!list.load()) {
+        ce::warn(*this, tx::tgNoMembers);
+        txtId.set_focus();
+        return;
+    }
+    list.show_modal();
+}

@@ -1,0 +1,113 @@
+#include "chart_editors_fixture.h"
+
+#include "accounts/Chart.h"
+#include "accounts/ChartTexts.h"
+
+using chart_editors_test::ChartEditorsTest;
+using chart_editors_test::Rows;
+namespace tx = chart_texts;
+
+namespace {
+
+class ChartListsTest : public ChartEditorsTest {
+protected:
+    void SetUp() override
+    {
+        ChartEditorsTest::SetUp();
+        const std::string no = chart::has_no;
+        exec("insert into \"tg\" (\"id\", \"tgname\") values (1, 'customers'), (2, 'empty'), (3, 'projects')");
+        exec("insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values "
+             "(101, 'A', '" + no + "', 1, 1), (102, 'B', '" + no + "', 1, 0), (501, 'P', '" + no + "', 2, 1)");
+        exec("insert into \"tgr\" (\"id\", \"T#\", \"tl\") values (1, 101, 1), (1, 102, 1), (3, 501, 2)");
+        exec("insert into \"mgr\" (\"K#\", \"M#\", \"id\") values (1111, 1, 1)");
+    }
+    // The groups editor with a group in its boxes and one of its list buttons clicked.
+    void open_list(const std::string& code, forms::Button TfrmTg::*button)
+    {
+        with_one_use<TfrmTg>("frmTg", [&](TfrmTg& f) {
+            type_enter(f.txtId, code);
+            (f.*button).user_click();
+        });
+    }
+};
+
+TEST_F(ChartListsTest, TheListsShowTheGroupsLinksAndPrintThem)
+{
+    services.on_modal("frmTgRelatedMoeins", [this](forms::Form&) {
+        EXPECT_EQ(prog->frmTgRelatedMoeins.lblGroup.caption(), "customers");
+        EXPECT_EQ(prog->frmTgRelatedMoeins.adoqList.record_count(), 1);
+        services.close_modal_with("frmReport", ui::ModalResult::Cancel);
+        prog->frmTgRelatedMoeins.btnPrint.user_click();
+        return ui::ModalResult::Cancel;
+    });
+    open_list("1", &TfrmTg::btnMoein);
+    ASSERT_TRUE(prog->frmReport.IRep);
+    EXPECT_EQ(prog->frmReport.IRep->name(), "mgr");
+    EXPECT_EQ(prog->frmReport.IRep->parameter("repname"), tx::repMgr);
+    EXPECT_EQ(prog->frmReport.IRep->rows().rows.size(), 1u);
+
+    // Inactive members are not listed.
+    services.on_modal("frmTgrelatedTafsils", [this](forms::Form&) {
+        TfrmTgrelatedTafsils& l = prog->frmTgrelatedTafsils;
+        EXPECT_TRUE(l.DBGrid1.visible());
+        EXPECT_FALSE(l.DBGrid2.visible());
+        EXPECT_EQ(l.adoqList.record_count(), 1);
+        EXPECT_EQ(l.adoqList.field("T#").as_string(), "101");
+        return ui::ModalResult::Cancel;
+    });
+    open_list("1", &TfrmTg::btnTafsil);
+
+    // The level-2 print lists the members of every group.
+    services.on_modal("frmTgrelatedTafsils", [this](forms::Form&) {
+        TfrmTgrelatedTafsils& l = prog->frmTgrelatedTafsils;
+        EXPECT_TRUE(l.DBGrid2.visible());
+        services.close_modal_with("frmReport", ui::ModalResult::Cancel);
+        l.btnPrint2.user_click();
+        return ui::ModalResult::Cancel;
+    });
+    open_list("3", &TfrmTg::btnRiztafsil);
+    EXPECT_EQ(prog->frmReport.IRep->name(), "rtgr");
+    EXPECT_EQ(prog->frmReport.IRep->parameter("repname"), tx::repRtgr);
+    expect_no_errors();
+}
+
+TEST_F(ChartListsTest, AGroupWithoutLinksOrUnknownShowsNoList)
+{
+    open_list("2", &TfrmTg::btnMoein);
+    open_list("2", &TfrmTg::btnRiztafsil);
+    with_one_use<TfrmTg>("frmTg", [](TfrmTg& f) {
+        f.type_text("9");
+        f.txtTgname.set_focus();
+        f.type_text("x");
+        f.btnTafsil.user_click();
+        f.txtId.clear();
+        f.btnMoein.user_click();
+    });
+    EXPECT_EQ(services.message_texts(),
+              (std::vector<std::string> { tx::tgNoMoein, tx::tgNoMembers, tx::tgUnknown, tx::tgNeedMoein }));
+    EXPECT_EQ(services.shown_forms(), (std::vector<std::string> { "frmTg", "frmTg", "frmTg" }));
+}
+
+TEST_F(ChartListsTest, TheSubsidiaryListDialogLoadsTheChosenAccountIntoTheEditor)
+{
+    TfrmMoein& m = prog->frmMoein;
+    m.show();
+    services.on_modal("frmMoeinGrid2", [this](forms::Form& f) -> ui::ModalResult {
+        TfrmMoeinGrid2& d = prog->frmMoeinGrid2;
+        EXPECT_GT(d.adoqList.record_count(), 1);
+        const std::string title = rows("select \"MName\" from \"Moein\" where \"K#\" = 1111 and \"M#\" = 1").at(0).at(0);
+        d.cmbMname.set_focus();
+        f.type_text(title);
+        EXPECT_EQ(d.adoqList.field("MName").as_string(), title);
+        f.press(forms::Key::Enter);
+        return ui::ModalResult::Cancel;
+    });
+    m.press(forms::Key::F8);
+    EXPECT_EQ(m.cmbKNo.text(), "1111");
+    EXPECT_EQ(m.cmbMNo.text(), "1");
+    EXPECT_TRUE(m.clbTg.checked(m.clbTg.items().index_of("customers")));
+    EXPECT_TRUE(m.DBGrid1.enabled());
+    expect_no_errors();
+}
+
+}  // namespace
