@@ -155,28 +155,31 @@ void TfrmTKol::run(forms::Button& button, bool subsidiary)
         q.close();
         q.sql().clear();
         report_filter::Bindings values;
+        // The lines are summed per account before the chart is joined, headers first and each
+        // one's lines found by its number (the unary plus keeps the filter's number range
+        // off the lines): a planner without statistics otherwise takes that range for the
+        // narrower path and walks every header of the range for each line.
+        q.sql().add(subsidiary ? "select \"Moein\".\"M#\" as \"M#\", \"Moein\".\"MName\" as \"Cname\","
+                               : "select \"Kol\".\"K#\" as \"K#\", \"Kol\".\"KName\" as \"Cname\",");
+        q.sql().add("\"t\".\"BDS\" as \"BDS\", \"t\".\"BSS\" as \"BSS\"");
+        q.sql().add(subsidiary ? "from (select \"bs\".\"k#\" as \"k\", \"bs\".\"m#\" as \"m\","
+                               : "from (select \"bs\".\"k#\" as \"k\",");
+        q.sql().add("sum(\"bs\".\"bed\") as \"BDS\", sum(\"bs\".\"bes\") as \"BSS\"");
+        q.sql().add("from \"hs\" cross join \"bs\"");
+        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
         if (subsidiary) {
-            q.sql().add("select \"Moein\".\"M#\" as \"M#\", \"Moein\".\"MName\" as \"Cname\", sum(\"bs\".\"bed\") as \"BDS\","
-                        " sum(\"bs\".\"bes\") as \"BSS\"");
-            q.sql().add("from \"hs\", \"bs\", \"Moein\"");
-            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
-            q.sql().add("and \"bs\".\"m#\" = \"Moein\".\"M#\"");
-            q.sql().add("and \"bs\".\"k#\" = \"Moein\".\"K#\"");
-            q.sql().add("and \"Moein\".\"K#\" = :kc");
+            q.sql().add("and \"bs\".\"k#\" = :kc");
             values.emplace_back("kc", db::to_int64(db::Value(cmbKno.text())));
-        } else {
-            q.sql().add("select \"Kol\".\"K#\" as \"K#\", \"Kol\".\"KName\" as \"Cname\", sum(\"bs\".\"bed\") as \"BDS\","
-                        " sum(\"bs\".\"bes\") as \"BSS\"");
-            q.sql().add("from \"hs\", \"bs\", \"Kol\"");
-            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
-            q.sql().add("and \"bs\".\"k#\" = \"Kol\".\"K#\"");
         }
         const auto filter_values = report_filter::add_conditions(q, filter(), prog.frmMain.strCurrentYear);
         values.insert(values.end(), filter_values.begin(), filter_values.end());
-        q.sql().add(subsidiary ? "group by \"Moein\".\"M#\", \"Moein\".\"MName\"" : "group by \"Kol\".\"K#\", \"Kol\".\"KName\"");
+        q.sql().add(subsidiary ? "group by \"bs\".\"k#\", \"bs\".\"m#\") as \"t\", \"Moein\""
+                               : "group by \"bs\".\"k#\") as \"t\", \"Kol\"");
+        q.sql().add(subsidiary ? "where \"Moein\".\"K#\" = \"t\".\"k\" and \"Moein\".\"M#\" = \"t\".\"m\""
+                               : "where \"Kol\".\"K#\" = \"t\".\"k\"");
         if (!chkWithZero.checked())
-            q.sql().add("having sum(\"bs\".\"bed\") <> sum(\"bs\".\"bes\")");
-        q.sql().add(subsidiary ? "order by \"Moein\".\"M#\", sum(\"bs\".\"bes\")" : "order by \"Kol\".\"K#\", sum(\"bs\".\"bes\")");
+            q.sql().add("and \"t\".\"BDS\" <> \"t\".\"BSS\"");
+        q.sql().add(subsidiary ? "order by \"Moein\".\"M#\", \"t\".\"BSS\"" : "order by \"Kol\".\"K#\", \"t\".\"BSS\"");
         report_filter::bind(q, values);
         q.open();
 

@@ -1,0 +1,197 @@
+#include "gui/report/page_painter.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace gui {
+
+namespace {
+
+constexpr double kCellPaddingPt = 3.0;
+constexpr double kRowFontPt = 10.0;
+constexpr double kGapPt = 6.0;
+
+double points(const QPainter& painter, double pt)
+{
+    return pt * painter.device()->logicalDpiY() / 72.0;
+}
+
+Qt::Alignment alignment(report::Align align)
+{
+    switch (align) {
+    case report::Align::Start:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case report::Align::Center:
+        return Qt::AlignHCenter;
+    case report::Align::End:
+        return Qt::AlignLeft | Qt::AlignAbsolute;
+    }
+    return Qt::AlignRight | Qt::AlignAbsolute;
+}
+
+// Amounts and codes read left to right even on a right-to-left page, so that a minus
+// stays in front of its number.
+Qt::LayoutDirection direction_of(const QString& text)
+{
+    for (const QChar c : text) {
+        const auto d = c.direction();
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return Qt::RightToLeft;
+    }
+    return Qt::LeftToRight;
+}
+
+void draw_text(QPainter& painter, const QRectF& rect, Qt::Alignment align, const std::string& utf8)
+{
+    const QString text = QString::fromStdString(utf8);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    painter.setLayoutDirection(direction_of(shown));
+    painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+}
+
+QFont sized(double pt, bool bold)
+{
+    QFont font = PagePainter::base_font();
+    font.setPointSizeF(pt);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+PagePainter::PagePainter(const report::Document& document) : m_document(document)
+{
+    for (const auto& page : document.pages)
+        m_rows_per_page = std::max(m_rows_per_page, static_cast<int>(page.rows.size()));
+}
+
+QFont PagePainter::base_font()
+{
+    QFont font(QStringLiteral("Noto Naskh Arabic"));
+    font.setFamilies({ QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic") });
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+void PagePainter::paint(QPainter& painter, const QRectF& area, int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_document.pages.size()))
+        throw std::out_of_range("report " + m_document.name + " has no page " + std::to_string(index + 1));
+    const report::Page& page = m_document.pages[static_cast<std::size_t>(index)];
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+
+    double top = area.top();
+    paint_lines(painter, page.header, area, top, false);
+    double bottom = area.bottom();
+    paint_lines(painter, page.footer, area, bottom, true);
+
+    const double gap = points(painter, kGapPt);
+    paint_table(painter, page, QRectF(area.left(), top + gap, area.width(), bottom - top - 2 * gap));
+    painter.restore();
+}
+
+double PagePainter::lines_height(QPainter& painter, const std::vector<report::TextLine>& lines) const
+{
+    double height = 0;
+    for (const auto& line : lines)
+        height += QFontMetricsF(sized(line.size, line.bold), painter.device()).height() * 1.15;
+    return height;
+}
+
+void PagePainter::paint_lines(QPainter& painter, const std::vector<report::TextLine>& lines, const QRectF& area,
+                              double& y, bool from_bottom) const
+{
+    if (from_bottom)
+        y -= lines_height(painter, lines);
+    double at = y;
+    for (const auto& line : lines) {
+        const QFont font = sized(line.size, line.bold);
+        painter.setFont(font);
+        const double height = QFontMetricsF(font, painter.device()).height() * 1.15;
+        draw_text(painter, QRectF(area.left(), at, area.width(), height), alignment(line.align), line.text);
+        at += height;
+    }
+    if (!from_bottom)
+        y = at;
+}
+
+void PagePainter::paint_table(QPainter& painter, const report::Page& page, const QRectF& table) const
+{
+    const auto& columns = m_document.columns;
+    if (columns.empty())
+        return;
+    const int total_width = std::accumulate(columns.begin(), columns.end(), 0,
+                                            [](int sum, const report::ColumnHead& c) { return sum + std::max(c.width, 1); });
+
+    // One row height for the fullest page, the font shrunk when the rows would not fit.
+    double font_pt = kRowFontPt;
+    double row_height = QFontMetricsF(sized(font_pt, false), painter.device()).height() * 1.5;
+    const double room = table.height() / (m_rows_per_page + 1);
+    if (row_height > room) {
+        font_pt *= room / row_height;
+        row_height = room;
+    }
+    const double padding = points(painter, kCellPaddingPt);
+
+    std::vector<QRectF> cells;   // one column's span at a time, from the right edge
+    double right = table.right();
+    for (const auto& c : columns) {
+        const double width = table.width() * std::max(c.width, 1) / total_width;
+        cells.emplace_back(right - width, 0, width, row_height);
+        right -= width;
+    }
+
+    QPen grid(QColor(0x80, 0x80, 0x80));
+    grid.setWidthF(points(painter, 0.5));
+    auto row_rect = [&](double y) { return QRectF(table.left(), y, table.width(), row_height); };
+    auto cell_rect = [&](std::size_t c, double y) { return cells[c].translated(0, y); };
+    auto draw_borders = [&](double y, bool spanning) {
+        painter.setPen(grid);
+        painter.setBrush(Qt::NoBrush);
+        if (spanning) {
+            painter.drawRect(row_rect(y));
+        } else {
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                painter.drawRect(cell_rect(c, y));
+        }
+        painter.setPen(Qt::black);
+    };
+
+    double y = table.top();
+    painter.fillRect(row_rect(y), QColor(0xe4, 0xe4, 0xe4));
+    painter.setFont(sized(font_pt, true));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        draw_text(painter, cell_rect(c, y).adjusted(padding, 0, -padding, 0), Qt::AlignHCenter, columns[c].caption);
+    draw_borders(y, false);
+    y += row_height;
+
+    for (const auto& row : page.rows) {
+        const bool spanning = row.kind == report::RowKind::GroupHeader;
+        if (row.kind == report::RowKind::GroupHeader)
+            painter.fillRect(row_rect(y), QColor(0xf0, 0xf0, 0xf0));
+        else if (row.kind == report::RowKind::Total)
+            painter.fillRect(row_rect(y), QColor(0xe4, 0xe4, 0xe4));
+        painter.setFont(sized(font_pt, row.kind != report::RowKind::Detail));
+        if (spanning) {
+            draw_text(painter, row_rect(y).adjusted(padding, 0, -padding, 0), alignment(report::Align::Start),
+                      row.cells.empty() ? std::string() : row.cells.front());
+        } else {
+            for (std::size_t c = 0; c < row.cells.size() && c < columns.size(); ++c)
+                draw_text(painter, cell_rect(c, y).adjusted(padding, 0, -padding, 0), alignment(columns[c].align),
+                          row.cells[c]);
+        }
+        draw_borders(y, spanning);
+        y += row_height;
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/report/document.h"
+
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace report {
+class Viewer;
+}
+
+namespace gui {
+
+// Every page of the document on a paged device (PDF writer or printer), one device page
+// per report page, in the document's orientation on A4.
+void paint_document(const report::Document& document, QPagedPaintDevice& device);
+
+// The document as a PDF file; std::runtime_error when the file cannot be written.
+void write_pdf(const report::Document& document, const QString& file);
+
+// The document on a printer set up by the caller (a real one or a PDF file).
+void print_document(const report::Document& document, QPrinter& printer);
+
+// One page as a picture at dots_per_inch, white behind; std::out_of_range for a page the
+// document does not have.
+QImage page_image(const report::Document& document, int index, int dots_per_inch = 96);
+
+// Makes the viewer's print request ask for a printer with the desktop's print dialog and
+// print there; a cancelled dialog prints nothing.
+void attach_printer(report::Viewer& viewer, QWidget* parent);
+
+}  // namespace gui
