@@ -351,6 +351,23 @@ TEST_F(UsersTest, NoPasswordCanBeReadBackFromTheBookTheLogOrTheScreen)
     EXPECT_TRUE(passwords::check_password(prog->frmPass.adoqTemp, "3", "8642", {}));
 }
 
+TEST_F(UsersTest, EditingAUserStillInTheOldFormKeepsItsPassword)
+{
+    db::Query insert(book());
+    insert.sql().add("insert into \"microsoft_sql\" (\"logid\", \"loginfo\", \"setting\") values ('6', :info, '0100')");
+    insert.param("info") = passwords::Encode_pass("2468", '0', {});
+    insert.exec_sql();
+    manage([](TfrmPassword& w) {
+        w.type_text("6\r");
+        EXPECT_EQ(w.txtPass.text(), "");
+        w.rbtnModerator.user_click();
+        w.press(forms::Key::F10);
+    });
+    EXPECT_EQ(services.message_texts(), (std::vector<std::string> { kSaved }));
+    EXPECT_TRUE(is_moderator("6"));
+    EXPECT_TRUE(passwords::check_password(prog->frmPass.adoqTemp, "6", "2468", {}));
+}
+
 TEST_F(UsersTest, NamesPageAddsRenamesAndDeletesFromItsGrid)
 {
     manage([](TfrmPassword& w) {
