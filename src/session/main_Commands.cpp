@@ -1,5 +1,8 @@
 #include "session/main_Unit.h"
 
+#include "accounts/Grp_Unit.h"
+#include "accounts/Tg_Unit.h"
+
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
 
@@ -153,6 +156,9 @@ void TfrmMain::build_commands()
     };
     N124.on_click = modal(prog.frmReplaceCode);
 
+    // The group editors are made for one use and freed once closed.
+    N125.on_click = [this] { TfrmGrp::open_for_one_use(prog); };
+    N126.on_click = [this] { TfrmTg::open_for_one_use(prog); };
     N2.on_click = modal(prog.frmKol);
     N3.on_click = modal(prog.frmMoein);
     N4.on_click = [this] {
