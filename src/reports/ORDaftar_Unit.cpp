@@ -243,8 +243,11 @@ void TfrmORDaftar::run(bool aggregated)
             q.sql().add("select \"bs\".\"k#\" as \"K#\", \"bs\".\"des\" as \"Cname\", \"bs\".\"bed\" as \"BDS\","
                         " \"bs\".\"bes\" as \"BSS\", \"hs\".\"s#\" as \"Scode\", \"hs\".\"sdate\" as \"Sdate\","
                         " \"Kol\".\"KName\" as \"Kname\"");
-        q.sql().add("from \"hs\", \"bs\", \"Kol\"");
-        q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
+        // Headers first, each one's lines found by its number: the unary plus keeps the
+        // filter's number range off the lines, which a planner without statistics would
+        // otherwise take for the narrower path and walk the headers for every line.
+        q.sql().add("from \"hs\" cross join \"bs\", \"Kol\"");
+        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
         q.sql().add("and \"bs\".\"k#\" = \"Kol\".\"K#\"");
         q.sql().add("and \"bs\".\"k#\" between :KF and :KU");
         report_filter::Bindings values { { "KF", db::to_int64(db::Value(cmbKno.text())) },
