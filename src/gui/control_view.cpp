@@ -26,7 +26,8 @@ void ControlView::sync(forms::Property property)
 
 void ControlView::sync_common(forms::Property property)
 {
-    m_widget->setVisible(m_control.visible());
+    // A page's widget is shown and hidden by its tab widget; the tab stands for it.
+    if (m_control.kind() != forms::ComponentKind::TabSheet) m_widget->setVisible(m_control.visible());
     m_widget->setEnabled(m_control.enabled());
     m_widget->setToolTip(qstr(m_control.hint()));
     m_widget->setLayoutDirection(m_control.bidi_mode() == forms::BidiMode::LeftToRight ? Qt::LeftToRight

@@ -446,41 +446,65 @@ private:
     forms::CheckListBox* m_checks;
 };
 
+// The strip of a status bar: each panel at its own width from the right, the last one
+// taking what is left; a panel past the left edge is cut there, never drawn over another.
+class PanelStrip final : public QFrame {
+public:
+    explicit PanelStrip(QWidget* parent) : QFrame(parent) {}
+    std::vector<QLabel*> labels;
+    std::vector<int> widths;
+
+    void place()
+    {
+        const QRect area = contentsRect().adjusted(2, 1, -2, -1);
+        int right = area.right() + 1;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const bool last = i + 1 == labels.size();
+            const int width = last ? std::max(0, right - area.left()) : std::min(widths[i], std::max(0, right - area.left()));
+            labels[i]->setGeometry(right - width, area.top(), width, area.height());
+            right -= width + 2;
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QFrame::resizeEvent(event);
+        place();
+    }
+};
+
 // Panels across the bottom of the window, the first on the right.
 class StatusBarView final : public ControlView {
 public:
     StatusBarView(FormWindow& w, forms::StatusBar& c, QWidget* parent)
-        : ControlView(w, c, new QFrame(parent)), m_bar(c)
+        : ControlView(w, c, new PanelStrip(parent)), m_bar(c)
     {
-        frame()->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-        frame()->setAutoFillBackground(true);
-        m_layout = new QHBoxLayout(frame());
-        m_layout->setContentsMargins(2, 1, 2, 1);
-        m_layout->setSpacing(2);
+        strip()->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        strip()->setAutoFillBackground(true);
     }
-    QFrame* frame() const { return static_cast<QFrame*>(widget()); }
+    PanelStrip* strip() const { return static_cast<PanelStrip*>(widget()); }
     bool docked() const override { return true; }
-    // The panels' labels, first panel first.
-    const std::vector<QLabel*>& panels() const { return m_labels; }
 
 protected:
     void sync_kind(Property) override
     {
+        auto& labels = strip()->labels;
         const bool simple = m_bar.simple_panel();
         const std::size_t wanted = simple ? 1 : m_bar.panels().size();
-        while (m_labels.size() > wanted) {
-            delete m_labels.back();
-            m_labels.pop_back();
+        while (labels.size() > wanted) {
+            delete labels.back();
+            labels.pop_back();
         }
-        while (m_labels.size() < wanted) {
-            auto label = new QLabel(frame());
+        while (labels.size() < wanted) {
+            auto label = new QLabel(strip());
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            m_layout->addWidget(label);
-            m_labels.push_back(label);
+            label->show();
+            labels.push_back(label);
         }
+        strip()->widths.assign(wanted, 0);
         for (std::size_t i = 0; i < wanted; ++i) {
-            QLabel* label = m_labels[i];
-            const bool last = i + 1 == wanted;
+            QLabel* label = labels[i];
             if (simple) {
                 label->setText(qstr(m_bar.simple_text()));
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -488,18 +512,14 @@ protected:
                 const auto& panel = m_bar.panels()[i];
                 label->setText(qstr(panel.text));
                 label->setAlignment(to_qalign(panel.alignment, m_bar.bidi_mode()));
-                // The last panel takes what is left, as on the platform.
-                if (last) label->setMinimumWidth(panel.width);
-                else label->setFixedWidth(panel.width);
+                strip()->widths[i] = panel.width;
             }
-            m_layout->setStretchFactor(label, last ? 1 : 0);
         }
+        strip()->place();
     }
 
 private:
     forms::StatusBar& m_bar;
-    QHBoxLayout* m_layout;
-    std::vector<QLabel*> m_labels;
 };
 
 class ImageView final : public ControlView {

@@ -21,10 +21,13 @@
 #include <QRegion>
 #include <QScreen>
 #include <QGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <set>
 
 namespace gui {
 
@@ -67,15 +70,78 @@ QSize natural_size(const ControlView& view, int available_width)
     case ComponentKind::MaskEdit:
     case ComponentKind::ComboBox: return {std::max(200, hint.width()), std::max(30, hint.height())};
     case ComponentKind::Button: return {std::max(110, hint.width() + 16), std::max(32, hint.height())};
+    case ComponentKind::Label: return {std::max(16, hint.width()), std::max(26, hint.height())};
     case ComponentKind::Memo:
     case ComponentKind::ListBox:
     case ComponentKind::CheckListBox: return {std::max(200, available_width / 2), 120};
     case ComponentKind::DBGrid:
-    case ComponentKind::PageControl:
-    case ComponentKind::Panel:
-    case ComponentKind::GroupBox: return {available_width, 220};
+    case ComponentKind::StringGrid: return {available_width, 220};
     default: return hint.isValid() ? hint.expandedTo({16, 16}) : QSize(100, 24);
     }
+}
+
+bool has_size(const forms::Control& c) { return c.bounds().width > 0 && c.bounds().height > 0; }
+
+bool is_field(ComponentKind kind)
+{
+    return kind == ComponentKind::Edit || kind == ComponentKind::MaskEdit || kind == ComponentKind::ComboBox;
+}
+
+// The visible children of a container that flow (no size of their own).
+std::vector<forms::Control*> flowing(const forms::Container& container)
+{
+    std::vector<forms::Control*> out;
+    for (forms::Control* c : container.children())
+        if (c->visible() && c->kind() != ComponentKind::TabSheet && c->kind() != ComponentKind::StatusBar &&
+            !has_size(*c))
+            out.push_back(c);
+    return out;
+}
+
+bool all_of_kind(const forms::Container& container, ComponentKind kind)
+{
+    const auto children = flowing(container);
+    return !children.empty() &&
+           std::all_of(children.begin(), children.end(), [&](const forms::Control* c) { return c->kind() == kind; });
+}
+
+// A box of buttons only: a ribbon group, its buttons in columns.
+bool is_button_group(const forms::Control& control)
+{
+    auto* inner = dynamic_cast<const forms::Container*>(&control);
+    auto* page = dynamic_cast<const forms::Control*>(&control.parent());
+    return inner && control.kind() == ComponentKind::GroupBox && page && page->kind() == ComponentKind::TabSheet &&
+           all_of_kind(*inner, ComponentKind::Button);
+}
+
+// A box of captions only: it frames the fields of its parent, one caption beside each.
+bool is_caption_box(const forms::Control& control)
+{
+    auto* inner = dynamic_cast<const forms::Container*>(&control);
+    return inner && control.kind() == ComponentKind::GroupBox && all_of_kind(*inner, ComponentKind::Label);
+}
+
+// Controls of one family sit side by side in a row: a caption and its field, buttons
+// together, ribbon groups together.
+bool joins_row(ComponentKind previous, const forms::Control& control)
+{
+    if (previous == ComponentKind::Label) return control.kind() != ComponentKind::Label;
+    if (previous == ComponentKind::Button) return control.kind() == ComponentKind::Button;
+    if (previous == ComponentKind::CheckBox || previous == ComponentKind::RadioButton)
+        return control.kind() == ComponentKind::CheckBox || control.kind() == ComponentKind::RadioButton;
+    if (previous == ComponentKind::GroupBox) return is_button_group(control);
+    return false;
+}
+
+constexpr int kRibbonRows = 3;
+constexpr int kRibbonButtonHeight = 26;
+
+// Where the children of a container widget start below its frame and title.
+int top_inset(QWidget* client)
+{
+    if (auto* box = qobject_cast<QGroupBox*>(client))
+        return box->title().isEmpty() ? kMargin : box->fontMetrics().height() + kGap;
+    return kMargin;
 }
 
 }  // namespace
@@ -240,61 +306,194 @@ void FormWindow::conceal()
 void FormWindow::relayout()
 {
     if (m_building) return;
-    layout_container(m_form, m_client);
-    for (const auto& view : m_views) {
-        if (auto inner = dynamic_cast<forms::Container*>(&view->control()))
-            if (QWidget* client = view->client(); client && view->control().kind() != ComponentKind::PageControl)
-                layout_container(*inner, client);
-    }
+    arrange(m_form, m_client, m_client->width());
 }
 
-void FormWindow::layout_container(forms::Container& container, QWidget* client)
+int FormWindow::arrange(forms::Container& container, QWidget* client, int width)
 {
     int bottom = client->height();
-    int width = client->width();
-    int y = kMargin + (qobject_cast<QGroupBox*>(client) ? 18 : 0);
+    int content_bottom = 0;
+    const int top = top_inset(client);
+    const int available = std::max(100, width - 2 * kMargin);
+
+    // A caption box frames the fields of its container: each of its captions takes the
+    // next field that has no place of its own.
+    std::map<const forms::Control*, forms::Control*> field_of_caption;
+    std::set<const forms::Control*> framed;
+    {
+        std::vector<forms::Control*> fields;
+        for (forms::Control* c : flowing(container))
+            if (is_field(c->kind())) fields.push_back(c);
+        std::size_t next = 0;
+        for (forms::Control* c : flowing(container)) {
+            if (!is_caption_box(*c)) continue;
+            for (forms::Control* caption : flowing(dynamic_cast<forms::Container&>(*c))) {
+                if (next >= fields.size()) break;
+                field_of_caption[caption] = fields[next];
+                framed.insert(fields[next++]);
+            }
+        }
+    }
+
+    int y = top;
     int row_x = width - kMargin;   // the next free place on the current row, right to left
     int row_height = 0;
     bool row_open = false;
+    ComponentKind previous = ComponentKind::Label;
 
     for (forms::Control* control : container.children()) {
         ControlView* view = view_of(*control);
         if (!view || !control->visible()) continue;
         const auto kind = control->kind();
         if (kind == ComponentKind::TabSheet) continue;   // the tab widget places its pages
+        QWidget* widget = view->widget();
         if (kind == ComponentKind::StatusBar) {
             // Docked along the bottom across the whole width.
             const int h = control->height() > 0 ? std::max(control->height(), 26) : 28;
             bottom -= h;
-            view->widget()->setGeometry(0, bottom, width, h);
+            widget->setGeometry(0, bottom, width, h);
             continue;
         }
         const auto& b = control->bounds();
-        if (b.width > 0 && b.height > 0) {
-            view->widget()->setGeometry(b.left, b.top, b.width, b.height);
+        if (has_size(*control)) {
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+            if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client())
+                arrange_inside(*inner, *view);
+            content_bottom = std::max(content_bottom, b.top + b.height);
             continue;
         }
-        // No bounds: the control flows; a label starts a row and the field after it joins.
-        const int available = std::max(100, width - 2 * kMargin);
-        QSize size = natural_size(*view, available);
-        const bool joins = row_open && row_x - size.width() >= kMargin;
-        if (!joins) {
-            if (row_open) y += row_height + kGap;
-            row_x = width - kMargin;
-            row_height = 0;
+        if (b.left != 0 || b.top != 0) {
+            // A place without a size. A left reckoned against a neighbour that only the
+            // renderer sizes (so negative) counts from the far edge; right to left, the
+            // place is mirrored, clear of the tabs and rows that start on the right.
+            const QSize size = natural_size(*view, available);
+            int left = b.left >= 0 ? b.left : width + b.left;
+            if (client->layoutDirection() == Qt::RightToLeft) left = width - left - size.width();
+            widget->setGeometry(std::clamp(left, 0, std::max(0, width - size.width())), b.top, size.width(), size.height());
+            widget->raise();
+            continue;
+        }
+        if (framed.count(control)) continue;   // placed with its caption
+
+        QSize size;
+        if (kind == ComponentKind::PageControl) {
+            size = QSize(available, page_control_height(static_cast<forms::PageControl&>(*control), *view, available));
+        } else if (is_button_group(*control)) {
+            size = button_group_size(dynamic_cast<forms::Container&>(*control), *view);
+        } else if (is_caption_box(*control)) {
+            const auto captions = flowing(dynamic_cast<forms::Container&>(*control));
+            size = QSize(available, top_inset(widget) + static_cast<int>(captions.size()) * (30 + kGap) + kMargin);
+        } else if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client()) {
+            widget->resize(available, widget->height());
+            size = QSize(available, std::max(40, arrange(*inner, view->client(), available)));
+        } else {
+            size = natural_size(*view, available);
         }
         if (size.width() >= available) size.setWidth(available);
-        view->widget()->setGeometry(row_x - size.width(), y, size.width(), size.height());
+        const bool joins = row_open && joins_row(previous, *control) && row_x - size.width() >= kMargin;
+        if (!joins && row_open) {
+            y += row_height + kGap;
+            row_x = width - kMargin;
+            row_height = 0;
+        }
+        widget->setGeometry(row_x - size.width(), y, size.width(), size.height());
         row_x -= size.width() + kGap;
         row_height = std::max(row_height, size.height());
-        row_open = kind == ComponentKind::Label || joins;
-        if (!row_open) {
-            y += row_height + kGap;
-            row_height = 0;
-            row_x = width - kMargin;
+        row_open = true;
+        previous = kind;
+        content_bottom = std::max(content_bottom, y + size.height());
+
+        if (is_caption_box(*control)) {
+            // Each caption on the right of its row, its field beside it over the box.
+            int caption_y = top_inset(widget);
+            int inner_width = size.width();
+            for (forms::Control* caption : flowing(dynamic_cast<forms::Container&>(*control))) {
+                ControlView* caption_view = view_of(*caption);
+                if (!caption_view) continue;
+                const QSize cs = natural_size(*caption_view, inner_width);
+                caption_view->widget()->setGeometry(inner_width - kMargin - cs.width(), caption_y, cs.width(), 30);
+                auto it = field_of_caption.find(caption);
+                if (it != field_of_caption.end()) {
+                    if (ControlView* field = view_of(*it->second)) {
+                        const int right = widget->x() + inner_width - 2 * kMargin - cs.width();
+                        const int w = std::min(220, right - widget->x() - kMargin);
+                        field->widget()->setGeometry(right - w, widget->y() + caption_y, w, 30);
+                        field->widget()->raise();
+                    }
+                }
+                caption_y += 30 + kGap;
+            }
+        } else if (auto* inner = dynamic_cast<forms::Container*>(control);
+                   inner && view->client() && kind != ComponentKind::PageControl) {
+            arrange_inside(*inner, *view);
         }
     }
-    (void)bottom;
+    return content_bottom + kMargin;
+}
+
+void FormWindow::arrange_inside(forms::Container& container, ControlView& view)
+{
+    if (view.control().kind() == ComponentKind::PageControl) {
+        for (forms::Control* c : container.children())
+            if (c->kind() == ComponentKind::TabSheet)
+                if (ControlView* sheet = view_of(*c))
+                    arrange(dynamic_cast<forms::Container&>(*c), sheet->widget(), view.widget()->width() - 4);
+        return;
+    }
+    if (is_button_group(view.control())) {
+        place_button_group(container, view);
+        return;
+    }
+    arrange(container, view.client(), view.client()->width());
+}
+
+QSize FormWindow::button_group_size(forms::Container& group, ControlView& view) const
+{
+    const auto buttons = flowing(group);
+    int width = 0;
+    for (std::size_t first = 0; first < buttons.size(); first += kRibbonRows) {
+        int column = 0;
+        for (std::size_t i = first; i < std::min(buttons.size(), first + kRibbonRows); ++i)
+            if (ControlView* b = view_of(*buttons[i])) column = std::max(column, b->widget()->sizeHint().width() + 8);
+        width += column + kGap;
+    }
+    auto* box = dynamic_cast<forms::GroupBox*>(&group);
+    const int title = box ? view.widget()->fontMetrics().horizontalAdvance(qstr(box->caption())) : 0;
+    return {std::max(width + 2 * kMargin - kGap, title + 4 * kMargin),
+            top_inset(view.widget()) + kRibbonRows * kRibbonButtonHeight + (kRibbonRows - 1) * 2 + kMargin};
+}
+
+void FormWindow::place_button_group(forms::Container& group, ControlView& view)
+{
+    // Columns from the right, each of up to three buttons as wide as its widest.
+    const auto buttons = flowing(group);
+    int right = view.widget()->width() - kMargin;
+    const int top = top_inset(view.widget());
+    for (std::size_t first = 0; first < buttons.size(); first += kRibbonRows) {
+        const std::size_t last = std::min(buttons.size(), first + kRibbonRows);
+        int column = 0;
+        for (std::size_t i = first; i < last; ++i)
+            if (ControlView* b = view_of(*buttons[i])) column = std::max(column, b->widget()->sizeHint().width() + 8);
+        int y = top;
+        for (std::size_t i = first; i < last; ++i) {
+            if (ControlView* b = view_of(*buttons[i])) b->widget()->setGeometry(right - column, y, column, kRibbonButtonHeight);
+            y += kRibbonButtonHeight + 2;
+        }
+        right -= column + kGap;
+    }
+}
+
+int FormWindow::page_control_height(forms::PageControl& pages, ControlView& view, int width)
+{
+    // As tall as its tallest page, so that no page's content is cut.
+    auto* tabs = qobject_cast<QTabWidget*>(view.widget());
+    const int bar = tabs ? tabs->tabBar()->sizeHint().height() : 30;
+    int tallest = 60;
+    for (forms::Control* c : pages.children())
+        if (c->kind() == ComponentKind::TabSheet)
+            if (ControlView* sheet = view_of(*c))
+                tallest = std::max(tallest, arrange(dynamic_cast<forms::Container&>(*c), sheet->widget(), width - 4));
+    return bar + tallest + 6;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event)
@@ -476,12 +675,20 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress) {
             dispatch([&] { control.mouse_down(button, shift, at.x(), at.y()); });
         } else if (event->type() == QEvent::MouseButtonRelease) {
+            const bool ends_dbl_click = m_dbl_clicked == &control;
+            m_dbl_clicked = nullptr;
             dispatch([&] { control.mouse_up(button, shift, at.x(), at.y()); });
-            if (button == forms::MouseButton::Left && view->clicks_by_mouse() &&
+            if (!ends_dbl_click && button == forms::MouseButton::Left && view->clicks_by_mouse() &&
                 view->widget()->rect().contains(at))
                 dispatch([&] { control.user_click(); });
-        } else if (view->clicks_by_mouse()) {
-            dispatch([&] { control.user_dbl_click(); });
+        } else {
+            // The first press and release already clicked: the second press is the double
+            // click alone, and its release clicks nothing.
+            dispatch([&] { control.mouse_down(button, shift, at.x(), at.y()); });
+            if (button == forms::MouseButton::Left && view->clicks_by_mouse()) {
+                m_dbl_clicked = &control;
+                dispatch([&] { control.user_dbl_click_after_click(); });
+            }
         }
         return keeps_mouse(control.kind());
     }
@@ -501,13 +708,19 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     dispatch([&] { m_form.mouse_up(to_model_button(event->button()), to_model_shift(event->modifiers()), at.x(), at.y()); });
-    if (event->button() == Qt::LeftButton && rect().contains(at)) dispatch([&] { m_form.user_click(); });
+    const bool ends_dbl_click = m_release_after_dbl_click;
+    m_release_after_dbl_click = false;
+    if (!ends_dbl_click && event->button() == Qt::LeftButton && rect().contains(at))
+        dispatch([&] { m_form.user_click(); });
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // As on a control: the first click has run; the second press is the double click.
+    m_release_after_dbl_click = event->button() == Qt::LeftButton;
+    const QPoint at = event->position().toPoint();
+    dispatch([&] { m_form.mouse_down(to_model_button(event->button()), to_model_shift(event->modifiers()), at.x(), at.y()); });
     if (m_form.on_dbl_click) dispatch([&] { m_form.run_guarded([&] { m_form.on_dbl_click(); }); });
-    QWidget::mouseDoubleClickEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

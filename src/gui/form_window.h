@@ -17,6 +17,7 @@ class QMenuBar;
 
 namespace forms {
 class Component;
+class PageControl;
 class PopupMenu;
 }
 
@@ -79,7 +80,13 @@ private:
     void show_popup(forms::PopupMenu& menu);
     void route_key(QKeyEvent& event);
     void route_text(const QString& text);
-    void layout_container(forms::Container& container, QWidget* client);
+    // Places the children of a container that flow (no size of their own) in rows from the
+    // right; returns the height they take.
+    int arrange(forms::Container& container, QWidget* client, int width);
+    void arrange_inside(forms::Container& container, ControlView& view);
+    QSize button_group_size(forms::Container& group, ControlView& view) const;
+    void place_button_group(forms::Container& group, ControlView& view);
+    int page_control_height(forms::PageControl& pages, ControlView& view, int width);
     ControlView* view_for_widget(QObject* object) const;
 
     QtServices& m_services;
@@ -95,6 +102,9 @@ private:
     int m_observer = 0;
     bool m_concealing = false;
     bool m_building = false;
+    // The release that ends a double click is no click of its own.
+    bool m_release_after_dbl_click = false;
+    const forms::Component* m_dbl_clicked = nullptr;
 };
 
 }  // namespace gui

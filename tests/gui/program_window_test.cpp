@@ -112,21 +112,96 @@ TEST_F(ProgramWindows, LoginWindowTakesKeysAndTheMainWindowShows)
     ASSERT_FALSE(login_image.isNull());
     EXPECT_FALSE(is_blank(login_image));
 
-    prog->frmMain.show();
-    gui::FormWindow* main = services.window_of(prog->frmMain);
-    ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(gui_test::wait_until([&] { return main->isVisible(); }));
-    EXPECT_TRUE(main->isMaximized());
-    auto panels = main->widget_of("StatusBar1")->findChildren<QLabel*>();
-    ASSERT_EQ(static_cast<int>(panels.size()), static_cast<int>(prog->frmMain.StatusBar1.panels().size()));
-    for (std::size_t i = 0; i < prog->frmMain.StatusBar1.panels().size(); ++i)
-        EXPECT_EQ(panels[static_cast<int>(i)]->text().toStdString(), prog->frmMain.StatusBar1.panel(static_cast<int>(i)).text);
-    const auto main_png = gui_test::screenshot(main, "main");
-    EXPECT_FALSE(QImage(QString::fromStdString(main_png.string())).isNull());
-
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     // The keyboard layout request reached the recorder, not the desktop.
     EXPECT_FALSE(desktop.empty());
+}
+
+// Types the user number and the password into the rendered login window, each ended by
+// Enter, as a bookkeeper does.
+void log_in_by_keys(Program& prog, gui::FormWindow& login, const QString& user, const QString& password)
+{
+    QWidget* id_box = login.widget_of("txtID");
+    QWidget* pass_box = login.widget_of("txtPass");
+    ASSERT_NE(id_box, nullptr);
+    ASSERT_NE(pass_box, nullptr);
+    gui_test::type_keys(id_box, user);
+    gui_test::press_key(id_box, Qt::Key_Return);
+    ASSERT_EQ(login.focusWidget(), pass_box);
+    gui_test::type_keys(pass_box, password);
+    gui_test::press_key(pass_box, Qt::Key_Return);
+}
+
+TEST_F(ProgramWindows, DemoUserLogsInByKeysThroughTheSplashToTheMainWindow)
+{
+    start();
+    ASSERT_TRUE(gui_test::wait_until([&] { return prog->frmPass.visible(); }));
+    gui::FormWindow* login = services.window_of(prog->frmPass);
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(gui_test::wait_until([&] { return login->windowOpacity() > 0.99; }));
+    login->widget_of("txtID")->setFocus();
+    ASSERT_TRUE(gui_test::wait_until([&] { return prog->frmPass.txtID.focused(); }));
+
+    // The main window opens modally from the splash's last tick: it is looked at from
+    // inside that loop, then let go.
+    bool main_seen = false;
+    bool main_maximized = false;
+    std::vector<std::string> panel_texts;
+    QTimer main_watch;
+    main_watch.setInterval(20);
+    QObject::connect(&main_watch, &QTimer::timeout, [&] {
+        gui::FormWindow* main = services.window_of(prog->frmMain);
+        if (!main || !main->isVisible() || main_seen) return;
+        main_seen = true;
+        QApplication::processEvents();
+        main_maximized = main->isMaximized();
+        for (QLabel* panel : main->widget_of("StatusBar1")->findChildren<QLabel*>())
+            panel_texts.push_back(panel->text().toStdString());
+        gui_test::screenshot(main, "main");
+        prog->frmMain.hide();
+    });
+    main_watch.start();
+
+    bool splash_seen = false;
+    QTimer splash_watch;
+    splash_watch.setInterval(20);
+    QObject::connect(&splash_watch, &QTimer::timeout, [&] {
+        gui::FormWindow* splash = services.window_of(prog->frmSplash);
+        if (!splash || !splash->isVisible() || splash_seen) return;
+        splash_seen = true;
+        EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        gui_test::screenshot(splash, "splash");
+    });
+    splash_watch.start();
+
+    log_in_by_keys(*prog, *login, QStringLiteral("1"), QStringLiteral("1234"));
+    EXPECT_TRUE(prog->frmPass.b);
+    EXPECT_FALSE(login->isVisible());
+    // Two seconds of splash, then the fade of 255 ticks.
+    ASSERT_TRUE(gui_test::wait_until([&] { return main_seen; }, 15000));
+    EXPECT_TRUE(splash_seen);
+    EXPECT_TRUE(main_maximized);
+    ASSERT_EQ(panel_texts.size(), prog->frmMain.StatusBar1.panels().size());
+    for (std::size_t i = 0; i < panel_texts.size(); ++i)
+        EXPECT_EQ(panel_texts[i], prog->frmMain.StatusBar1.panel(static_cast<int>(i)).text);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(ProgramWindows, WrongPasswordShowsTheErrorInAMessageBox)
+{
+    start();
+    ASSERT_TRUE(gui_test::wait_until([&] { return prog->frmPass.visible(); }));
+    gui::FormWindow* login = services.window_of(prog->frmPass);
+    ASSERT_NE(login, nullptr);
+    login->widget_of("txtID")->setFocus();
+    ASSERT_TRUE(gui_test::wait_until([&] { return prog->frmPass.txtID.focused(); }));
+    log_in_by_keys(*prog, *login, QStringLiteral("1"), QStringLiteral("999"));
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0], "رمز عبور اشتباه است");
+    EXPECT_FALSE(prog->frmPass.b);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(login->focusWidget(), login->widget_of("txtPass"));
 }
 
 }  // namespace

@@ -164,6 +164,12 @@ void Control::user_dbl_click()
     fire(on_dbl_click);
 }
 
+void Control::user_dbl_click_after_click()
+{
+    if (!is_showing() || !owner().visible()) return;
+    fire(on_dbl_click);
+}
+
 void Control::mouse_down(MouseButton button, Shift shift, int x, int y)
 {
     if (!is_showing() || !m_enabled) return;

@@ -78,6 +78,9 @@ public:
     // takes the focus when it can, then click().
     void user_click();
     void user_dbl_click();
+    // The second press of a double click whose first click already reached the control:
+    // only the double-click event, so a rendered double click is click then double-click.
+    void user_dbl_click_after_click();
     void mouse_down(MouseButton button, Shift shift = {}, int x = 0, int y = 0);
     void mouse_up(MouseButton button, Shift shift = {}, int x = 0, int y = 0);
     void mouse_move(Shift shift = {}, int x = 0, int y = 0);
