@@ -3,6 +3,7 @@
 #include "book_fixture.h"
 
 #include "gui/report/report_output.h"
+#include "gui/report/report_view.h"
 #include "platform/os/paths.h"
 #include "platform/report/amount_text.h"
 #include "platform/report/definition.h"
@@ -89,6 +90,14 @@ TEST_F(ReportOnPaper, TrialBalanceAsPictureAndPrintedToPdf)
     // The heading starts at the right edge: the line "from voucher .. to .." is aligned to
     // the start of a right-to-left page, so its ink sits on the right.
     EXPECT_GT(ink_on_the_right(page, 116, 134), 0.9);
+
+    // On screen the viewer shows the same pages, one picture each.
+    gui::ReportView view;
+    view.resize(900, 700);
+    view.set_document(doc);
+    EXPECT_EQ(view.page_count(), static_cast<int>(doc.pages.size()));
+    const QImage shown = view.grab().toImage();
+    EXPECT_NE(shown.pixel(shown.width() / 2, 80), shown.pixel(2, 2));   // a white sheet on the grey
 
     // Ctrl+P in the host hands the shown document to the front end's printer.
     const auto pdf = kOutput / "trial_balance.pdf";
