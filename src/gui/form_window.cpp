@@ -70,7 +70,7 @@ QSize natural_size(const ControlView& view, int available_width)
     case ComponentKind::MaskEdit:
     case ComponentKind::ComboBox: return {std::max(200, hint.width()), std::max(30, hint.height())};
     case ComponentKind::Button: return {std::max(110, hint.width() + 16), std::max(32, hint.height())};
-    case ComponentKind::Label: return {std::max(16, hint.width()), std::max(26, hint.height())};
+    case ComponentKind::Label: return {std::max(16, hint.width()), std::max(22, hint.height())};
     case ComponentKind::Memo:
     case ComponentKind::ListBox:
     case ComponentKind::CheckListBox: return {std::max(200, available_width / 2), 120};
