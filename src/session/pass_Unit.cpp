@@ -56,7 +56,7 @@ TfrmPass::TfrmPass(Program& prog)
     set_alpha_blend(true);
     set_alpha_blend_value(0);
     set_border_style(forms::BorderStyle::None);
-    set_bounds({ 0, 0, 400, 300 });
+    set_bounds({ 0, 0, 415, 560 });
     wire_events();
 }
 
