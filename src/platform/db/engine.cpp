@@ -12,6 +12,18 @@ std::string quote_identifier(const std::string& name)
     return "\"" + name + "\"";
 }
 
+std::string column_list(const std::vector<std::string>& columns)
+{
+    std::string out;
+    for (const auto& c : columns) {
+        if (!out.empty()) {
+            out += ", ";
+        }
+        out += quote_identifier(c);
+    }
+    return out;
+}
+
 std::vector<std::string> Engine::table_names()
 {
     // An engine that cannot list its tables says so rather than answering "none".

@@ -83,5 +83,7 @@ public:
 
 // A double-quoted identifier; a name holding a double quote is refused.
 std::string quote_identifier(const std::string& name);
+// The names quoted and separated by ", ", for column lists of inserts and keys.
+std::string column_list(const std::vector<std::string>& columns);
 
 } // namespace db

@@ -43,18 +43,6 @@ std::string type_sql(const ColumnDef& c)
     return "int";
 }
 
-std::string column_list(const std::vector<std::string>& columns)
-{
-    std::string out;
-    for (const auto& c : columns) {
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += quote_identifier(c);
-    }
-    return out;
-}
-
 std::string ascii_lower(std::string s)
 {
     for (auto& c : s) {

@@ -33,18 +33,6 @@ std::string type_sql(const ColumnDef& c)
     return "int";
 }
 
-std::string column_list(const std::vector<std::string>& columns)
-{
-    std::string out;
-    for (const auto& c : columns) {
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += quote_identifier(c);
-    }
-    return out;
-}
-
 void check_catalogue_name(const std::string& catalogue)
 {
     if (catalogue.empty() || catalogue == "." || catalogue == ".."
