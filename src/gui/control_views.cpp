@@ -5,6 +5,9 @@
 #include "gui/palette.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/string_grid.h"
+#include "gui/report/report_output.h"
+#include "gui/report/report_view.h"
+#include "platform/report/viewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -522,6 +525,31 @@ private:
     forms::StatusBar& m_bar;
 };
 
+// The pages of the report shown, one under another as they print; printing goes to the
+// desktop's printer unless the window's caller prints by itself.
+class ReportViewerView final : public ControlView {
+public:
+    ReportViewerView(FormWindow& w, report::Viewer& c, QWidget* parent)
+        : ControlView(w, c, new ReportView(parent)), m_viewer(c)
+    {
+        if (!m_viewer.on_print)
+            attach_printer(m_viewer, widget());
+    }
+    ReportView* pages() const { return static_cast<ReportView*>(widget()); }
+
+protected:
+    void sync_kind(Property) override
+    {
+        if (m_viewer.has_document())
+            pages()->set_document(m_viewer.document());
+        else
+            pages()->clear();
+    }
+
+private:
+    report::Viewer& m_viewer;
+};
+
 class ImageView final : public ControlView {
 public:
     ImageView(FormWindow& w, forms::Image& c, QWidget* parent) : ControlView(w, c, new QLabel(parent)), m_image(c)
@@ -745,6 +773,8 @@ std::unique_ptr<ControlView> make_view(FormWindow& window, forms::Control& contr
     case ComponentKind::DBGrid: return std::make_unique<GridView>(window, static_cast<forms::DBGrid&>(control), parent);
     case ComponentKind::StringGrid:
         return std::make_unique<StringGridView>(window, static_cast<forms::StringGrid&>(control), parent);
+    case ComponentKind::ReportViewer:
+        return std::make_unique<ReportViewerView>(window, static_cast<report::Viewer&>(control), parent);
     default: return std::make_unique<PlaceholderView>(window, control, parent);
     }
 }
