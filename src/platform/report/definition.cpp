@@ -149,9 +149,9 @@ TextLineSpec text_line(const LineReader& reader, const std::vector<Token>& token
     return line;
 }
 
-ColumnSpec column(const LineReader& reader, const std::vector<Token>& tokens)
+ColumnDefinition column(const LineReader& reader, const std::vector<Token>& tokens)
 {
-    ColumnSpec c;
+    ColumnDefinition c;
     std::string value;
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         const Token& t = tokens[i];

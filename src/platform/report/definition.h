@@ -25,7 +25,7 @@ struct Term {
     bool negative = false;
 };
 
-struct ColumnSpec {
+struct ColumnDefinition {
     std::string caption;
     std::string alias;          // a column of the rows; empty for a computed column
     std::vector<Term> terms;    // a computed column: the signed sum of these on the row
@@ -57,7 +57,7 @@ struct Definition {
     int rows_per_page = 32;
     std::vector<std::string> parameters;
     std::vector<TextLineSpec> header;
-    std::vector<ColumnSpec> columns;
+    std::vector<ColumnDefinition> columns;
     std::vector<SortSpec> sort;
     std::vector<GroupSpec> groups;
     bool has_total = false;

@@ -251,19 +251,19 @@ Document Report::render() const
         }
         Row r { RowKind::Detail, std::vector<std::string>(ncols) };
         for (std::size_t c = 0; c < ncols; ++c) {
-            const ColumnSpec& spec = def.columns[c];
-            if (!spec.amount) {
+            const ColumnDefinition& column = def.columns[c];
+            if (!column.amount) {
                 r.cells[c] = db::to_text(row[b.column[c]]);
                 continue;
             }
             const std::int64_t v = value_of(row, c);
-            if (spec.running) {
+            if (column.running) {
                 running[c] += v;
                 r.cells[c] = amount_text(running[c]);
             } else {
                 r.cells[c] = amount_text(v);
             }
-            if (spec.sum) {
+            if (column.sum) {
                 totals[c] += v;
                 for (auto& sums : group_sums)
                     sums[c] += v;
