@@ -147,6 +147,7 @@ TEST_F(ProgramWindows, DemoUserLogsInByKeysThroughTheSplashToTheMainWindow)
     bool main_seen = false;
     bool main_maximized = false;
     std::vector<std::string> panel_texts;
+    std::vector<std::string> model_texts;   // read at the same moment: the clock panel ticks
     QTimer main_watch;
     main_watch.setInterval(20);
     QObject::connect(&main_watch, &QTimer::timeout, [&] {
@@ -157,6 +158,8 @@ TEST_F(ProgramWindows, DemoUserLogsInByKeysThroughTheSplashToTheMainWindow)
         main_maximized = main->isMaximized();
         for (QLabel* panel : main->widget_of("StatusBar1")->findChildren<QLabel*>())
             panel_texts.push_back(panel->text().toStdString());
+        for (const auto& panel : prog->frmMain.StatusBar1.panels())
+            model_texts.push_back(panel.text);
         gui_test::screenshot(main, "main");
         prog->frmMain.hide();
     });
@@ -182,9 +185,7 @@ TEST_F(ProgramWindows, DemoUserLogsInByKeysThroughTheSplashToTheMainWindow)
     ASSERT_TRUE(gui_test::wait_until([&] { return main_seen; }, 15000));
     EXPECT_TRUE(splash_seen);
     EXPECT_TRUE(main_maximized);
-    ASSERT_EQ(panel_texts.size(), prog->frmMain.StatusBar1.panels().size());
-    for (std::size_t i = 0; i < panel_texts.size(); ++i)
-        EXPECT_EQ(panel_texts[i], prog->frmMain.StatusBar1.panel(static_cast<int>(i)).text);
+    EXPECT_EQ(panel_texts, model_texts);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
