@@ -56,7 +56,14 @@ void ask_desktop(ui::DesktopRequest request, const std::string& argument)
         start_first({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
                      QStringLiteral("mate-calc"), QStringLiteral("xcalc")});
         break;
-    case DesktopRequest::Help: QDesktopServices::openUrl(QUrl::fromLocalFile(arg)); break;
+    case DesktopRequest::Help: {
+        // "file#topic": the topic is the address's fragment, not part of the file's name.
+        const qsizetype hash = arg.lastIndexOf(QLatin1Char('#'));
+        QUrl url = QUrl::fromLocalFile(hash < 0 ? arg : arg.left(hash));
+        if (hash >= 0) url.setFragment(arg.mid(hash + 1));
+        QDesktopServices::openUrl(url);
+        break;
+    }
     case DesktopRequest::WebPage: {
         QUrl url = QUrl::fromUserInput(arg);
         // Only web addresses: anything else would start whatever the desktop binds to it.

@@ -15,6 +15,7 @@ const std::array<const char*, 4> kSwitchCaptions = { " عمليــــــــ�
 const std::array<const char*, 10> kDocItems = { " صدور سند", " مشاهده وضعيت اسناد", " حذف سند", " جابجايي سند", " کپي گيري از سند", " قطعي کردن اسناد", " مرتب سازي اسناد", " فيلترينگ", "انتقال از کدی به کد جدید", "ادغام اسناد" };
 const std::array<const char*, 10> kRepItems = { " سند حسابداري", " خلاصه اسناد صادره", " اسناد دريافتني / پرداختني", " گردش حساب", " تراز", " تراز 8 ستوني", " دفاتر", " عناوين حساب", "مغایرت بانکی", "مرور حساب ها" };
 const std::array<const char*, 10> kToolsItems = { " تغيير سال مالي", " صدور سند افتتاحيه", " صدور سند اختتاميه", " جستجو", " تهيه نسخه پشتيبان از اطلاعات", " بازيابي اطلاعات از نسخه پشتيبان", " دفترچه تلفن", " هشدار دهنده چک هاي سررسيد شده", " تغيير پوسته برنامه", "ثبت صورتحساب های بانکی" };
+const char* const kHelpTopic = "48";   // of the help file
 const char* const kLogHead = "کاربري با شناسه ";
 const char* const kLogAdded = "اضافه شد";
 const char* const kLogEdited = "ويرايش شد";
@@ -491,6 +492,10 @@ void TfrmPassword::FormKeyDown(forms::KeyEvent& e)
     case forms::Key::Escape:
         e.clear();
         close();
+        break;
+    case forms::Key::F1:
+        e.clear();
+        prog.frmMain.open_help(kHelpTopic);
         break;
     default:
         break;

@@ -11,6 +11,10 @@ namespace {
 // Days at the end of months 1 to 11; the same in leap and common years.
 constexpr std::array<int, 12> k_days_before_month = { 0, 31, 62, 93, 124, 155, 186, 216, 246, 276, 306, 336 };
 
+constexpr std::array<const char*, 7> k_weekdays = {   // Sunday first
+    "يکشنبه", "دوشنبه", "سه شنبه", "چهار شنبه", "پنج شنبه", "جمعه", "شنبه",
+};
+
 constexpr double k_first_date_value = -466699;
 // Far beyond any real date; keeps the year inside an int.
 constexpr double k_last_date_value = 1e9;
@@ -89,6 +93,13 @@ std::string MiladyToShamsi(double date_value)
         year = year.substr(year.size() - 2);
     }
     return year + "/" + two_digits(m) + "/" + two_digits(d);
+}
+
+std::string weekday_name(int tm_wday)
+{
+    if (tm_wday < 0 || tm_wday >= static_cast<int>(k_weekdays.size()))
+        throw std::out_of_range("weekday " + std::to_string(tm_wday));
+    return k_weekdays[static_cast<std::size_t>(tm_wday)];
 }
 
 std::string Hundreds(const std::string& S)

@@ -19,6 +19,10 @@ std::string MiladyToShamsi(double date_value);
 // Digits grouped by three with "'", a leading sign kept in front: "-1234" gives "-1'234".
 std::string Hundreds(const std::string& S);
 
+// The Persian name of a weekday, 0 Sunday to 6 Saturday (the numbering of std::tm).
+// Throws std::out_of_range outside it.
+std::string weekday_name(int tm_wday);
+
 // The date value of a moment, in local time.
 double date_value(std::chrono::system_clock::time_point moment);
 

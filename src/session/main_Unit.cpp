@@ -20,9 +20,6 @@ const char* const kExitItem = "&خروج";
 const char* const kStartBackupFailed = "بعلت بروز خطا تهیه نسخه پشتیبان خودکار در ورود به سیستم انجام نشد";
 const char* const kFiscalYear = "سال مالي 13";   // followed by the four-digit year
 
-const std::array<const char*, 7> kWeekdays = {   // Sunday first
-    "يکشنبه", "دوشنبه", "سه شنبه", "چهار شنبه", "پنج شنبه", "جمعه", "شنبه",
-};
 const std::array<const char*, 12> kMonths = {
     "فروردين ماه", "ارديبهشت ماه", "خرداد ماه", "تير ماه", "مرداد ماه", "شهريور ماه",
     "مهر ماه", "آبان ماه", "آذر ماه", "دي ماه", "بهمن ماه", "اسفند ماه",
@@ -230,7 +227,7 @@ void TfrmMain::greet()
     std::tm local {};
     localtime_r(&seconds, &local);
 
-    const std::string weekday = kWeekdays.at(static_cast<std::size_t>(local.tm_wday));
+    const std::string weekday = weekday_name(local.tm_wday);
     const int month = std::stoi(today.substr(3, 2));
     const std::string day = std::to_string(std::stoi(today.substr(6, 2)));
     const std::string month_name = kMonths.at(static_cast<std::size_t>(month - 1));

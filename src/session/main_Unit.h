@@ -26,6 +26,8 @@ public:
     void Init_DarPar();
     void init_current_year_and_anbar();
     void delete_nulls();
+    // The help file's contents, or one topic of it.
+    void open_help(const std::string& topic);
 
     // Schema steps of this window.
     void check_if_update_5_4_3_available();
@@ -205,7 +207,6 @@ private:
     void FormKeyDown(forms::KeyEvent& e);
     void FormResize();
     void rebuild_level1_placeholder();
-    void open_help(const std::string& topic);
     void start_phone_book();
     void log_out_and_switch_user();
     void open_support_page();

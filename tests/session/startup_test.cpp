@@ -424,3 +424,13 @@ TEST_F(ProgramTest, GreetingNamesTodayInTheBalloonAndStatusBar)
     EXPECT_EQ(balloon.title, "وقت بخير");
     EXPECT_EQ(balloon.text, std::string("سيستم مکانيزه حسابداري مالي  ") + "ولموران" + " \n" + "امروز" + " " + line);
 }
+
+TEST_F(ProgramTest, CalendarHeadsItsWeekFromSaturdayToFriday)
+{
+    install();
+    start();
+    const std::vector<std::string> heads = { "شنبه", "يکشنبه", "دوشنبه", "سه شنبه", "چهار شنبه", "پنج شنبه", "جمعه" };
+    ASSERT_EQ(prog->frmCalender.grdDays.col_count(), 7);
+    for (int col = 0; col < 7; ++col)
+        EXPECT_EQ(prog->frmCalender.grdDays.cell(col, 0), heads[static_cast<std::size_t>(col)]) << col;
+}

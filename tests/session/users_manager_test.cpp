@@ -389,4 +389,17 @@ TEST_F(UsersTest, NamesPageAddsRenamesAndDeletesFromItsGrid)
     EXPECT_EQ(rows(book(), "select \"sysuser\", \"sysname\" from \"sysusr\""), (Rows { { "1", "مدير اصلي" } }));
 }
 
+TEST_F(UsersTest, F1AsksForTheHelpTopicOfTheWindow)
+{
+    manage([](TfrmPassword& w) { w.press(forms::Key::F1); });
+    prog->frmMain.press(forms::Key::F1);
+    const auto& asked = services.desktop_requests();
+    ASSERT_EQ(asked.size(), 2u);
+    const std::string file = (source_folder().parent_path() / "Help/Source/Zoda_vusk.hlp").string();
+    EXPECT_EQ(asked[0].request, ui::DesktopRequest::Help);
+    EXPECT_EQ(asked[0].argument, file + "#48");
+    EXPECT_EQ(asked[1].request, ui::DesktopRequest::Help);
+    EXPECT_EQ(asked[1].argument, file + "#100");
+}
+
 }  // namespace
