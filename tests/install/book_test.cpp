@@ -1,8 +1,9 @@
+#include "program_fixture.h"
+
 #include "install/book.h"
 #include "install/installation.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "temp_root.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,15 @@
 
 namespace {
 
-class BookTest : public ::testing::Test {
+class BookTest : public test_support::ProgramTest {
 protected:
-    BookTest() : connection("book", data()) {
-        connection.set_connection_string(install::embedded_connection_string("DZoda"));
-    }
-    std::filesystem::path data() {
-        install::Options options;
-        options.root = root.path();
-        install::make_installation(options);
-        return install::data_folder(root.path());
+    BookTest() : connection("book", data_folder()) {}
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
+        install();
+        connection.set_connection_string(test_support::catalogue_connection_string("DZoda"));
     }
     std::int64_t number(const std::string& sql) {
         db::Query query(connection);
@@ -35,7 +35,6 @@ protected:
         return options;
     }
 
-    TempRoot root;
     db::Connection connection;
 };
 
@@ -70,9 +69,9 @@ TEST_F(BookTest, BalancedButForTheIncompleteVouchers) {
 TEST_F(BookTest, DatesFollowTheNumbersAcrossTheYear) {
     install::fill_book(connection, small_book());
     EXPECT_EQ(number("select count(*) from hs a join hs b on b.\"s#\" = a.\"s#\" + 1 where b.sdate < a.sdate"), 0);
-    EXPECT_EQ(number("select count(*) from hs where sdate not like '05/__/__'"), 0);
-    EXPECT_EQ(number("select count(*) from hs where sdate like '05/01/%'"), number("select count(*) from hs where \"s#\" <= 21"));
-    EXPECT_EQ(number("select count(*) from hs where sdate like '05/12/%'"), number("select count(*) from hs where \"s#\" > 221"));
+    EXPECT_EQ(number("select count(*) from hs where length(sdate) <> 8 or substr(sdate, 1, 3) <> '05/' or substr(sdate, 6, 1) <> '/'"), 0);
+    EXPECT_EQ(number("select count(*) from hs where substr(sdate, 1, 6) = '05/01/'"), number("select count(*) from hs where \"s#\" <= 21"));
+    EXPECT_EQ(number("select count(*) from hs where substr(sdate, 1, 6) = '05/12/'"), number("select count(*) from hs where \"s#\" > 221"));
     EXPECT_EQ(number("select count(*) from hs where atf <> \"s#\""), 0);
 }
 
@@ -91,7 +90,7 @@ TEST_F(BookTest, LinesUseOnlyAllowedAccounts) {
                      " join tgr r on r.id = c.id and r.tl = 2 where c.\"T#\" = b.\"t#1\" and r.\"T#\" = b.\"t#2\")"), 0);
     EXPECT_GT(number("select count(*) from bs where \"t#2\" <> 0"), 0);
     // Cheque lines carry a number and a due date; the others the empty date box.
-    EXPECT_EQ(number("select count(*) from bs where \"k#\" in (1113, 2111) and (\"ch#\" = '' or edate like ' %')"), 0);
+    EXPECT_EQ(number("select count(*) from bs where \"k#\" in (1113, 2111) and (\"ch#\" = '' or substr(edate, 1, 1) = ' ')"), 0);
     EXPECT_EQ(number("select count(*) from bs where \"k#\" not in (1113, 2111) and (\"ch#\" <> '' or edate <> '  /  /  ')"), 0);
     EXPECT_EQ(number("select count(*) from \"Tafsil\" where \"T#\" = 0"), 2);
 }

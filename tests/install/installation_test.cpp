@@ -1,3 +1,5 @@
+#include "program_fixture.h"
+
 #include "install/installation.h"
 #include "install/scripts.h"
 #include "platform/db/connection.h"
@@ -5,7 +7,6 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
-#include "temp_root.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,18 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+using test_support::ProgramTest;
+using Installation = ProgramTest;
+using Template = ProgramTest;
+
 struct Catalogue {
     explicit Catalogue(const std::filesystem::path& folder, const std::string& name) : connection(name, folder) {
-        connection.set_connection_string(install::embedded_connection_string(name));
+        connection.set_connection_string(test_support::catalogue_connection_string(name));
+    }
+    void exec(const std::string& sql) {
+        db::Query query(connection);
+        query.sql().add(sql);
+        query.exec_sql();
     }
     std::vector<std::vector<std::string>> rows(const std::string& sql, const std::string& h = {}) {
         db::Query query(connection);
@@ -37,35 +47,30 @@ struct Catalogue {
     db::Connection connection;
 };
 
-// A fresh installation of the given kind; its data folder.
-std::filesystem::path install_at(const TempRoot& root, install::Template kind, bool demo = false) {
-    install::Options options;
-    options.root = root.path();
-    options.kind = kind;
-    options.demo = demo;
-    install::make_installation(options);
-    return install::data_folder(root.path());
-}
-
 const Names hs_columns { "s#", "sdate", "skind", "sstatus", "satach", "sdes", "syear", "ufix", "tem", "fix", "secondary", "atf" };
 const Names bs_columns { "s#", "k#", "m#", "t#1", "t#2", "t#3", "t#4", "t#5", "t#6", "t#7", "t#8", "des", "bed", "bes",
                          "syear", "edate", "rno", "ch#", "alarmdate", "alarmdes", "bank" };
 
-TEST(Installation, LaysOutFoldersSettingsAndCatalogues) {
-    TempRoot root;
-    install::Options options;
-    options.root = root.path();
+TEST_F(Installation, LaysOutFoldersSettingsAndCatalogues) {
+    auto options = install_options();
     options.sysid = 4;
     install::make_installation(options);
 
     for (const auto& folder : install::installation_folders())
-        EXPECT_TRUE(std::filesystem::is_directory(root.path() / folder)) << folder;
-    for (const char* file : { "DZoda.db", "Quenfor.db", "dravinel.db", "master.db" })
-        EXPECT_TRUE(std::filesystem::is_regular_file(root.path() / "Zoda_vusk/Data" / file)) << file;
+        EXPECT_TRUE(std::filesystem::is_directory(temp.path() / folder)) << folder;
+    Catalogue probe(data_folder(), "master");
+    for (const char* catalogue : { "DZoda", "Quenfor", "dravinel", "master" }) {
+        EXPECT_TRUE(probe.connection.database_exists(catalogue)) << catalogue;
+        if (!test_support::engine_is_server())
+            EXPECT_TRUE(std::filesystem::is_regular_file(temp.path() / "Zoda_vusk/Data" / (catalogue + std::string(".db"))))
+                << catalogue;
+    }
 
-    ini::IniFile settings(root.path() / "Zoda_vusk/Source/Setting.ini");
+    ini::IniFile settings(temp.path() / "Zoda_vusk/Source/Setting.ini");
     ASSERT_TRUE(settings.exists());
-    EXPECT_EQ(settings.read_string("Setting", "computer"), ".\\sqlexpress");
+    EXPECT_EQ(settings.read_string("Setting", "computer"), options.server);
+    EXPECT_EQ(settings.read_string("Setting", "sqluser"), options.sqluser);
+    EXPECT_FALSE(settings.key_exists("Setting", "sqlpassword"));
     EXPECT_EQ(settings.read_string("Setting", "dbname"), "DZoda");
     EXPECT_EQ(settings.read_integer("Setting", "sysid"), 4);
     EXPECT_EQ(settings.read_string("Setting", "cheq"), "0");
@@ -75,34 +80,39 @@ TEST(Installation, LaysOutFoldersSettingsAndCatalogues) {
     EXPECT_EQ(settings.read_string("Workplace", "d0"), "DZoda");
 }
 
-TEST(Installation, RefusesToOverwriteAnExistingCatalogueOrABadName) {
-    TempRoot root;
-    install::Options options;
-    options.root = root.path();
+TEST_F(Installation, RefusesToOverwriteAnExistingCatalogueOrABadName) {
+    auto options = install_options();
     install::make_installation(options);
-    const auto data = install::data_folder(root.path());
-    const auto size = std::filesystem::file_size(data / "DZoda.db");
-    EXPECT_THROW(install::create_catalogues(data, "DZoda", install::Template::Current, false), std::runtime_error);
-    EXPECT_EQ(std::filesystem::file_size(data / "DZoda.db"), size);
+    const auto data = data_folder();
+    const auto create_again = [&](const std::string& name) {
+        if (test_support::engine_is_server())
+            install::create_catalogues(options.server, options.sqluser, name, install::Template::Current, false);
+        else
+            install::create_catalogues(data, name, install::Template::Current, false);
+    };
+    Catalogue accounting(data, "DZoda");
+    accounting.exec("insert into \"hs\" (\"s#\", \"syear\") values (77, '05')");
+    EXPECT_THROW(create_again("DZoda"), std::runtime_error);
+    EXPECT_EQ(accounting.rows("select \"s#\" from \"hs\""), (std::vector<std::vector<std::string>> { { "77" } }));
 
     for (const char* bad : { "", "a;drop", "../x", "Quenfor", "MASTER" })
-        EXPECT_THROW(install::create_catalogues(data, bad, install::Template::Current, false), std::invalid_argument) << bad;
+        EXPECT_THROW(create_again(bad), std::invalid_argument) << bad;
     // A server that cannot be reached: nothing is made there and the settings stay.
-    const auto settings = std::filesystem::file_size(root.path() / "Zoda_vusk/Source/Setting.ini");
+    const auto settings = std::filesystem::file_size(temp.path() / "Zoda_vusk/Source/Setting.ini");
     options.server = "127.0.0.1:1";
     options.sqluser = "velmoran";
     EXPECT_THROW(install::make_installation(options), db::DbError);
-    EXPECT_EQ(std::filesystem::file_size(root.path() / "Zoda_vusk/Source/Setting.ini"), settings);
+    EXPECT_EQ(std::filesystem::file_size(temp.path() / "Zoda_vusk/Source/Setting.ini"), settings);
 }
 
-TEST(Installation, UnknownScriptNameThrows) {
+TEST(Scripts, UnknownScriptNameThrows) {
     EXPECT_THROW(install::script("no/such"), std::out_of_range);
     EXPECT_FALSE(install::script("old/accounting").empty());
 }
 
-TEST(Template, CurrentHasEveryTableOfEachCatalogue) {
-    TempRoot root;
-    const auto data = install_at(root, install::Template::Current);
+TEST_F(Template, CurrentHasEveryTableOfEachCatalogue) {
+    install();
+    const auto data = data_folder();
     const std::vector<std::pair<std::string, Names>> catalogues {
         { "DZoda", { "controls_velmoran", "microsoft_sql", "sysusr", "groups", "Kol", "Moein", "Tafsil", "tg", "tgr",
                      "tgr2", "mgr", "des", "hs", "bs", "bargashti", "transactions", "blist", "unit", "kala", "cust",
@@ -118,9 +128,9 @@ TEST(Template, CurrentHasEveryTableOfEachCatalogue) {
     }
 }
 
-TEST(Template, CurrentColumnOrdersMatchTheStatementsThatInsertByPosition) {
-    TempRoot root;
-    const auto data = install_at(root, install::Template::Current);
+TEST_F(Template, CurrentColumnOrdersMatchTheStatementsThatInsertByPosition) {
+    install();
+    const auto data = data_folder();
     Catalogue accounting(data, "DZoda");
     EXPECT_EQ(accounting.connection.column_names("hs"), hs_columns);
     EXPECT_EQ(accounting.connection.column_names("bs"), bs_columns);
@@ -135,9 +145,9 @@ TEST(Template, CurrentColumnOrdersMatchTheStatementsThatInsertByPosition) {
     EXPECT_EQ(suite.connection.column_names("bank").back(), "rname");
 }
 
-TEST(Template, CurrentRows) {
-    TempRoot root;
-    const auto data = install_at(root, install::Template::Current);
+TEST_F(Template, CurrentRows) {
+    install();
+    const auto data = data_folder();
     Catalogue accounting(data, "DZoda");
     using Rows = std::vector<std::vector<std::string>>;
     // Read by position: levels first, the fiscal year second.
@@ -169,9 +179,9 @@ TEST(Template, CurrentRows) {
     EXPECT_EQ(suite.rows("select * from controls").size(), 1u);
 }
 
-TEST(Template, OldLacksEverythingTheUpgradeAdds) {
-    TempRoot root;
-    const auto data = install_at(root, install::Template::Old);
+TEST_F(Template, OldLacksEverythingTheUpgradeAdds) {
+    install(install::Template::Old);
+    const auto data = data_folder();
     Catalogue accounting(data, "DZoda");
     EXPECT_EQ(accounting.connection.column_names("bs"), Names(bs_columns.begin(), bs_columns.begin() + 17));
     EXPECT_EQ(accounting.connection.column_names("hs"), Names(hs_columns.begin(), hs_columns.begin() + 10));
@@ -186,7 +196,7 @@ TEST(Template, OldLacksEverythingTheUpgradeAdds) {
     for (const auto& [table, column] : added)
         EXPECT_FALSE(accounting.connection.column_exists(table, column)) << table << "." << column;
     // No keys yet: the upgrade adds them, so a duplicate code must still be storable.
-    EXPECT_NO_THROW(accounting.rows("insert into \"Kol\" (\"K#\", \"KName\") values (1111, 'x'); select 1"));
+    EXPECT_NO_THROW(accounting.exec("insert into \"Kol\" (\"K#\", \"KName\") values (1111, 'x')"));
 
     EXPECT_EQ(accounting.rows("select * from microsoft_sql").size(), 3u);
     for (const char* table : { "hs", "bs", "Kol", "Moein", "Tafsil" })
@@ -200,9 +210,9 @@ TEST(Template, OldLacksEverythingTheUpgradeAdds) {
     EXPECT_FALSE(master.connection.table_exists("controls"));
 }
 
-TEST(Installation, DemoChartLinksEverySubsidiaryThatCarriesDetails) {
-    TempRoot root;
-    Catalogue accounting(install_at(root, install::Template::Current, true), "DZoda");
+TEST_F(Installation, DemoChartLinksEverySubsidiaryThatCarriesDetails) {
+    install(install::Template::Current, true);
+    Catalogue accounting(data_folder(), "DZoda");
     using Rows = std::vector<std::vector<std::string>>;
     const std::string has_detail = accounting.rows("select \"Have\" from \"Moein\" where \"K#\" = 1114 and \"M#\" = 1")[0][0];
     // A subsidiary account that carries a detail account must accept a group with level-1 members.

@@ -31,7 +31,7 @@ public:
     Book(const fs::path& data_folder, const std::string& catalogue)
         : m_connection("book", data_folder)
     {
-        m_connection.set_connection_string(install::embedded_connection_string(catalogue));
+        m_connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
         m_connection.open();
     }
     void exec(const std::string& sql)
@@ -78,6 +78,9 @@ class BackupTest : public ProgramTest {
 protected:
     void SetUp() override
     {
+        ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         install(install::Template::Current, true);
         Book book(data_folder(), "DZoda");
         book.exec("insert into \"hs\" (\"s#\", \"sdate\", \"skind\", \"sdes\", \"syear\") values (1, '05/01/15', 1, 'first', '05')");
@@ -107,6 +110,8 @@ protected:
 TEST_F(BackupTest, RestoreGivesBackEveryRowOfEveryTableAndNothingElse)
 {
     start();
+    for (int i = 0; i < 3; ++i)
+        prog->frmPass.save_log_file("before", i);
     Book book(data_folder(), "DZoda");
     const auto before = book.dump();
     ASSERT_FALSE(before.at("bs").empty());
@@ -140,6 +145,10 @@ TEST_F(BackupTest, RestoreGivesBackEveryRowOfEveryTableAndNothingElse)
     prog->frmMain.adoqTemp.sql().add("select count(*) from \"bs\"");
     prog->frmMain.adoqTemp.open();
     EXPECT_EQ(prog->frmMain.adoqTemp.field(0).as_integer(), 2);
+    // The identity counters come back with the rows: a new log row takes a number of its own.
+    prog->frmPass.save_log_file("after", 9);
+    EXPECT_EQ(book.rows("select count(distinct \"id\") from \"transactions\""), std::vector<std::string> { "4|" });
+    EXPECT_TRUE(services.errors().empty());
 }
 
 TEST_F(BackupTest, ManualBackupNamesGetExactlyOneKbfExtension)

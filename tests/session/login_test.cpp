@@ -51,6 +51,9 @@ class LoginTest : public ProgramTest {
 protected:
     void SetUp() override
     {
+        ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         install();
         start();
         first_display();

@@ -26,7 +26,7 @@ const std::string kFiscalYear = "سال مالي 13";
 std::vector<std::string> rows(const fs::path& data_folder, const std::string& catalogue, const std::string& sql)
 {
     db::Connection connection("check", data_folder);
-    connection.set_connection_string(install::embedded_connection_string(catalogue));
+    connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
     connection.open();
     db::Query query(connection);
     query.sql().add(sql);
@@ -45,7 +45,7 @@ std::vector<std::string> rows(const fs::path& data_folder, const std::string& ca
 void exec(const fs::path& data_folder, const std::string& catalogue, const std::string& sql)
 {
     db::Connection connection("exec", data_folder);
-    connection.set_connection_string(install::embedded_connection_string(catalogue));
+    connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
     connection.open();
     db::Query query(connection);
     query.sql().add(sql);
@@ -56,6 +56,9 @@ class WorkplaceTest : public ProgramTest {
 protected:
     void SetUp() override
     {
+        ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         install(install::Template::Current, true);
         exec(data_folder(), "DZoda", "insert into \"hs\" (\"s#\", \"syear\") values (1, '05')");
         exec(data_folder(), "DZoda", "insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"bed\", \"bes\", \"syear\", \"rno\") values (1, 1111, 1, 70, 0, '05', 1)");

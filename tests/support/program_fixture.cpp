@@ -132,6 +132,11 @@ void ProgramTest::TearDown()
 
 void ProgramTest::install(install::Template kind, bool demo)
 {
+    install::make_installation(install_options(kind, demo));
+}
+
+install::Options ProgramTest::install_options(install::Template kind, bool demo) const
+{
     install::Options options;
     options.root = temp.path();
     options.kind = kind;
@@ -141,7 +146,7 @@ void ProgramTest::install(install::Template kind, bool demo)
         options.server = server->data_source();
         options.sqluser = server->user;
     }
-    install::make_installation(options);
+    return options;
 }
 
 Program& ProgramTest::start()

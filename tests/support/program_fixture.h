@@ -63,6 +63,8 @@ protected:
     void TearDown() override;
 
     void install(install::Template kind = install::Template::Current, bool demo = false);
+    // What install() passes: an installation in temp, on the engine the tests run on.
+    install::Options install_options(install::Template kind = install::Template::Current, bool demo = false) const;
     // Builds the program and runs its creation handlers, as the program main does.
     Program& start();
     // The first display: the main window's one-shot timer shows the login window.
