@@ -263,6 +263,19 @@ TEST_F(BackupTest, AllWorkplacesAreWrittenWhereTheUserChoseAndListed)
     const std::string report = services.last_message().text;
     EXPECT_EQ(report, kBackupDone + "\n" + (out / expected[0]).string() + "\n" + (out / expected[1]).string());
 
+    // A workplace whose database is gone stops the run; the report names what was written.
+    settings.write_string("Workplace", "w3", "gone");
+    settings.write_string("Workplace", "d3", "DZoda9");
+    services.clear_record();
+    services.answer_save((out / "ignored").string());
+    prog->frmMain.backup_all_workplaces();
+    const std::string failed = services.last_message().text;
+    EXPECT_EQ(services.last_message().kind, ui::MessageKind::Error);
+    EXPECT_EQ(failed.rfind(kBackupFailed + "\n", 0), 0u) << failed;
+    EXPECT_NE(failed.find("\n" + (out / expected[0]).string() + "\n" + (out / expected[1]).string()), std::string::npos)
+        << failed;
+    EXPECT_FALSE(fs::exists(out / ("Zoda_Backup_vusk_" + stamp + "gone.kbf")));
+
     // An empty section writes nothing and still reports success.
     settings.erase_section("Workplace");
     fs::remove_all(out);
