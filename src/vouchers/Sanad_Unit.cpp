@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,22 @@ void check_length(const std::string& column, const std::string& text, std::size_
 {
     if (forms::utf8::split(text).size() > limit)
         throw db::DbError(db::ErrorKind::Constraint, 8152, "String or binary data would be truncated (column '" + column + "')");
+}
+
+std::vector<std::string> names_of(const std::vector<chart::Account>& accounts)
+{
+    std::vector<std::string> out;
+    for (const auto& a : accounts) out.push_back(a.name);
+    return out;
+}
+
+// The first column of every row, as the name lists take it.
+std::vector<std::string> first_column_of(db::Query& q)
+{
+    q.open();
+    std::vector<std::string> out;
+    for (; !q.eof(); q.next()) out.push_back(q.field(0).as_string());
+    return out;
 }
 
 }  // namespace
@@ -176,7 +193,17 @@ void TfrmSanad::wire_events()
     txtSumBes.on_change = [this] { txtSumChange(); };
     cmbKol.on_select = [this] { cmbKolSelect(); };
     cmbMoein.on_select = [this] { cmbMoeinSelect(); };
-    cmbT1.on_select = [this] { cmbT1Select(); };
+    for (int level = 1; level <= 8; ++level) detail_box(level).on_select = [this, level] { cmbTSelect(level); };
+    // Enter in an upper name box goes to the code column of its level, where Enter checks it.
+    const std::pair<forms::ComboBox*, int> to_column[] = { { &cmbKol, colKol }, { &cmbMoein, colMoein }, { &cmbT1, colT1 }, { &cmbT2, colT1 + 1 } };
+    for (const auto& [box, col] : to_column) {
+        box->on_key_down = [this, box, col](forms::KeyEvent& e) {
+            if (e.key != forms::Key::Enter || box->dropped_down()) return;
+            e.clear();
+            go_column(col);
+        };
+        header_colours(*box);
+    }
 }
 
 void TfrmSanad::header_colours(forms::Edit& box)
@@ -670,6 +697,13 @@ void TfrmSanad::go_column(int index)
     DBGrid1.set_selected_index(index);
 }
 
+void TfrmSanad::go_detail_or_des(int level)
+{
+    // A level beyond those in use is hidden: the walk goes on to the description.
+    if (level <= 8 && DBGrid1.column(colT1 + level - 1).visible()) go_column(colT1 + level - 1);
+    else go_column(colDes);
+}
+
 std::int64_t TfrmSanad::amount(const std::string& field)
 {
     const std::string text = cell(field);
@@ -1023,9 +1057,7 @@ void TfrmSanad::init_Kcombos()
 {
     db::Query q(prog.dmHoruf.ADOConnection);
     q.sql().add("select \"KName\" from \"Kol\" order by \"KName\"");
-    q.open();
-    std::vector<std::string> names;
-    for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
+    std::vector<std::string> names = first_column_of(q);
     cmbKol.set_text({});
     cmbMoein.set_text({});
     cmbMoein.items().clear();
@@ -1039,10 +1071,7 @@ void TfrmSanad::init_Mcombos()
     db::Query q(prog.dmHoruf.ADOConnection);
     q.sql().add("select \"MName\" from \"Moein\" where \"K#\" = :k order by \"MName\"");
     q.param("k") = chart::code_value(cell("k#"));
-    q.open();
-    std::vector<std::string> names;
-    for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
-    cmbMoein.items().assign(std::move(names));
+    cmbMoein.items().assign(first_column_of(q));
 }
 
 void TfrmSanad::init_Tafsil_Combo(const std::string& code, const std::string& level)
@@ -1052,14 +1081,24 @@ void TfrmSanad::init_Tafsil_Combo(const std::string& code, const std::string& le
     detail_box(l).set_text(account ? account->name : std::string());
 }
 
-namespace {
-std::vector<std::string> names_of(const std::vector<chart::Account>& accounts)
+std::vector<std::string> TfrmSanad::level_titles(int level, bool by_title)
 {
-    std::vector<std::string> out;
-    for (const auto& a : accounts) out.push_back(a.name);
-    return out;
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = :l");
+    if (by_title) q.sql().add("order by \"TName\"");
+    q.param("l") = std::int64_t { level };
+    return first_column_of(q);
 }
-}  // namespace
+
+std::vector<std::string> TfrmSanad::related_titles(const std::string& tafsil)
+{
+    return names_of(chart::riz_tafsils_of_tafsil(prog.dmHoruf.ADOConnection, tafsil));
+}
+
+std::vector<std::string> TfrmSanad::allowed_titles()
+{
+    return names_of(chart::tafsils_of_moein(prog.dmHoruf.ADOConnection, cell("k#"), cell("m#")));
+}
 
 void TfrmSanad::show_row_titles()
 {
@@ -1078,8 +1117,7 @@ void TfrmSanad::show_row_titles()
         if (level <= 2 && (k.empty() || m.empty())) continue;
         auto account = chart::find_tafsil(c, t, level);
         detail_box(level).set_text(account ? account->name : std::string());
-        if (level == 1) detail_box(1).items().assign(names_of(chart::tafsils_of_moein(c, k, m)));
-        else if (level == 2) detail_box(2).items().assign(names_of(chart::riz_tafsils_of_tafsil(c, cell("t#1"))));
+        detail_box(level).items().assign(level == 1 ? allowed_titles() : level == 2 ? related_titles(cell("t#1")) : level_titles(level));
     }
     txtDes.set_text(cell("des"));
 }
@@ -1117,29 +1155,36 @@ void TfrmSanad::cmbMoeinSelect()
         lock_all_details();
         return;
     }
-    db::Query all(prog.dmHoruf.ADOConnection);
-    all.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = 1 order by \"TName\"");
-    all.open();
-    std::vector<std::string> names;
-    for (; !all.eof(); all.next()) names.push_back(all.field(0).as_string());
-    cmbT1.items().assign(std::move(names));
+    cmbT1.items().assign(level_titles(1, true));
     set_detail_open(1, true);
 }
 
-void TfrmSanad::cmbT1Select()
+// A detail account chosen by its title: its code goes into the row and the chain below it
+// opens as far as the account calls for. Of accounts sharing a title the lowest code wins.
+void TfrmSanad::cmbTSelect(int level)
 {
     db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select \"T#\", \"Have\" from \"Tafsil\" where \"tl\" = 1 and \"TName\" = :n");
-    q.param("n") = cmbT1.text();
+    q.sql().add("select \"T#\", \"Have\" from \"Tafsil\" where \"tl\" = :l and \"TName\" = :n order by \"T#\"");
+    q.param("l") = std::int64_t { level };
+    q.param("n") = detail_box(level).text();
     q.open();
     if (q.is_empty()) return;
-    set_cell("t#1", q.field(0).as_integer());
-    for (int level = 2; level <= 8; ++level) detail_box(level).set_text({});
+    set_cell(detail_field(level), q.field(0).as_integer());
+    if (level == 8) {
+        go_column(colDes);
+        return;
+    }
+    // Choosing at level 7 leaves the last box's title as it is.
+    for (int l = level + 1; l <= (level == 7 ? 7 : 8); ++l) detail_box(l).set_text({});
+    // The two upper boxes keep the focus; deeper ones hand it on to the grid.
+    const bool moves_on = level >= 3;
     if (q.field(1).as_string() == chart::has_yes) {
-        set_detail_open(2, true);
-        cmbT2.items().assign(names_of(chart::riz_tafsils_of_tafsil(prog.dmHoruf.ADOConnection, cell("t#1"))));
+        detail_box(level + 1).items().assign(level == 1 ? related_titles(cell("t#1")) : level_titles(level + 1));
+        set_detail_open(level + 1, true);
+        if (moves_on) go_detail_or_des(level + 1);
     } else {
-        for (int level = 2; level <= 8; ++level) set_detail_open(level, false);
+        for (int l = level + 1; l <= 8; ++l) set_detail_open(l, false);
+        if (moves_on) go_column(colDes);
     }
 }
 
@@ -1150,11 +1195,6 @@ void TfrmSanad::enter_check(int col)
     auto& c = prog.dmHoruf.ADOConnection;
     const std::string k = cell("k#");
     const std::string m = cell("m#");
-    auto next_detail_or_des = [&](int level) {
-        // A level beyond those in use is hidden: the walk goes on to the description.
-        if (level <= 8 && DBGrid1.column(colT1 + level - 1).visible()) go_column(colT1 + level - 1);
-        else go_column(colDes);
-    };
     if (col == colKol) {
         if (cell("rno").empty()) set_next_rno();
         if (auto kol = chart::find_kol(c, k)) {
@@ -1197,8 +1237,8 @@ void TfrmSanad::enter_check(int col)
         if (moein->have == chart::has_yes) {
             set_detail_open(1, true);
             cmbT1.set_text({});
-            cmbT1.items().assign(names_of(chart::tafsils_of_moein(c, k, m)));
-            next_detail_or_des(1);
+            cmbT1.items().assign(allowed_titles());
+            go_detail_or_des(1);
         } else {
             lock_all_details();
             go_column(colDes);
@@ -1227,18 +1267,9 @@ void TfrmSanad::enter_check(int col)
         for (int l = level + 1; l <= 8; ++l) set_detail_open(l, false);
         go_column(colDes);
     } else {
-        if (level == 1) cmbT2.items().assign(names_of(chart::riz_tafsils_of_tafsil(c, code)));
-        else {
-            db::Query q(c);
-            q.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = :l");
-            q.param("l") = std::int64_t { level + 1 };
-            q.open();
-            std::vector<std::string> names;
-            for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
-            detail_box(level + 1).items().assign(std::move(names));
-        }
+        detail_box(level + 1).items().assign(level == 1 ? related_titles(code) : level_titles(level + 1));
         set_detail_open(level + 1, true);
-        next_detail_or_des(level + 1);
+        go_detail_or_des(level + 1);
     }
     if (level == 1) {
         if (chart::tafsils_of_moein(c, k, m, code).empty()) {
@@ -1248,7 +1279,7 @@ void TfrmSanad::enter_check(int col)
         } else if (chart::riz_tafsils_of_tafsil(c, code).empty()) {
             go_column(colDes);
         } else {
-            cmbT2.items().assign(names_of(chart::riz_tafsils_of_tafsil(c, code)));
+            cmbT2.items().assign(related_titles(code));
         }
     } else if (level == 2) {
         if (chart::riz_tafsils_of_tafsil(c, cell("t#1"), code).empty()) {
@@ -1554,13 +1585,7 @@ void TfrmSanad::F3Pick()
     default:
         if (column() >= colT1 + 2 && column() <= colT1 + 7) {
             const int level = column() - colT1 + 1;
-            db::Query q(c);
-            q.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = :l");
-            q.param("l") = std::int64_t { level };
-            q.open();
-            std::vector<std::string> names;
-            for (; !q.eof(); q.next()) names.push_back(q.field(0).as_string());
-            detail_box(level).items().assign(std::move(names));
+            detail_box(level).items().assign(level_titles(level));
             if (detail_box(level).can_focus()) detail_box(level).set_focus();
             detail_box(level).drop_down();
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Program;
 
@@ -169,7 +170,7 @@ public:
     void F12Define();
     void cmbKolSelect();
     void cmbMoeinSelect();
-    void cmbT1Select();
+    void cmbTSelect(int level);   // the name box of detail level 1 to 8
 
 private:
     void wire_events();
@@ -182,6 +183,7 @@ private:
     void clear_cell(const std::string& field) { set_cell(field, db::Value {}); }
     void ensure_edit();
     void go_column(int index);
+    void go_detail_or_des(int level);
     int column() const { return DBGrid1.selected_index(); }
     bool row_complete();
     std::int64_t amount(const std::string& field);
@@ -206,6 +208,12 @@ private:
     void move_foreign_lines_off(std::int64_t number);
     bool loaded() const { return m_loaded; }
     void save_log_file(const std::string& message, std::int64_t sno);
+
+    // Name lists: every title of a level, the level-2 accounts related to a level-1
+    // account, the level-1 accounts the row's subsidiary account allows.
+    std::vector<std::string> level_titles(int level, bool by_title = false);
+    std::vector<std::string> related_titles(const std::string& tafsil);
+    std::vector<std::string> allowed_titles();
 
     forms::ComboBox& detail_box(int level);
     forms::Label& detail_label(int level);
