@@ -46,14 +46,8 @@ void TfrmDesSelect::wire_events()
     DBGrid1.on_dbl_click = [this] { DBGrid1DblClick(); };
     DBGrid1.on_key_press = [this](forms::KeyPressEvent& e) { DBGrid1KeyPress(e); };
     // The picker only picks.
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
+    DBGrid1.on_key_down = [](forms::KeyEvent& e) {
         if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        // The grid keeps Escape for a row being typed; otherwise it closes the window.
-        if (e.key == forms::Key::Escape && e.shift.none() &&
-            (!adoqDes.active() || adoqDes.state() == db::DatasetState::Browse)) {
-            e.clear();
-            btnCancel.click();
-        }
     };
     btnCancel.on_click = [this] { btnCancelClick(); };
 }

@@ -104,14 +104,8 @@ void TfrmDes::wire_events()
     BitBtn9.on_click = [this] { BitBtn9Click(); };
     adoqDes.on_before_post = [this](db::Query& query) { adoqDesBeforePost(query); };
     // Descriptions are deleted by their text, never from the grid.
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
+    DBGrid1.on_key_down = [](forms::KeyEvent& e) {
         if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        // The grid keeps Escape for a row being typed; otherwise it closes the window.
-        if (e.key == forms::Key::Escape && e.shift.none() &&
-            (!adoqDes.active() || adoqDes.state() == db::DatasetState::Browse)) {
-            e.clear();
-            BitBtn9.click();
-        }
     };
 }
 

@@ -109,4 +109,16 @@ TEST_F(CustTest, ClickingAGridRowAndChoosingANameLoadTheRecord)
     EXPECT_EQ(frm().txtAddr.text(), "y");
 }
 
+TEST_F(CustTest, EscapeOnTheGridClosesTheWindow)
+{
+    exec("insert into \"cust\" (\"kh#\", \"khname\", \"addr\", \"t#\") values (1, 'ب', 'x', 0)");
+    frm().show();
+    frm().DBGrid1.click_cell(0, 0);
+    ASSERT_TRUE(frm().DBGrid1.focused());
+    frm().press(forms::Key::Escape);
+    EXPECT_FALSE(frm().visible());
+    EXPECT_EQ(customers().size(), 1u);
+    expect_no_errors();
+}
+
 }  // namespace

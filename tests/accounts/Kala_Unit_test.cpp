@@ -189,4 +189,16 @@ TEST_F(KalaTest, ChoosingANameLoadsItsFirstRecordAndATitleClickReorders)
     EXPECT_EQ(frm().DBGrid1.cell_text(2, 4), "9");
 }
 
+TEST_F(KalaTest, EscapeOnTheGridClosesTheWindow)
+{
+    exec("insert into \"kala\" (\"k#\", \"kname\", \"vahed\", \"des\", \"t#\") values (1, 'پيچ', '', '', 0)");
+    frm().show();
+    frm().DBGrid1.click_cell(0, 1);
+    ASSERT_TRUE(frm().DBGrid1.focused());
+    frm().press(forms::Key::Escape);
+    EXPECT_FALSE(frm().visible());
+    EXPECT_EQ(goods().size(), 1u);
+    expect_no_errors();
+}
+
 }  // namespace

@@ -59,4 +59,28 @@ TEST_F(UnitTest, AnOverlongUnitIsCutAtTheColumnWidth)
     EXPECT_EQ(rows("select length(\"unit\") from \"unit\""), (Rows { { "150" } }));
 }
 
+TEST_F(UnitTest, EscapeOnTheGridClosesTheWindowOpenedFromTheGoods)
+{
+    exec("insert into \"unit\" (\"unit\") values ('عدد')");
+    prog->frmKala.show();
+    services.on_modal("frmUnit", [&](forms::Form& units) {
+        frm().DBGrid1.click_cell(0, 0);
+        EXPECT_TRUE(frm().DBGrid1.focused());
+        units.press(forms::Key::Escape);
+        EXPECT_FALSE(units.visible());
+        return ui::ModalResult::Cancel;
+    });
+    prog->frmKala.cmbUnit.set_focus();
+    prog->frmKala.press(forms::Key::F12);
+    EXPECT_TRUE(services.script_done());
+    EXPECT_FALSE(frm().b);
+
+    frm().show();
+    frm().DBGrid1.click_cell(0, 0);
+    frm().press(forms::Key::Escape);
+    EXPECT_FALSE(frm().visible());
+    EXPECT_EQ(rows("select \"unit\" from \"unit\""), (Rows { { "عدد" } }));
+    expect_no_errors();
+}
+
 }  // namespace

@@ -253,7 +253,15 @@ void DBGrid::move_row(int delta)
 bool DBGrid::wants_key(Key key, Shift shift) const
 {
     if (key == Key::Tab) return m_options.tabs && !shift.ctrl;
-    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right || key == Key::Escape;
+    // Escape is the grid's only while there is an edit to cancel; otherwise the window's.
+    if (key == Key::Escape) return has_pending_edit();
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
+bool DBGrid::has_pending_edit() const
+{
+    if (m_editor_open) return true;
+    return m_source && m_source->active() && m_source->state() != db::DatasetState::Browse;
 }
 
 void DBGrid::key_down_event(KeyEvent& e)
@@ -295,12 +303,13 @@ void DBGrid::key_down_event(KeyEvent& e)
         }
         break;
     case Key::Escape:
+        if (!has_pending_edit()) break;
+        close_editor();
         if (m_source && m_source->active() && m_source->state() != db::DatasetState::Browse) {
-            close_editor();
             m_source->cancel();
             changed(Property::Data);
-            e.clear();
         }
+        e.clear();
         break;
     case Key::Insert:
         if (e.shift.none() && m_source && m_source->active() && !m_read_only && m_options.editing) {

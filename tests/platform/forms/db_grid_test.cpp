@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace forms::testing {
@@ -86,6 +87,60 @@ TEST_F(Grid, TypingEditsTheCellAndLeavingTheRowPosts)
     form.type_text("x");
     form.press(Key::Escape);
     EXPECT_EQ(query->field("name").as_string(), "two") << "Escape cancels the row";
+}
+
+// Escape on the focused grid: an edit to cancel keeps it, otherwise the window's
+// cancel button (or key preview) gets it.
+TEST_F(Grid, EscapeCancelsAPendingEditElseGoesToTheWindow)
+{
+    int cancels = 0;
+    form.btnCancel.set_cancel(true);
+    form.btnCancel.on_click = [&] { ++cancels; };
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int presses;                  // Escapes in a row
+        int cancels;                  // cancel button clicks they cause
+        std::vector<std::string> names;
+        int rows;
+    };
+    const std::vector<Case> cases = {
+        {"browsing", [] {}, 1, 1, {"one", "two"}, 2},
+        {"a typed cell", [&] { form.type_text("x"); }, 1, 0, {"one", "two"}, 2},
+        {"a typed cell, twice", [&] { form.type_text("x"); }, 2, 1, {"one", "two"}, 2},
+        {"a new row from Down", [&] { form.press(Key::Down); form.press(Key::Down); }, 1, 0, {"one", "two"}, 2},
+        {"a new row typed into", [&] { form.press(Key::Insert); form.type_text("n"); }, 1, 0, {"one", "two"}, 2},
+        {"an editor opened by F2", [&] { form.press(Key::F2); }, 1, 0, {"one", "two"}, 2},
+        {"a closed query", [&] { query->close(); }, 1, 1, {"one", "two"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        query->close();
+        query->open();
+        grid->set_data_source(query.get());
+        grid->set_selected_index(1);
+        cancels = 0;
+        c.arrange();
+        for (int i = 0; i < c.presses; ++i) EXPECT_TRUE(form.key_down(Key::Escape));
+        EXPECT_EQ(cancels, c.cancels);
+        EXPECT_FALSE(grid->has_pending_edit());
+        EXPECT_EQ(query->active() ? query->record_count() : -1, c.rows);
+        EXPECT_EQ(names(), c.names);
+    }
+
+    // Key preview still sees Escape before the grid, edit or not.
+    query->open();
+    form.btnCancel.set_cancel(false);
+    int previewed = 0;
+    form.set_key_preview(true);
+    form.on_key_down = [&](KeyEvent& e) {
+        if (e.key == Key::Escape) ++previewed;
+    };
+    form.type_text("y");
+    EXPECT_TRUE(form.key_down(Key::Escape)) << "the grid cancels after the preview";
+    EXPECT_FALSE(form.key_down(Key::Escape)) << "nothing else wants it";
+    EXPECT_EQ(previewed, 2);
+    EXPECT_EQ(query->field("name").as_string(), "one");
 }
 
 TEST_F(Grid, ReadOnlyColumnsColumnMovesAndCellStyle)
