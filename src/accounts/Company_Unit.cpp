@@ -175,7 +175,8 @@ void TfrmCompany::FormShow()
     PageControl1.set_active_page(&TabSheet3);
     adoqCompany.close();
     adoqCompany.sql().clear();
-    adoqCompany.sql().add("select * from \"company\"");
+    // The tables have no key: without an order a server returns an edited row last.
+    adoqCompany.sql().add("select * from \"company\" order by \"cname\", \"cdes\"");
     adoqCompany.open();
     open_persons();
 }
@@ -236,7 +237,7 @@ void TfrmCompany::open_persons()
     settle_persons();
     adoqPersons.close();
     adoqPersons.sql().clear();
-    adoqPersons.sql().add("select * from \"persons\" where \"cname\" = :cname");
+    adoqPersons.sql().add("select * from \"persons\" where \"cname\" = :cname order by \"pname\", \"post\"");
     adoqPersons.param("cname") = has_firm ? db::Value { cname } : db::Value {};
     adoqPersons.open();
     m_persons_of = cname;

@@ -11,6 +11,7 @@ protected:
     void SetUp() override
     {
         BaseDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         exec("insert into \"company\" (\"cdes\", \"cname\", \"ctype\") values ('شرکت الف', 'الف', 'سهامي')");
         exec("insert into \"company\" (\"cdes\", \"cname\", \"ctype\") values ('شرکت ب', 'ب', 'خاص')");
         exec("insert into \"persons\" (\"pname\", \"post\", \"cname\") values ('علي', 'مدير', 'الف')");

@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         BaseDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         exec("create table \"pb\" (\"fname\" varchar(50), \"name\" varchar(50), \"company\" varchar(50),"
              " \"post\" varchar(50), \"address\" varchar(200), \"mobilen\" varchar(20), \"workn\" varchar(20),"
              " \"homen\" varchar(20), \"faxn\" varchar(20), \"othern\" varchar(50), \"email\" varchar(50),"

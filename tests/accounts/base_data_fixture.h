@@ -20,6 +20,8 @@ class BaseDataTest : public test_support::ProgramTest {
 protected:
     void SetUp() override
     {
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
         install();
         start();
         ASSERT_TRUE(services.errors().empty()) << services.errors().front();

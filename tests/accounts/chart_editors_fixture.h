@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         BaseDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         prog->frmMain.intLevels = 2;
     }
 

@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         ChartEditorsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         const std::string no = chart::has_no;
         exec("insert into \"tg\" (\"id\", \"tgname\") values (1, 'customers'), (2, 'empty'), (3, 'projects')");
         exec("insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values "

@@ -33,6 +33,8 @@ class ChartTest : public test_support::ProgramTest {
 protected:
     void SetUp() override
     {
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
         install();
         start();
         const std::string yes = chart::has_yes;

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         BookTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         enter(kBook);
         prog->frmORDaftar.show();
     }

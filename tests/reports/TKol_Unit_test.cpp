@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         BookTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         enter(kBook);
         db::Query q(prog->dmHoruf.ADOConnection);
         q.sql().add("insert into \"Moein\" (\"M#\", \"MName\", \"K#\", \"Have\", \"scope\", \"active\", \"expire\")"

@@ -7,6 +7,8 @@ namespace reports_test {
 
 void BookTest::SetUp()
 {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
     install();
     start();
     first_display();
@@ -15,9 +17,7 @@ void BookTest::SetUp()
 
 void BookTest::enter(const std::vector<Voucher>& vouchers)
 {
-    db::Connection connection("book", data_folder());
-    connection.set_connection_string(install::embedded_connection_string("DZoda"));
-    connection.open();
+    db::Connection& connection = prog->dmHoruf.ADOConnection;
     const std::string yes = report_texts::kYes;
     for (const auto& v : vouchers) {
         db::Query h(connection);

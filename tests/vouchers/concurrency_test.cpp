@@ -1,6 +1,7 @@
 #include "voucher_fixture.h"
 
 #include "install/installation.h"
+#include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,11 @@ using voucher_test::Typist;
 
 namespace {
 
-// One workstation: its own installation, whose data folder is the shared one.
+// One workstation: its own program folder and settings over the shared book.
 struct Workstation {
-    Workstation(const std::filesystem::path& root, int sysid, const std::filesystem::path& shared_data)
+    explicit Workstation(const std::filesystem::path& program)
     {
-        install::Options options;
-        options.root = root;
-        options.sysid = sysid;
-        install::make_installation(options);
-        const auto data = install::data_folder(root);
-        if (data != shared_data) {
-            std::filesystem::remove_all(data);
-            std::filesystem::create_directory_symlink(shared_data, data);
-        }
-        prog = std::make_unique<Program>(services, os::resolve_path(root, "Zoda_vusk/Source") / "velmoran");
+        prog = std::make_unique<Program>(services, program);
         prog->start();
         prog->frmMain.intLevels = 2;
         prog->frmSanad.show();
@@ -74,20 +66,43 @@ void expect_vouchers_apart(Program& prog, int count)
               (Rows { { "0" } }));
 }
 
-class TwoWorkstations : public ::testing::Test {
+class TwoWorkstations : public test_support::ProgramTest {
 protected:
     void SetUp() override
     {
-        one = std::make_unique<Workstation>(temp_one.path(), 1, install::data_folder(temp_one.path()));
-        eleven = std::make_unique<Workstation>(temp_eleven.path(), 11, install::data_folder(temp_one.path()));
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
+        install();
+        const auto second = second_workstation(11);
+        one = std::make_unique<Workstation>(program_path());
+        eleven = std::make_unique<Workstation>(second);
     }
     void TearDown() override
     {
         for (auto* w : { one.get(), eleven.get() })
-            EXPECT_TRUE(w->services.errors().empty()) << w->services.errors().front();
+            if (w) {
+                EXPECT_TRUE(w->services.errors().empty()) << w->services.errors().front();
+            }
+        one.reset();
+        eleven.reset();
+        ProgramTest::TearDown();
     }
-    test_support::TempFolder temp_one;
-    test_support::TempFolder temp_eleven;
+    // A copy of the installation with its own workstation number; on the embedded store
+    // its data folder is the first one's, on the server both name the same databases.
+    std::filesystem::path second_workstation(int sysid)
+    {
+        const auto root = other.path();
+        std::filesystem::copy(temp.path() / "Zoda_vusk", root / "Zoda_vusk", std::filesystem::copy_options::recursive);
+        ini::IniFile settings(os::resolve_in_folder(root / "Zoda_vusk/Source", "Setting.ini"));
+        settings.write_integer("Setting", "sysid", sysid);
+        if (!test_support::engine_is_server()) {
+            const auto data = install::data_folder(root);
+            std::filesystem::remove_all(data);
+            std::filesystem::create_directory_symlink(data_folder(), data);
+        }
+        return os::resolve_path(root, "Zoda_vusk/Source") / "velmoran";
+    }
+    test_support::TempFolder other;
     std::unique_ptr<Workstation> one;
     std::unique_ptr<Workstation> eleven;
 };

@@ -81,6 +81,8 @@ class VoucherTest : public test_support::ProgramTest {
 protected:
     void SetUp() override
     {
+        ProgramTest::SetUp();
+        if (IsSkipped()) return;
         install();
         start();
         prog->frmMain.intLevels = 2;
