@@ -69,9 +69,13 @@ TEST_F(BookTest, BalancedButForTheIncompleteVouchers) {
 TEST_F(BookTest, DatesFollowTheNumbersAcrossTheYear) {
     install::fill_book(connection, small_book());
     EXPECT_EQ(number("select count(*) from hs a join hs b on b.\"s#\" = a.\"s#\" + 1 where b.sdate < a.sdate"), 0);
-    EXPECT_EQ(number("select count(*) from hs where length(sdate) <> 8 or substr(sdate, 1, 3) <> '05/' or substr(sdate, 6, 1) <> '/'"), 0);
-    EXPECT_EQ(number("select count(*) from hs where substr(sdate, 1, 6) = '05/01/'"), number("select count(*) from hs where \"s#\" <= 21"));
-    EXPECT_EQ(number("select count(*) from hs where substr(sdate, 1, 6) = '05/12/'"), number("select count(*) from hs where \"s#\" > 221"));
+    // No LIKE: the server refuses it under the Persian collation of these columns.
+    EXPECT_EQ(number("select count(*) from hs where length(sdate) <> 8 or substr(sdate, 1, 3) <> '05/'"
+                     " or substr(sdate, 6, 1) <> '/'"), 0);
+    EXPECT_EQ(number("select count(*) from hs where substr(sdate, 1, 6) = '05/01/'"),
+              number("select count(*) from hs where \"s#\" <= 21"));
+    EXPECT_EQ(number("select count(*) from hs where substr(sdate, 1, 6) = '05/12/'"),
+              number("select count(*) from hs where \"s#\" > 221"));
     EXPECT_EQ(number("select count(*) from hs where atf <> \"s#\""), 0);
 }
 
@@ -90,7 +94,8 @@ TEST_F(BookTest, LinesUseOnlyAllowedAccounts) {
                      " join tgr r on r.id = c.id and r.tl = 2 where c.\"T#\" = b.\"t#1\" and r.\"T#\" = b.\"t#2\")"), 0);
     EXPECT_GT(number("select count(*) from bs where \"t#2\" <> 0"), 0);
     // Cheque lines carry a number and a due date; the others the empty date box.
-    EXPECT_EQ(number("select count(*) from bs where \"k#\" in (1113, 2111) and (\"ch#\" = '' or substr(edate, 1, 1) = ' ')"), 0);
+    EXPECT_EQ(number("select count(*) from bs where \"k#\" in (1113, 2111)"
+                     " and (\"ch#\" = '' or substr(edate, 1, 1) = ' ')"), 0);
     EXPECT_EQ(number("select count(*) from bs where \"k#\" not in (1113, 2111) and (\"ch#\" <> '' or edate <> '  /  /  ')"), 0);
     EXPECT_EQ(number("select count(*) from \"Tafsil\" where \"T#\" = 0"), 2);
 }

@@ -59,11 +59,10 @@ TEST_F(Installation, LaysOutFoldersSettingsAndCatalogues) {
     for (const auto& folder : install::installation_folders())
         EXPECT_TRUE(std::filesystem::is_directory(temp.path() / folder)) << folder;
     Catalogue probe(data_folder(), "master");
-    for (const char* catalogue : { "DZoda", "Quenfor", "dravinel", "master" }) {
+    for (const std::string catalogue : { "DZoda", "Quenfor", "dravinel", "master" }) {
         EXPECT_TRUE(probe.connection.database_exists(catalogue)) << catalogue;
         if (!test_support::engine_is_server())
-            EXPECT_TRUE(std::filesystem::is_regular_file(temp.path() / "Zoda_vusk/Data" / (catalogue + std::string(".db"))))
-                << catalogue;
+            EXPECT_TRUE(std::filesystem::is_regular_file(data_folder() / (catalogue + ".db"))) << catalogue;
     }
 
     ini::IniFile settings(temp.path() / "Zoda_vusk/Source/Setting.ini");
