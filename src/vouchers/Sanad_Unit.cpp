@@ -234,74 +234,77 @@ void TfrmSanad::save_log_file(const std::string& message, std::int64_t sno)
     prog.frmPass.save_log_file(message, sno);
 }
 
-int TfrmSanad::calc_s_number()
+void TfrmSanad::prepare(db::Query& q, const std::string& sql, std::initializer_list<Bind> binds)
+{
+    q.close();
+    q.sql().clear();
+    q.sql().add(sql);
+    for (const auto& name : q.param_names()) {
+        if (name == "y") q.param("y") = prog.frmMain.strCurrentYear;
+        else if (name == "key") q.param("key") = db::to_int64(working_key());
+    }
+    for (const auto& bind : binds) q.param(bind.name) = bind.value;
+}
+
+std::int64_t TfrmSanad::number_of(const std::string& sql, std::initializer_list<Bind> binds)
 {
     db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select coalesce(max(\"s#\"), 0) + 1 from \"hs\" where \"syear\" = :y");
-    q.param("y") = prog.frmMain.strCurrentYear;
+    prepare(q, sql, binds);
     q.open();
-    return static_cast<int>(q.field(0).as_integer());
+    return q.field(0).as_integer();
+}
+
+bool TfrmSanad::any_row(const std::string& sql, std::initializer_list<Bind> binds)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    prepare(q, sql, binds);
+    q.open();
+    return !q.is_empty();
+}
+
+int TfrmSanad::run(const std::string& sql, std::initializer_list<Bind> binds)
+{
+    db::Query q(prog.dmHoruf.ADOConnection);
+    prepare(q, sql, binds);
+    return q.exec_sql();
+}
+
+int TfrmSanad::calc_s_number()
+{
+    return static_cast<int>(number_of("select coalesce(max(\"s#\"), 0) + 1 from \"hs\" where \"syear\" = :y"));
 }
 
 int TfrmSanad::calc_atf_number()
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select coalesce(max(\"atf\"), 0) + 1 from \"hs\" where \"syear\" = :y");
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.open();
-    return static_cast<int>(q.field(0).as_integer());
+    return static_cast<int>(number_of("select coalesce(max(\"atf\"), 0) + 1 from \"hs\" where \"syear\" = :y"));
 }
 
 void TfrmSanad::set_next_rno()
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select coalesce(max(\"rno\"), 0) + 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y");
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.open();
+    const std::int64_t rno = number_of("select coalesce(max(\"rno\"), 0) + 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y");
     ensure_edit();
-    set_cell("rno", q.field(0).as_integer());
+    set_cell("rno", rno);
 }
 
 bool TfrmSanad::if_sanad_in_hs_exist(std::int64_t sno)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select 1 from \"hs\" where \"s#\" = :s and \"syear\" = :y");
-    q.param("s") = sno;
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.open();
-    return !q.is_empty();
+    return any_row("select 1 from \"hs\" where \"s#\" = :s and \"syear\" = :y", { { "s", sno } });
 }
 
 bool TfrmSanad::if_sanad_fixed(std::int64_t sno)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select 1 from \"hs\" where \"s#\" = :s and \"syear\" = :y and \"fix\" = :yes");
-    q.param("s") = sno;
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.param("yes") = std::string(kYes);
-    q.open();
-    return !q.is_empty();
+    return any_row("select 1 from \"hs\" where \"s#\" = :s and \"syear\" = :y and \"fix\" = :yes",
+                   { { "s", sno }, { "yes", std::string(kYes) } });
 }
 
 bool TfrmSanad::if_rno_exists(std::int64_t rno)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y and \"rno\" = :r");
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.param("r") = rno;
-    q.open();
-    return !q.is_empty();
+    return any_row("select 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y and \"rno\" = :r", { { "r", rno } });
 }
 
 void TfrmSanad::load_sanad_header()
 {
-    adoqTemp.close();
-    adoqTemp.sql().clear();
-    adoqTemp.sql().add("select * from \"hs\" where \"s#\" = :key and \"syear\" = :y");
-    adoqTemp.param("key") = db::to_int64(working_key());
-    adoqTemp.param("y") = prog.frmMain.strCurrentYear;
+    prepare(adoqTemp, "select * from \"hs\" where \"s#\" = :key and \"syear\" = :y");
     adoqTemp.open();
     if (adoqTemp.is_empty()) {
         txtDate.clear();
@@ -347,11 +350,8 @@ void TfrmSanad::insert_into_bs()
         txtCHNo.clear();
         cmbBank.clear();
     }
-    const std::string des = cell("des");
-    check_length("des", des, 150);
-    check_length("ch#", txtCHNo.text(), 15);
+    check_row_lengths();
     check_length("bank", cmbBank.text(), 50);
-    check_length("alarmdes", s2, 150);
     const std::int64_t rno = db::to_int64(cell("rno"));
     {
         db::Transaction t(prog.dmHoruf.ADOConnection);
@@ -360,16 +360,9 @@ void TfrmSanad::insert_into_bs()
         q.sql().add("\"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\", \"alarmdate\", \"alarmdes\", \"bank\")");
         q.sql().add("values (:key, :k, :m, :t1, :t2, :t3, :t4, :t5, :t6, :t7, :t8, :des, :bed, :bes, :y, :edate, :rno, :ch, :ad, :as, :bank)");
         q.param("key") = db::to_int64(working_key());
-        q.param("k") = db::to_int64(kol);
-        q.param("m") = db::to_int64(cell("m#"));
-        for (int level = 1; level <= 8; ++level) q.param("t" + std::to_string(level)) = db::to_int64(cell(detail_field(level)));
-        q.param("des") = des;
-        q.param("bed") = amount("bed");
-        q.param("bes") = amount("bes");
+        bind_row_values(q);
         q.param("y") = prog.frmMain.strCurrentYear;
-        q.param("edate") = txtEDate.text();
         q.param("rno") = rno;
-        q.param("ch") = txtCHNo.text();
         q.param("ad") = s1;
         q.param("as") = s2;
         q.param("bank") = cmbBank.text();
@@ -392,6 +385,25 @@ void TfrmSanad::insert_into_bs()
     m_followup_ran = false;
 }
 
+void TfrmSanad::check_row_lengths()
+{
+    check_length("des", cell("des"), 150);
+    check_length("ch#", txtCHNo.text(), 15);
+    check_length("alarmdes", s2, 150);
+}
+
+void TfrmSanad::bind_row_values(db::Query& q)
+{
+    q.param("k") = db::to_int64(cell("k#"));
+    q.param("m") = db::to_int64(cell("m#"));
+    for (int level = 1; level <= 8; ++level) q.param("t" + std::to_string(level)) = db::to_int64(cell(detail_field(level)));
+    q.param("des") = cell("des");
+    q.param("bed") = amount("bed");
+    q.param("bes") = amount("bes");
+    q.param("edate") = txtEDate.text();
+    q.param("ch") = txtCHNo.text();
+}
+
 void TfrmSanad::update_bs_row(std::int64_t rno)
 {
     const std::string kol = cell("k#");
@@ -399,10 +411,7 @@ void TfrmSanad::update_bs_row(std::int64_t rno)
         txtEDate.clear();
         txtCHNo.clear();
     }
-    const std::string des = cell("des");
-    check_length("des", des, 150);
-    check_length("ch#", txtCHNo.text(), 15);
-    check_length("alarmdes", s2, 150);
+    check_row_lengths();
     db::Query q(prog.dmHoruf.ADOConnection);
     q.sql().add("update \"bs\" set \"k#\" = :k, \"m#\" = :m, \"t#1\" = :t1, \"t#2\" = :t2, \"t#3\" = :t3, \"t#4\" = :t4,");
     q.sql().add("\"t#5\" = :t5, \"t#6\" = :t6, \"t#7\" = :t7, \"t#8\" = :t8, \"des\" = :des, \"bed\" = :bed, \"bes\" = :bes,");
@@ -410,14 +419,7 @@ void TfrmSanad::update_bs_row(std::int64_t rno)
     // Without the follow-up dialog for this store the line keeps the follow-up it has.
     if (m_followup_ran) q.sql().add(", \"alarmdate\" = :ad, \"alarmdes\" = :as");
     q.sql().add("where \"s#\" = :key and \"syear\" = :y and \"rno\" = :rno");
-    q.param("k") = db::to_int64(kol);
-    q.param("m") = db::to_int64(cell("m#"));
-    for (int level = 1; level <= 8; ++level) q.param("t" + std::to_string(level)) = db::to_int64(cell(detail_field(level)));
-    q.param("des") = des;
-    q.param("bed") = amount("bed");
-    q.param("bes") = amount("bes");
-    q.param("edate") = txtEDate.text();
-    q.param("ch") = txtCHNo.text();
+    bind_row_values(q);
     if (m_followup_ran) {
         q.param("ad") = s1;
         q.param("as") = s2;
@@ -434,71 +436,45 @@ void TfrmSanad::update_bs_row(std::int64_t rno)
 
 void TfrmSanad::update_sanad_to_ufix(std::int64_t sno)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("update \"hs\" set \"ufix\" = :yes, \"tem\" = '' where \"s#\" = :s and \"syear\" = :y");
-    q.param("yes") = std::string(kYes);
-    q.param("s") = sno;
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.exec_sql();
+    run("update \"hs\" set \"ufix\" = :yes, \"tem\" = '' where \"s#\" = :s and \"syear\" = :y", { { "yes", std::string(kYes) }, { "s", sno } });
 }
 
 void TfrmSanad::update_sanad_to_temp(std::int64_t sno)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("update \"hs\" set \"tem\" = :yes, \"ufix\" = '' where \"s#\" = :s and \"syear\" = :y");
-    q.param("yes") = std::string(kYes);
-    q.param("s") = sno;
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.exec_sql();
+    run("update \"hs\" set \"tem\" = :yes, \"ufix\" = '' where \"s#\" = :s and \"syear\" = :y", { { "yes", std::string(kYes) }, { "s", sno } });
 }
 
 void TfrmSanad::fix_current_Sno(std::int64_t final_number)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("update \"bs\" set \"s#\" = :f where \"s#\" = :key and \"syear\" = :y");
-    q.param("f") = final_number;
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.exec_sql();
+    run("update \"bs\" set \"s#\" = :f where \"s#\" = :key and \"syear\" = :y", { { "f", final_number } });
 }
 
 void TfrmSanad::delete_temporary_rows()
 {
     // A loaded voucher is never touched; a new one's key is never a saved number.
     if (m_loaded) return;
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("delete from \"bs\" where \"s#\" = :key and \"syear\" = :y");
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.exec_sql();
+    run("delete from \"bs\" where \"s#\" = :key and \"syear\" = :y");
 }
 
 std::int64_t TfrmSanad::return_sum_bed_for_this_doc()
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select coalesce(sum(\"bed\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.open();
-    return q.field(0).as_integer();
+    return number_of("select coalesce(sum(\"bed\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
 }
 
 std::int64_t TfrmSanad::return_sum_bes_for_this_doc()
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select coalesce(sum(\"bes\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.open();
-    return q.field(0).as_integer();
+    return number_of("select coalesce(sum(\"bes\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+}
+
+std::int64_t TfrmSanad::stored_line_count()
+{
+    return number_of("select count(*) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
 }
 
 void TfrmSanad::show_doc_sums()
 {
     db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
+    prepare(q, "select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
     q.open();
     txtSumBed.set_text(q.field(0).as_string());
     txtSumBes.set_text(q.field(1).as_string());
@@ -766,12 +742,7 @@ void TfrmSanad::insert_row_above_first()
     }
     adoqbs.first();
     const std::int64_t first = db::to_int64(adoqbs.field("rno").as_string());
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("update \"bs\" set \"rno\" = \"rno\" + 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" >= :r");
-    q.param("key") = db::to_int64(working_key());
-    q.param("y") = prog.frmMain.strCurrentYear;
-    q.param("r") = first;
-    q.exec_sql();
+    run("update \"bs\" set \"rno\" = \"rno\" + 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" >= :r", { { "r", first } });
     open_sanad_rows();
     adoqbs.append();
     go_column(colKol);
@@ -1364,30 +1335,28 @@ void TfrmSanad::enter_walk()
         go_column(colBed);
         break;
     case colBed:
-        if (cell("bed").empty()) set_cell("bed", std::int64_t { 0 });
-        if (amount("bed") != 0) {
-            set_cell("bes", std::int64_t { 0 });
-            DBGrid1.column(colBes).set_read_only(true);
-        } else {
-            DBGrid1.column(colBes).set_read_only(false);
-        }
+        settle_amount(colBed, colBes);
         go_column(colBes);
         break;
     case colBes:
-        if (cell("bes").empty()) set_cell("bes", std::int64_t { 0 });
-        if (amount("bes") != 0) {
-            set_cell("bed", std::int64_t { 0 });
-            DBGrid1.column(colBed).set_read_only(true);
-        } else {
-            DBGrid1.column(colBed).set_read_only(false);
-            go_column(colBed);
-        }
+        if (!settle_amount(colBes, colBed)) go_column(colBed);
         break;
     default:
         if (col >= colKol && col <= colT1 + 7) enter_check(col);
         break;
     }
     if (column() == colBes && row_complete() && !m_fixed) store_at_c();
+}
+
+bool TfrmSanad::settle_amount(int col, int other)
+{
+    // A line is a debit or a credit: an amount on one side zeroes and locks the other.
+    const std::string field = kFields[col];
+    if (cell(field).empty()) set_cell(field, std::int64_t { 0 });
+    const bool entered = amount(field) != 0;
+    if (entered) set_cell(kFields[other], std::int64_t { 0 });
+    DBGrid1.column(other).set_read_only(entered);
+    return entered;
 }
 
 void TfrmSanad::store_row()
@@ -1428,12 +1397,8 @@ void TfrmSanad::adoqbsAfterCancel(std::int64_t cancelled_rno)
 {
     if (m_reloading) return;
     forms::swallow_errors([&] {
-        db::Query q(prog.dmHoruf.ADOConnection);
-        q.sql().add("update \"bs\" set \"rno\" = \"rno\" - 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" > :r");
-        q.param("key") = db::to_int64(working_key());
-        q.param("y") = prog.frmMain.strCurrentYear;
-        q.param("r") = cancelled_rno;
-        if (q.exec_sql() > 0) open_sanad_rows();
+        if (run("update \"bs\" set \"rno\" = \"rno\" - 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" > :r", { { "r", cancelled_rno } }) > 0)
+            open_sanad_rows();
     });
     forms::swallow_errors([&] { ensure_edit(); });
 }
@@ -1443,9 +1408,7 @@ void TfrmSanad::adoqbsNewRecord()
     if (m_reloading) return;
     forms::swallow_errors([&] {
         db::Query q(prog.dmHoruf.ADOConnection);
-        q.sql().add("select \"des\" from \"bs\" where \"s#\" = :key and \"syear\" = :y order by \"rno\" desc limit 1");
-        q.param("key") = db::to_int64(working_key());
-        q.param("y") = prog.frmMain.strCurrentYear;
+        prepare(q, "select \"des\" from \"bs\" where \"s#\" = :key and \"syear\" = :y order by \"rno\" desc limit 1");
         q.open();
         strPrevDes = q.is_empty() ? std::string() : q.field(0).as_string();
     });
@@ -1501,22 +1464,29 @@ void TfrmSanad::DBGrid1KeyDown(forms::KeyEvent& e)
     }
 }
 
+bool TfrmSanad::chain_calls_for(int level)
+{
+    auto& c = prog.dmHoruf.ADOConnection;
+    if (level == 1) {
+        if (cell("k#").empty() || cell("m#").empty()) return false;
+        auto moein = chart::find_moein(c, cell("k#"), cell("m#"));
+        return moein && moein->have == chart::has_yes;
+    }
+    if (cell("t#1").empty()) return false;
+    auto t1 = chart::find_tafsil(c, cell("t#1"), 1);
+    return t1 && t1->have == chart::has_yes;
+}
+
 void TfrmSanad::DBGrid1ColEnter()
 {
     if (m_fixed || !adoqbs.active()) return;
     forms::swallow_errors([&] {
         const int col = column();
-        if (col > colT1 && !cell("k#").empty() && !cell("m#").empty() && cell("t#1").empty()) {
-            auto moein = chart::find_moein(prog.dmHoruf.ADOConnection, cell("k#"), cell("m#"));
-            if (moein && moein->have == chart::has_yes) {
-                go_column(colT1);
-                return;
-            }
-        }
-        if (col > colT1 + 1 && !cell("t#1").empty() && cell("t#2").empty()) {
-            auto t1 = chart::find_tafsil(prog.dmHoruf.ADOConnection, cell("t#1"), 1);
-            if (t1 && t1->have == chart::has_yes && DBGrid1.column(colT1 + 1).visible()) {
-                go_column(colT1 + 1);
+        // Past an empty t#1 or t#2 that the chain calls for, the walk goes back to it.
+        for (int level : { 1, 2 }) {
+            if (col > colT1 + level - 1 && cell(detail_field(level)).empty() && chain_calls_for(level) &&
+                DBGrid1.column(colT1 + level - 1).visible()) {
+                go_column(colT1 + level - 1);
                 return;
             }
         }
@@ -1634,12 +1604,7 @@ void TfrmSanad::btnSaveClick()
         txtDate.clear();
         return;
     }
-    db::Query stored(prog.dmHoruf.ADOConnection);
-    stored.sql().add("select count(*) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
-    stored.param("key") = db::to_int64(working_key());
-    stored.param("y") = prog.frmMain.strCurrentYear;
-    stored.open();
-    if (stored.field(0).as_integer() == 0) {
+    if (stored_line_count() == 0) {
         close();
         return;
     }
@@ -1736,12 +1701,7 @@ void TfrmSanad::btnExitClick()
 void TfrmSanad::FormCloseQuery(bool& can_close)
 {
     if (m_closing) return;
-    db::Query stored(prog.dmHoruf.ADOConnection);
-    stored.sql().add("select count(*) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
-    stored.param("key") = db::to_int64(working_key());
-    stored.param("y") = prog.frmMain.strCurrentYear;
-    stored.open();
-    if (stored.field(0).as_integer() == 0) return;
+    if (stored_line_count() == 0) return;
     switch (services().message_box("آيا مايل به ذخيره اين سند هستيد", caption(), ui::MessageKind::Confirmation, ui::Buttons::YesNoCancel)) {
     case ui::ModalResult::Yes:
         boolCloseSave = true;

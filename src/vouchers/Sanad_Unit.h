@@ -4,6 +4,7 @@
 #include "platform/forms/forms.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -189,6 +190,7 @@ private:
     std::int64_t amount(const std::string& field);
     void enter_walk();
     void enter_check(int col);
+    bool settle_amount(int col, int other);   // true when the column holds an amount
     void store_at_a4();
     void store_at_c();
     void store_row();
@@ -208,6 +210,23 @@ private:
     void move_foreign_lines_off(std::int64_t number);
     bool loaded() const { return m_loaded; }
     void save_log_file(const std::string& message, std::int64_t sno);
+
+    // A statement of the window: the year (:y) and the working key (:key) bound wherever
+    // the text names them, any other parameter by name.
+    struct Bind {
+        const char* name;
+        db::Value value;
+    };
+    void prepare(db::Query& q, const std::string& sql, std::initializer_list<Bind> binds = {});
+    std::int64_t number_of(const std::string& sql, std::initializer_list<Bind> binds = {});
+    bool any_row(const std::string& sql, std::initializer_list<Bind> binds = {});
+    int run(const std::string& sql, std::initializer_list<Bind> binds = {});
+    std::int64_t stored_line_count();
+    // The current row's codes, texts and amounts as a store statement takes them.
+    void check_row_lengths();
+    void bind_row_values(db::Query& q);
+    // Whether the row's chain asks for a code of detail level 1 or 2.
+    bool chain_calls_for(int level);
 
     // Name lists: every title of a level, the level-2 accounts related to a level-1
     // account, the level-1 accounts the row's subsidiary account allows.
