@@ -195,7 +195,8 @@ void TfrmSanad::wire_events()
     cmbMoein.on_select = [this] { cmbMoeinSelect(); };
     for (int level = 1; level <= 8; ++level) detail_box(level).on_select = [this, level] { cmbTSelect(level); };
     // Enter in an upper name box goes to the code column of its level, where Enter checks it.
-    const std::pair<forms::ComboBox*, int> to_column[] = { { &cmbKol, colKol }, { &cmbMoein, colMoein }, { &cmbT1, colT1 }, { &cmbT2, colT1 + 1 } };
+    const std::pair<forms::ComboBox*, int> to_column[]
+        = { { &cmbKol, colKol }, { &cmbMoein, colMoein }, { &cmbT1, colT1 }, { &cmbT2, colT1 + 1 } };
     for (const auto& [box, col] : to_column) {
         box->on_key_down = [this, box, col](forms::KeyEvent& e) {
             if (e.key != forms::Key::Enter || box->dropped_down()) return;
@@ -281,7 +282,8 @@ int TfrmSanad::calc_atf_number()
 
 void TfrmSanad::set_next_rno()
 {
-    const std::int64_t rno = number_of("select coalesce(max(\"rno\"), 0) + 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    const std::int64_t rno
+        = number_of("select coalesce(max(\"rno\"), 0) + 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y");
     ensure_edit();
     set_cell("rno", rno);
 }
@@ -396,7 +398,8 @@ void TfrmSanad::bind_row_values(db::Query& q)
 {
     q.param("k") = db::to_int64(cell("k#"));
     q.param("m") = db::to_int64(cell("m#"));
-    for (int level = 1; level <= 8; ++level) q.param("t" + std::to_string(level)) = db::to_int64(cell(detail_field(level)));
+    for (int level = 1; level <= 8; ++level)
+        q.param("t" + std::to_string(level)) = db::to_int64(cell(detail_field(level)));
     q.param("des") = cell("des");
     q.param("bed") = amount("bed");
     q.param("bes") = amount("bes");
@@ -436,12 +439,14 @@ void TfrmSanad::update_bs_row(std::int64_t rno)
 
 void TfrmSanad::update_sanad_to_ufix(std::int64_t sno)
 {
-    run("update \"hs\" set \"ufix\" = :yes, \"tem\" = '' where \"s#\" = :s and \"syear\" = :y", { { "yes", std::string(kYes) }, { "s", sno } });
+    run("update \"hs\" set \"ufix\" = :yes, \"tem\" = '' where \"s#\" = :s and \"syear\" = :y",
+        { { "yes", std::string(kYes) }, { "s", sno } });
 }
 
 void TfrmSanad::update_sanad_to_temp(std::int64_t sno)
 {
-    run("update \"hs\" set \"tem\" = :yes, \"ufix\" = '' where \"s#\" = :s and \"syear\" = :y", { { "yes", std::string(kYes) }, { "s", sno } });
+    run("update \"hs\" set \"tem\" = :yes, \"ufix\" = '' where \"s#\" = :s and \"syear\" = :y",
+        { { "yes", std::string(kYes) }, { "s", sno } });
 }
 
 void TfrmSanad::fix_current_Sno(std::int64_t final_number)
@@ -474,7 +479,8 @@ std::int64_t TfrmSanad::stored_line_count()
 void TfrmSanad::show_doc_sums()
 {
     db::Query q(prog.dmHoruf.ADOConnection);
-    prepare(q, "select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    prepare(q, "select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\""
+               " where \"s#\" = :key and \"syear\" = :y");
     q.open();
     txtSumBed.set_text(q.field(0).as_string());
     txtSumBes.set_text(q.field(1).as_string());
@@ -742,7 +748,8 @@ void TfrmSanad::insert_row_above_first()
     }
     adoqbs.first();
     const std::int64_t first = db::to_int64(adoqbs.field("rno").as_string());
-    run("update \"bs\" set \"rno\" = \"rno\" + 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" >= :r", { { "r", first } });
+    run("update \"bs\" set \"rno\" = \"rno\" + 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" >= :r",
+        { { "r", first } });
     open_sanad_rows();
     adoqbs.append();
     go_column(colKol);
@@ -1088,7 +1095,9 @@ void TfrmSanad::show_row_titles()
         if (level <= 2 && (k.empty() || m.empty())) continue;
         auto account = chart::find_tafsil(c, t, level);
         detail_box(level).set_text(account ? account->name : std::string());
-        detail_box(level).items().assign(level == 1 ? allowed_titles() : level == 2 ? related_titles(cell("t#1")) : level_titles(level));
+        detail_box(level).items().assign(level == 1   ? allowed_titles()
+                                         : level == 2 ? related_titles(cell("t#1"))
+                                                      : level_titles(level));
     }
     txtDes.set_text(cell("des"));
 }
@@ -1397,8 +1406,10 @@ void TfrmSanad::adoqbsAfterCancel(std::int64_t cancelled_rno)
 {
     if (m_reloading) return;
     forms::swallow_errors([&] {
-        if (run("update \"bs\" set \"rno\" = \"rno\" - 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" > :r", { { "r", cancelled_rno } }) > 0)
-            open_sanad_rows();
+        const int moved = run("update \"bs\" set \"rno\" = \"rno\" - 1"
+                              " where \"s#\" = :key and \"syear\" = :y and \"rno\" > :r",
+                              { { "r", cancelled_rno } });
+        if (moved > 0) open_sanad_rows();
     });
     forms::swallow_errors([&] { ensure_edit(); });
 }

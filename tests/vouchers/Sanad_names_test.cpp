@@ -45,8 +45,9 @@ protected:
         exec("update \"Moein\" set \"Have\" = '" + yes + "' where \"K#\" = 5111 and \"M#\" = 1");
         exec("insert into \"mgr\" (\"K#\", \"M#\", \"id\") values (5111, 1, 1)");
         auto tafsil = [&](int code, const std::string& title, const std::string& have, int level, int active) {
-            exec("insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (" + std::to_string(code) + ", '" +
-                 title + "', '" + have + "', " + std::to_string(level) + ", " + std::to_string(active) + ")");
+            exec("insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values ("
+                 + std::to_string(code) + ", '" + title + "', '" + have + "', " + std::to_string(level) + ", "
+                 + std::to_string(active) + ")");
         };
         tafsil(10, "north branch", yes, 1, 1);
         tafsil(11, "closed branch", yes, 1, 0);
@@ -60,7 +61,8 @@ protected:
             tafsil(level * 10 + 1, "end " + std::to_string(level), no, level, level == 3 ? 0 : 1);
         }
         tafsil(80, "last", no, 8, 1);
-        exec("insert into \"tgr\" (\"id\", \"T#\", \"tl\") values (1, 10, 1), (1, 11, 1), (1, 12, 1), (9, 13, 1), (5, 20, 2), (5, 21, 2), (6, 22, 2)");
+        exec("insert into \"tgr\" (\"id\", \"T#\", \"tl\") values"
+             " (1, 10, 1), (1, 11, 1), (1, 12, 1), (9, 13, 1), (5, 20, 2), (5, 21, 2), (6, 22, 2)");
         exec("insert into \"tgr2\" (\"id\", \"T#\", \"tl\") values (5, 10, 1)");
         show();
         if (HasFatalFailure()) return;
@@ -154,7 +156,8 @@ TEST_F(NameBoxTest, TitlesChosenDownTheChainWriteEachLevelsCodeAndOpenTheNext)
     Typist user(f);
     user.type_enter("by title");
     user.type_enter("250");
-    EXPECT_EQ(rows("select \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\", \"t#8\", \"bed\" from \"bs\""),
+    EXPECT_EQ(rows("select \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\", \"t#8\","
+                   " \"bed\" from \"bs\""),
               (Rows { { "5111", "1", "10", "20", "30", "40", "50", "60", "70", "80", "250" } }));
 
     // Opened again, the row shows every level's title with the list of its level.
@@ -163,7 +166,8 @@ TEST_F(NameBoxTest, TitlesChosenDownTheChainWriteEachLevelsCodeAndOpenTheNext)
     f.txtSno.set_text("1");
     f.DBGrid1.click_cell(0, colKol);
     const Titles shown = { "north branch", "project x", "deep 3", "deep 4", "deep 5", "deep 6", "deep 7", "last" };
-    for (int level = 1; level <= 8; ++level) EXPECT_EQ(box(level).text(), shown[static_cast<std::size_t>(level - 1)]) << level;
+    for (int level = 1; level <= 8; ++level)
+        EXPECT_EQ(box(level).text(), shown[static_cast<std::size_t>(level - 1)]) << level;
     EXPECT_EQ(sorted(f.cmbT2), (Titles { "project x", "project y" }));
     EXPECT_EQ(sorted(f.cmbT5), (Titles { "deep 5", "end 5" }));
     expect_no_errors();
