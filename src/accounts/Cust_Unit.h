@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/CodedRecords.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
@@ -56,13 +57,9 @@ public:
     void DBGrid1TitleClick(forms::GridColumn* column);
 
 private:
+    CodedRecords::Commands commands();
     void wire_events();
-    void show_record(db::Query& query);
-    void clear_boxes();
-    // Enter in a box of the walk moves to the next one.
-    void walk(forms::Edit& box, forms::Edit& next, bool needs_text);
-    // The activity log row of a change; one place to switch to the login window's writer.
-    void save_log(const std::string& message);
 
     Program& prog;
+    CodedRecords records;
 };

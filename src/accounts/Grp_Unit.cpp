@@ -2,6 +2,8 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/GroupEditors.h"
+#include "accounts/PickLists.h"
 #include "session/Program.h"
 
 namespace ce = chart_editors;
@@ -40,42 +42,22 @@ TfrmGrp::TfrmGrp(Program& prog)
     DBGrid1.add_column("g#", tx::grpCodeLabel, 80);
     DBGrid1.add_column("gname", tx::grpNameLabel, 300);
     DBGrid1.add_column("gtype").set_visible(false);
-    btnNew.set_caption(tx::grpNew);
-    btnSave.set_caption(tx::save);
-    btnDelete.set_caption(tx::del);
-    btnExit.set_caption(tx::exitPlain);
-    btnNew.set_bounds({ 340, 340, 90, 30 });
-    btnSave.set_bounds({ 240, 340, 90, 30 });
-    btnDelete.set_bounds({ 140, 340, 90, 30 });
-    btnExit.set_bounds({ 40, 340, 90, 30 });
-    btnCancel.set_visible(false);
-    btnCancel.set_cancel(true);
-    mnuNew.set_shortcut("F2");
-    mnuSave.set_shortcut("F10");
-    mnuDelete.set_shortcut("F7");
-    set_popup_menu(&PopupMenu1);
+    group_editors::lay_out(*this, commands(), { tx::grpNew, tx::save, tx::del, tx::exitPlain }, { 340, 340, 90, 30 }, 100);
     wire_events();
 }
 
-void TfrmGrp::open_for_one_use(Program& prog)
+void TfrmGrp::open_for_one_use(Program& prog) { group_editors::open_for_one_use<TfrmGrp>(prog); }
+
+group_editors::Commands TfrmGrp::commands()
 {
-    auto frm = std::make_unique<TfrmGrp>(prog);
-    frm->create();
-    frm->show_modal();
-    frm->destroy();
+    return { { btnNew, btnSave, btnDelete, btnExit, PopupMenu1, mnuNew, mnuSave, mnuDelete }, btnCancel };
 }
 
 void TfrmGrp::wire_events()
 {
     on_show = [this] { FormShow(); };
-    btnNew.on_click = [this] { btnNewClick(); };
-    btnSave.on_click = [this] { btnSaveClick(); };
-    btnDelete.on_click = [this] { btnDeleteClick(); };
-    btnExit.on_click = [this] { close(); };
-    btnCancel.on_click = [this] { close(); };
-    mnuNew.on_click = [this] { btnNewClick(); };
-    mnuSave.on_click = [this] { btnSaveClick(); };
-    mnuDelete.on_click = [this] { btnDeleteClick(); };
+    group_editors::wire(*this, commands(), [this] { btnNewClick(); }, [this] { btnSaveClick(); },
+                        [this] { btnDeleteClick(); });
     cmbNo.on_key_press = [this](forms::KeyPressEvent& e) { cmbNoKeyPress(e); };
     cmbNo.on_select = [this] { cmbNoSelect(); };
     cmbNmame.on_select = [this] { cmbNmameSelect(); };
@@ -91,13 +73,7 @@ void TfrmGrp::wire_events()
             btnSaveClick();
         };
     DBGrid1.on_cell_click = [this](forms::GridColumn*) { DBGrid1CellClick(); };
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            DBGrid1CellClick();
-        }
-    };
+    pick_lists::wire_grid_keys(DBGrid1, adoqGrp, [this] { DBGrid1CellClick(); });
 }
 
 void TfrmGrp::load_lists()
@@ -201,21 +177,9 @@ void TfrmGrp::btnSaveClick()
 {
     const std::string code = ce::trim(cmbNo.text());
     const std::string title = ce::trim(cmbNmame.text());
-    if (code.empty() && title.empty()) {
-        ce::warn(*this, tx::grpNeedBoth);
-        cmbNo.set_focus();
+    if (!group_editors::code_and_title_given(*this, code, title, cmbNo, cmbNmame,
+                                             { tx::grpNeedBoth, tx::grpNeedCode, tx::grpNeedName }))
         return;
-    }
-    if (code.empty()) {
-        ce::warn(*this, tx::grpNeedCode);
-        cmbNo.set_focus();
-        return;
-    }
-    if (title.empty()) {
-        ce::warn(*this, tx::grpNeedName);
-        cmbNmame.set_focus();
-        return;
-    }
     const int kind = checked_kind();
     if (kind < 0) {
         ce::warn(*this, tx::grpNeedKind);

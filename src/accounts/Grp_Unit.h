@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/ChartEditors.h"
+#include "accounts/GroupEditors.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
@@ -48,6 +49,7 @@ public:
     void DBGrid1CellClick();
 
 private:
+    group_editors::Commands commands();
     void wire_events();
     void load_lists();
     void show_kind(int gtype);

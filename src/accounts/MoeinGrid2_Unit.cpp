@@ -1,6 +1,7 @@
 #include "accounts/MoeinGrid2_Unit.h"
 
 #include "accounts/ChartTexts.h"
+#include "accounts/PickLists.h"
 #include "session/Program.h"
 
 namespace tx = chart_texts;
@@ -18,52 +19,29 @@ TfrmMoeinGrid2::TfrmMoeinGrid2(Program& prog)
     Label1.set_bounds({ 460, 16, 80, 21 });
     cmbMname.set_bounds({ 200, 16, 250, 24 });
     DBGrid1.set_bounds({ 10, 50, 540, 320 });
-    DBGrid1.set_read_only(true);
-    DBGrid1.set_data_source(&adoqList);
+    pick_lists::set_up(*this, controls());
     DBGrid1.add_column("K#", tx::listKCode, 70);
     DBGrid1.add_column("KName", tx::listKName, 180);
     DBGrid1.add_column("M#", tx::listMCode, 70);
     DBGrid1.add_column("MName", tx::listMName, 180);
     btnShowall.set_caption(tx::showAll);
     btnShowall.set_bounds({ 400, 385, 150, 30 });
-    btnCancel.set_visible(false);
-    btnCancel.set_cancel(true);
-    mnuShowAll.set_shortcut("Ctrl+A");
-    set_popup_menu(&PopupMenu1);
     wire_events();
+}
+
+pick_lists::Controls TfrmMoeinGrid2::controls()
+{
+    return { cmbMname, DBGrid1, adoqList, btnShowall, mnuShowAll, PopupMenu1, btnCancel };
 }
 
 void TfrmMoeinGrid2::wire_events()
 {
     on_show = [this] { FormShow(); };
-    btnShowall.on_click = [this] { btnShowallClick(); };
-    mnuShowAll.on_click = [this] { btnShowallClick(); };
-    btnCancel.on_click = [this] { close(); };
+    pick_lists::wire(*this, controls(), [this] { btnShowallClick(); }, [this] { choose(); });
     cmbMname.on_change = [this] { cmbMnameChange(); };
-    cmbMname.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Down) {
-            e.clear();
-            DBGrid1.set_focus();
-        } else if (e.key == forms::Key::Enter) {
-            e.clear();
-            choose();
-        }
-    };
     DBGrid1.on_cell_click = [this](forms::GridColumn*) {
         if (!adoqList.active() || adoqList.is_empty()) return;
         cmbMname.set_text(adoqList.field("MName").as_string(), forms::AllowCallback::Yes);
-    };
-    DBGrid1.on_dbl_click = [this] { choose(); };
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            choose();
-        }
-        if (e.key == forms::Key::Up && adoqList.active() && adoqList.recno() <= 0) {
-            e.clear();
-            cmbMname.set_focus();
-        }
     };
 }
 
@@ -82,12 +60,8 @@ void TfrmMoeinGrid2::FormShow()
 
 void TfrmMoeinGrid2::cmbMnameChange()
 {
-    const std::string typed = cmbMname.text();
-    if (typed.empty() || !adoqList.active()) return;
     const int name_column = 3;
-    adoqList.set_filter([typed](const std::vector<db::Value>& row) {
-        return db::to_text(row[name_column]).find(typed) != std::string::npos;
-    });
+    pick_lists::filter(adoqList, name_column, cmbMname.text());
 }
 
 void TfrmMoeinGrid2::btnShowallClick()

@@ -2,6 +2,7 @@
 
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/PickLists.h"
 #include "session/Program.h"
 
 namespace ce = chart_editors;
@@ -24,8 +25,7 @@ TfrmSubtafsil::TfrmSubtafsil(Program& prog)
     Label2.set_bounds({ 340, 50, 90, 21 });
     txtName.set_bounds({ 10, 50, 320, 24 });
     DBGrid1.set_bounds({ 10, 100, 440, 280 });
-    DBGrid1.set_read_only(true);
-    DBGrid1.set_data_source(&adoqSub);
+    pick_lists::set_up(*this, controls());
     DBGrid1.add_column("Have", tx::haveColT, 60);
     DBGrid1.add_column("T#", tx::codeCol, 80);
     DBGrid1.add_column("TName", tx::titleCol, 260);
@@ -34,29 +34,19 @@ TfrmSubtafsil::TfrmSubtafsil(Program& prog)
     Panel1.set_bounds({ 10, 390, 280, 30 });
     rbFirst.set_caption(tx::firstT);
     rbLast.set_caption(tx::lastT);
-    btnCancel.set_visible(false);
-    btnCancel.set_cancel(true);
-    mnuShowAll.set_shortcut("Ctrl+A");
-    set_popup_menu(&PopupMenu1);
     wire_events();
+}
+
+pick_lists::Controls TfrmSubtafsil::controls()
+{
+    return { txtName, DBGrid1, adoqSub, btnShowAll, mnuShowAll, PopupMenu1, btnCancel };
 }
 
 void TfrmSubtafsil::wire_events()
 {
     on_show = [this] { FormShow(); };
-    btnShowAll.on_click = [this] { btnShowAllClick(); };
-    mnuShowAll.on_click = [this] { btnShowAllClick(); };
-    btnCancel.on_click = [this] { close(); };
+    pick_lists::wire(*this, controls(), [this] { btnShowAllClick(); }, [this] { choose(); });
     txtName.on_change = [this] { txtNameChange(); };
-    txtName.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Down) {
-            e.clear();
-            DBGrid1.set_focus();
-        } else if (e.key == forms::Key::Enter) {
-            e.clear();
-            choose();
-        }
-    };
     rbFirst.on_click = [this] {
         if (adoqSub.active()) adoqSub.first();
     };
@@ -67,18 +57,6 @@ void TfrmSubtafsil::wire_events()
         if (!adoqSub.active() || adoqSub.is_empty()) return;
         cmbTno.set_text(adoqSub.field("T#").as_string());
         txtName.set_text(adoqSub.field("TName").as_string(), forms::AllowCallback::No);
-    };
-    DBGrid1.on_dbl_click = [this] { choose(); };
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            choose();
-        }
-        if (e.key == forms::Key::Up && adoqSub.active() && adoqSub.recno() <= 0) {
-            e.clear();
-            txtName.set_focus();
-        }
     };
 }
 
@@ -104,12 +82,8 @@ void TfrmSubtafsil::btnShowAllClick()
 void TfrmSubtafsil::txtNameChange()
 {
     // An emptied box keeps the last filter, as in the pickers.
-    const std::string typed = txtName.text();
-    if (typed.empty() || !adoqSub.active()) return;
     const int name_column = 2;
-    adoqSub.set_filter([typed](const std::vector<db::Value>& row) {
-        return db::to_text(row[name_column]).find(typed) != std::string::npos;
-    });
+    pick_lists::filter(adoqSub, name_column, txtName.text());
 }
 
 void TfrmSubtafsil::choose()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/PickLists.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
@@ -33,6 +34,7 @@ public:
     void choose();
 
 private:
+    pick_lists::Controls controls();
     void wire_events();
     Program& prog;
 };

@@ -3,9 +3,9 @@
 #include "accounts/Chart.h"
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/GroupEditors.h"
+#include "accounts/PickLists.h"
 #include "session/Program.h"
-
-#include <memory>
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;
@@ -42,44 +42,23 @@ TfrmTg::TfrmTg(Program& prog)
     DBGrid1.set_data_source(&adoqTg);
     DBGrid1.add_column("id", tx::tgCodeCol, 90);
     DBGrid1.add_column("tgname", tx::tgNameCol, 300);
-    btnNew.set_caption(tx::tgNew);
-    btnSave.set_caption(tx::tgSave);
-    btnDelet.set_caption(tx::tgDel);
-    btnExit.set_caption(tx::tgExitC);
-    int left = 370;
-    for (forms::Button* b : { &btnNew, &btnSave, &btnDelet, &btnExit }) {
-        b->set_bounds({ left, 370, 90, 30 });
-        left -= 96;
-    }
-    btnCancel.set_visible(false);
-    btnCancel.set_cancel(true);
+    group_editors::lay_out(*this, commands(), { tx::tgNew, tx::tgSave, tx::tgDel, tx::tgExitC }, { 370, 370, 90, 30 }, 96);
     Edit1.set_visible(false);
-    mnuNew.set_shortcut("F2");
-    mnuSave.set_shortcut("F10");
-    mnuDelete.set_shortcut("F7");
-    set_popup_menu(&PopupMenu1);
     wire_events();
 }
 
-void TfrmTg::open_for_one_use(Program& prog)
+void TfrmTg::open_for_one_use(Program& prog) { group_editors::open_for_one_use<TfrmTg>(prog); }
+
+group_editors::Commands TfrmTg::commands()
 {
-    auto frm = std::make_unique<TfrmTg>(prog);
-    frm->create();
-    frm->show_modal();
-    frm->destroy();
+    return { { btnNew, btnSave, btnDelet, btnExit, PopupMenu1, mnuNew, mnuSave, mnuDelete }, btnCancel };
 }
 
 void TfrmTg::wire_events()
 {
     on_show = [this] { FormShow(); };
-    btnNew.on_click = [this] { btnNewClick(); };
-    btnSave.on_click = [this] { btnSaveClick(); };
-    btnDelet.on_click = [this] { btnDeletClick(); };
-    btnExit.on_click = [this] { close(); };
-    btnCancel.on_click = [this] { close(); };
-    mnuNew.on_click = [this] { btnNewClick(); };
-    mnuSave.on_click = [this] { btnSaveClick(); };
-    mnuDelete.on_click = [this] { btnDeletClick(); };
+    group_editors::wire(*this, commands(), [this] { btnNewClick(); }, [this] { btnSaveClick(); },
+                        [this] { btnDeletClick(); });
     btnMoein.on_click = [this] { btnMoeinClick(); };
     btnTafsil.on_click = [this] { btnTafsilClick("1"); };
     btnRiztafsil.on_click = [this] { btnTafsilClick("2"); };
@@ -120,17 +99,7 @@ void TfrmTg::wire_events()
         }
     };
     DBGrid1.on_cell_click = [this](forms::GridColumn*) { DBGrid1CellClick(); };
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            DBGrid1CellClick();
-        }
-        if (e.key == forms::Key::Up && adoqTg.active() && adoqTg.recno() <= 0) {
-            e.clear();
-            txtTgname.set_focus();
-        }
-    };
+    pick_lists::wire_grid_keys(DBGrid1, adoqTg, [this] { DBGrid1CellClick(); }, &txtTgname);
 }
 
 void TfrmTg::FormShow()
@@ -166,21 +135,9 @@ void TfrmTg::btnSaveClick()
 {
     const std::string code = ce::trim(txtId.text());
     const std::string title = ce::trim(txtTgname.text());
-    if (code.empty() && title.empty()) {
-        ce::warn(*this, tx::tgNeedBoth);
-        txtId.set_focus();
+    if (!group_editors::code_and_title_given(*this, code, title, txtId, txtTgname,
+                                             { tx::tgNeedBoth, tx::tgNeedCode, tx::tgNeedName }))
         return;
-    }
-    if (code.empty()) {
-        ce::warn(*this, tx::tgNeedCode);
-        txtId.set_focus();
-        return;
-    }
-    if (title.empty()) {
-        ce::warn(*this, tx::tgNeedName);
-        txtTgname.set_focus();
-        return;
-    }
     const std::int64_t id = ce::checked_code(code, ce::int_code_max, true);
     ce::check_title(title, kTgNameLength);
     auto& c = prog.dmHoruf.ADOConnection;

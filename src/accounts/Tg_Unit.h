@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/GroupEditors.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
@@ -45,6 +46,7 @@ public:
     void DBGrid1CellClick();
 
 private:
+    group_editors::Commands commands();
     void wire_events();
     void load_grid();
     // The group in the boxes exists; otherwise the user has been told.

@@ -513,13 +513,21 @@ bool Form::dialog_key(Control* control, Key key, Shift shift)
             }
         return false;
     }
-    case Key::Escape:
+    case Key::Escape: {
+        // Windows hide a cancel button only to give Escape its close; a showing one goes first.
+        Button* hidden = nullptr;
         for (Component* c : m_components)
-            if (auto b = dynamic_cast<Button*>(c); b && b->cancel() && b->is_showing() && b->enabled()) {
-                b->click();
-                return true;
+            if (auto b = dynamic_cast<Button*>(c); b && b->cancel() && b->enabled()) {
+                if (b->is_showing()) {
+                    b->click();
+                    return true;
+                }
+                if (!hidden) hidden = b;
             }
-        return false;
+        if (!hidden) return false;
+        hidden->click();
+        return true;
+    }
     default:
         return false;
     }

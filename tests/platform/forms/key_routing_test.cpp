@@ -107,6 +107,24 @@ TEST_F(KeyRouting, EnterClicksTheDefaultButtonAndEscapeTheCancelButton)
     EXPECT_EQ(pressed.size(), 1u) << "a key used by a button types nothing";
 }
 
+TEST_F(KeyRouting, EscapeReachesAHiddenCancelButtonWhenNoShowingOneTakesIt)
+{
+    std::vector<std::string> clicks;
+    form.btnOk.on_click = [&] { clicks.push_back("ok"); };
+    form.btnCancel.on_click = [&] { clicks.push_back("cancel"); };
+    form.btnOk.set_cancel(true);
+    form.btnCancel.set_cancel(true);
+    form.btnOk.set_visible(false);
+    form.press(Key::Escape);   // the showing one first, though declared later
+    form.btnCancel.set_visible(false);
+    form.press(Key::Escape);   // hidden, it still closes the window
+    form.btnOk.set_enabled(false);
+    form.press(Key::Escape);
+    form.btnCancel.set_enabled(false);
+    EXPECT_FALSE(form.key_down(Key::Escape)) << "a disabled cancel button takes nothing";
+    EXPECT_EQ(clicks, (std::vector<std::string>{"cancel", "ok", "cancel"}));
+}
+
 TEST_F(KeyRouting, EnterWalkingSkipsHiddenDisabledAndNonStops)
 {
     std::vector<std::string> trail;
