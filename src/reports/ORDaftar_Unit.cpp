@@ -256,9 +256,10 @@ void TfrmORDaftar::run(bool aggregated)
         values.insert(values.end(), filter_values.begin(), filter_values.end());
         if (aggregated) {
             q.sql().add("group by \"hs\".\"s#\", \"hs\".\"sdate\", \"Kol\".\"KName\", \"bs\".\"k#\", \"hs\".\"syear\", \"hs\".\"sdes\"");
-            q.sql().add("order by \"hs\".\"syear\"");
+            // Voucher and account break the ties, so both engines print a year alike.
+            q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"k#\"");
         } else {
-            q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"bes\"");
+            q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"");
         }
         report_filter::bind(q, values);
         q.open();

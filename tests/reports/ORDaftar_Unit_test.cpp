@@ -137,11 +137,15 @@ TEST_F(Ledger, AggregatedGivesOneLinePerVoucherAndAccount)
                 want[{ v.sno, l.kol }].second += l.bes;
             }
     std::map<std::pair<int, int>, std::pair<std::int64_t, std::int64_t>> got;
+    std::vector<std::pair<int, int>> printed_order;
     for (const auto& r : bound_rows(*prog)) {
         EXPECT_EQ(r[1], "voucher " + r[4]);   // the voucher's own description
         got[{ std::stoi(r[4]), std::stoi(r[0]) }] = { std::stoll(r[2]), std::stoll(r[3]) };
+        printed_order.emplace_back(std::stoi(r[4]), std::stoi(r[0]));
     }
     EXPECT_EQ(got, want);
+    // Both engines print a year's lines by voucher, then account.
+    EXPECT_TRUE(std::is_sorted(printed_order.begin(), printed_order.end()));
 }
 
 TEST_F(Ledger, AccountBoxesLookUpAndWarn)
