@@ -104,6 +104,7 @@ TfrmSanad::TfrmSanad(Program& prog)
     Button1.set_visible(false);
     btnExit.set_visible(false);
     btnExit.set_cancel(true);
+    cmbKol.set_auto_complete(true);
     lblKol.set_caption("كــــــــــــــل");
     lblMoein.set_caption("معيــــــــــن");
     lblT1.set_caption("تفصيـــــــــل");

@@ -1,6 +1,7 @@
 #include "voucher_fixture.h"
 
 #include "accounts/Chart.h"
+#include "platform/forms/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,20 @@ TEST_F(NameBoxTest, EnterInAnUpperBoxGoesToItsColumnAndFocusColoursIt)
         EXPECT_TRUE(f.DBGrid1.focused()) << b->name();
         EXPECT_EQ(f.DBGrid1.selected_index(), col) << b->name();
     }
+    expect_no_errors();
+}
+
+TEST_F(NameBoxTest, TypingInTheGeneralBoxCompletesFromItsList)
+{
+    auto& f = sanad();
+    ASSERT_FALSE(f.cmbKol.items().empty());
+    const std::string title = f.cmbKol.items()[0];
+    const std::string first = forms::utf8::mid(title, 0, 1);
+    f.cmbKol.set_focus();
+    f.type_text(first);
+    EXPECT_EQ(f.cmbKol.text(), title);
+    EXPECT_EQ(f.cmbKol.sel_start(), 1);
+    EXPECT_EQ(f.cmbKol.sel_text(), forms::utf8::mid(title, 1, forms::utf8::length(title) - 1));
     expect_no_errors();
 }
 

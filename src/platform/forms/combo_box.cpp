@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/utf8.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace forms {
@@ -79,6 +80,25 @@ void ComboBox::choose(int index)
     });
 }
 
+void ComboBox::complete_from_items()
+{
+    if (m_text.empty()) return;
+    // Latin letters match in either case, as the platform's list search does.
+    auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (int i = 0; i < m_items.count(); ++i) {
+        const std::string& item = m_items[i];
+        if (item.size() <= m_text.size() || !std::equal(m_text.begin(), m_text.end(), item.begin(), same)) continue;
+        const int typed = length();
+        m_text = item;
+        changed(Property::Text);
+        set_selection(typed, length() - typed);
+        fire_change(AllowCallback::Yes);
+        return;
+    }
+}
+
 bool ComboBox::wants_key(Key key, Shift shift) const
 {
     if (key == Key::Up || key == Key::Down) return true;
@@ -117,7 +137,9 @@ void ComboBox::key_press_event(KeyPressEvent& e)
 {
     if (m_style == ComboStyle::DropDown) {
         if (read_only()) return;
+        const bool printable = !e.ch.empty() && !(e.ch.size() == 1 && static_cast<unsigned char>(e.ch[0]) < 0x20);
         Edit::key_press_event(e);
+        if (m_auto_complete && printable && m_sel_length == 0 && m_sel_start == length()) complete_from_items();
         int index = m_items.index_of(m_text);
         if (index != m_item_index) {
             m_item_index = index;

@@ -21,6 +21,10 @@ public:
     void set_text(std::string text, AllowCallback allow = AllowCallback::No) override;
     ComboStyle style() const { return m_style; }
     void set_style(ComboStyle style);
+    // Typing at the end of a DropDown box's text completes it from the first item that
+    // starts with what was typed, the completed rest selected so the next key replaces it.
+    bool auto_complete() const { return m_auto_complete; }
+    void set_auto_complete(bool on) { m_auto_complete = on; }
     int drop_down_count() const { return m_drop_down_count; }
     void set_drop_down_count(int n) { m_drop_down_count = n; }
 
@@ -42,11 +46,13 @@ protected:
 
 private:
     void items_changed();
+    void complete_from_items();
     StringList m_items;
     int m_item_index = -1;
     ComboStyle m_style = ComboStyle::DropDown;
     int m_drop_down_count = 8;
     bool m_dropped_down = false;
+    bool m_auto_complete = false;
 };
 
 }  // namespace forms

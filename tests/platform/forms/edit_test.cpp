@@ -112,5 +112,35 @@ TEST_F(Edits, ComboBoxChoiceAndListOnlyTyping)
     EXPECT_EQ(cmb.item_index(), -1);
 }
 
+TEST_F(Edits, ComboBoxAutoCompleteFillsTheRestAndTheNextKeyReplacesIt)
+{
+    ComboBox cmb{form, "cmb"};
+    cmb.items().assign({"صندوق", "صندلي", "Bank"});
+    cmb.set_auto_complete(true);
+    cmb.set_focus();
+
+    form.type_text("صن");
+    EXPECT_EQ(cmb.text(), "صندوق");
+    EXPECT_EQ(cmb.sel_text(), "دوق");
+    EXPECT_EQ(cmb.item_index(), 0);
+    form.type_text("دل");   // typing over the selection narrows to the next item
+    EXPECT_EQ(cmb.text(), "صندلي");
+    form.type_text("\b");  // Backspace removes the completed rest, and completes nothing
+    EXPECT_EQ(cmb.text(), "صندل");
+    EXPECT_EQ(cmb.item_index(), -1);
+    cmb.set_text({});
+    form.type_text("b");     // Latin letters in either case, the item's own spelling kept
+    EXPECT_EQ(cmb.text(), "Bank");
+    cmb.set_text({});
+    form.type_text("x");     // nothing starts so: the typed text stays
+    EXPECT_EQ(cmb.text(), "x");
+
+    ComboBox plain{form, "plain"};
+    plain.items().assign({"صندوق"});
+    plain.set_focus();
+    form.type_text("صن");
+    EXPECT_EQ(plain.text(), "صن");
+}
+
 }  // namespace
 }  // namespace forms::testing
