@@ -3,6 +3,8 @@
 #include "platform/forms/forms.h"
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // The command row of the record editors: New, Save, Delete and Exit buttons in a row from
 // the right, and New, Save, Delete again on F2, F10 and F7 of the window's popup menu.
@@ -19,21 +21,33 @@ struct Commands {
     forms::MenuItem& mnuDel;
 };
 
-// Captions in the order New, Save, Delete, Exit; each button step pixels left of the one before.
-inline void set_up(forms::Form& form, const Commands& c, const char* const (&captions)[4], forms::Bounds first,
-                   int step)
+// Buttons with their captions in a row from the right, each step pixels left of the one before.
+inline void lay_out_row(std::initializer_list<std::pair<forms::Button*, const char*>> buttons, forms::Bounds first,
+                        int step)
 {
     int left = first.left;
-    const char* const* caption = captions;
-    for (forms::Button* b : { &c.new_, &c.save, &c.del, &c.exit }) {
-        b->set_caption(*caption++);
-        b->set_bounds({ left, first.top, first.width, first.height });
+    for (const auto& [button, caption] : buttons) {
+        button->set_caption(caption);
+        button->set_bounds({ left, first.top, first.width, first.height });
         left -= step;
     }
+}
+
+inline void set_shortcuts(forms::Form& form, const Commands& c)
+{
     c.mnuNew.set_shortcut("F2");
     c.mnuSave.set_shortcut("F10");
     c.mnuDel.set_shortcut("F7");
     form.set_popup_menu(&c.menu);
+}
+
+// Captions in the order New, Save, Delete, Exit.
+inline void set_up(forms::Form& form, const Commands& c, const char* const (&captions)[4], forms::Bounds first,
+                   int step)
+{
+    lay_out_row({ { &c.new_, captions[0] }, { &c.save, captions[1] }, { &c.del, captions[2] }, { &c.exit, captions[3] } },
+                first, step);
+    set_shortcuts(form, c);
 }
 
 inline void wire(const Commands& c, const std::function<void()>& on_new, const std::function<void()>& on_save,

@@ -2,6 +2,8 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/EditorCommands.h"
+#include "accounts/PickLists.h"
 #include "session/Program.h"
 
 namespace ce = chart_editors;
@@ -63,41 +65,34 @@ TfrmMoein::TfrmMoein(Program& prog)
     Panel1.set_bounds({ 20, 405, 390, 26 });
     RadioButton1.set_caption(tx::firstMoein);
     RadioButton2.set_caption(tx::lastMoein);
-    btnNew.set_caption(tx::newF2);
-    btnSave.set_caption(tx::save);
-    btnDelete.set_caption(tx::del);
-    btnSelect.set_caption(tx::selectF8);
-    btnExit.set_caption(tx::exitLong);
+    editor_commands::lay_out_row({ { &btnNew, tx::newF2 },
+                                   { &btnSave, tx::save },
+                                   { &btnDelete, tx::del },
+                                   { &btnSelect, tx::selectF8 },
+                                   { &btnExit, tx::exitLong } },
+                                 { 530, 480, 90, 30 }, 96);
     btnExit.set_cancel(true);
     BitBtn1.set_caption(tx::bulkMoein);
-    int left = 530;
-    for (forms::Button* b : { &btnNew, &btnSave, &btnDelete, &btnSelect, &btnExit }) {
-        b->set_bounds({ left, 480, 90, 30 });
-        left -= 96;
-    }
     BitBtn1.set_bounds({ 420, 440, 200, 30 });
-    mnuNew.set_shortcut("F2");
-    mnuSave.set_shortcut("F10");
-    mnuDelete.set_shortcut("F7");
+    editor_commands::set_shortcuts(*this, commands());
     mnuSelect.set_shortcut("F8");
-    set_popup_menu(&PopupMenu1);
     wire_events();
+}
+
+editor_commands::Commands TfrmMoein::commands()
+{
+    return { btnNew, btnSave, btnDelete, btnExit, PopupMenu1, mnuNew, mnuSave, mnuDelete };
 }
 
 void TfrmMoein::wire_events()
 {
     on_show = [this] { FormShow(); };
     on_close = [this](forms::CloseAction& a) { FormClose(a); };
-    btnNew.on_click = [this] { btnNewClick(); };
-    btnSave.on_click = [this] { btnSaveClick(); };
-    btnDelete.on_click = [this] { btnDeleteClick(); };
+    editor_commands::wire(commands(), [this] { btnNewClick(); }, [this] { btnSaveClick(); }, [this] { btnDeleteClick(); },
+                          [this] { close(); });
     btnSelect.on_click = [this] { btnSelectClick(); };
-    btnExit.on_click = [this] { close(); };
-    BitBtn1.on_click = [this] { BitBtn1Click(); };
-    mnuNew.on_click = [this] { btnNewClick(); };
-    mnuSave.on_click = [this] { btnSaveClick(); };
-    mnuDelete.on_click = [this] { btnDeleteClick(); };
     mnuSelect.on_click = [this] { btnSelectClick(); };
+    BitBtn1.on_click = [this] { BitBtn1Click(); };
     btnTgAll.on_click = [this] { m_groups.tick_all(true); };
     btnTgNone.on_click = [this] { m_groups.tick_all(false); };
     chkTafsil.on_click = [this] { clbTg.set_enabled(chkTafsil.checked()); };
@@ -147,13 +142,7 @@ void TfrmMoein::wire_events()
         adoqMoein.sort_by({ { c->field_name(), m_sort_ascending } });
         m_sort_ascending = !m_sort_ascending;
     };
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            DBGrid1CellClick();
-        }
-    };
+    pick_lists::wire_grid_keys(DBGrid1, adoqMoein, [this] { DBGrid1CellClick(); });
 }
 
 bool TfrmMoein::kol_chosen() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/ChartEditors.h"
+#include "accounts/EditorCommands.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
@@ -69,6 +70,7 @@ public:
     void DBGrid1CellClick();
 
 private:
+    editor_commands::Commands commands();
     void wire_events();
     // The general account typed or chosen; by_name looks it up by its exact title.
     void choose_kol(bool by_name, bool focus_moein);

@@ -2,6 +2,9 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/EditorCommands.h"
+#include "accounts/GroupEditors.h"
+#include "accounts/PickLists.h"
 #include "accounts/Subtafsil_Unit.h"
 #include "session/Program.h"
 
@@ -51,17 +54,13 @@ TfrmTafsil::TfrmTafsil(Program& prog)
     DBGrid1.add_column("Have", tx::rizCol, 60);
     DBGrid1.add_column("T#", tx::codeCol, 60);
     DBGrid1.add_column("TName", tx::titleCol, 120);
-    btnSelect.set_caption(tx::selectF8);
-    btnNew.set_caption(tx::newF2);
-    btnSave.set_caption(tx::save);
-    btnDelete.set_caption(tx::del);
-    btnExit.set_caption(tx::exitLong);
+    editor_commands::lay_out_row({ { &btnSelect, tx::selectF8 },
+                                   { &btnNew, tx::newF2 },
+                                   { &btnSave, tx::save },
+                                   { &btnDelete, tx::del },
+                                   { &btnExit, tx::exitLong } },
+                                 { 530, 520, 90, 30 }, 96);
     btnExit.set_cancel(true);
-    int left = 530;
-    for (forms::Button* b : { &btnSelect, &btnNew, &btnSave, &btnDelete, &btnExit }) {
-        b->set_bounds({ left, 520, 90, 30 });
-        left -= 96;
-    }
     btnSelectTafsils.set_caption(tx::selectT1);
     btnSaveTafsilGroups.set_caption(tx::bulkT1);
     btnSelectRizTafsils.set_caption(tx::selectT2);
@@ -75,29 +74,26 @@ TfrmTafsil::TfrmTafsil(Program& prog)
     clbTg.set_bounds({ 3, 20, 165, 270 });
     GroupBox2.set_bounds({ 10, 136, 170, 330 });
     clbTg2.set_bounds({ 3, 20, 165, 270 });
-    mnuNew.set_shortcut("F2");
-    mnuSave.set_shortcut("F10");
-    mnuDelete.set_shortcut("F7");
+    editor_commands::set_shortcuts(*this, commands());
     mnuSelect.set_shortcut("F8");
     mnuDrop.set_shortcut("F3");
-    set_popup_menu(&PopupMenu1);
     cmbTno.set_popup_menu(&PopupMenu2);
     cmbTname.set_popup_menu(&PopupMenu2);
     wire_events();
+}
+
+editor_commands::Commands TfrmTafsil::commands()
+{
+    return { btnNew, btnSave, btnDelete, btnExit, PopupMenu1, mnuNew, mnuSave, mnuDelete };
 }
 
 void TfrmTafsil::wire_events()
 {
     on_show = [this] { FormShow(); };
     on_close = [this](forms::CloseAction& a) { FormClose(a); };
-    btnNew.on_click = [this] { btnNewClick(); };
-    btnSave.on_click = [this] { btnSaveClick(); };
-    btnDelete.on_click = [this] { btnDeleteClick(); };
+    editor_commands::wire(commands(), [this] { btnNewClick(); }, [this] { btnSaveClick(); }, [this] { btnDeleteClick(); },
+                          [this] { close(); });
     btnSelect.on_click = [this] { btnSelectClick(); };
-    btnExit.on_click = [this] { close(); };
-    mnuNew.on_click = [this] { btnNewClick(); };
-    mnuSave.on_click = [this] { btnSaveClick(); };
-    mnuDelete.on_click = [this] { btnDeleteClick(); };
     mnuSelect.on_click = [this] { btnSelectClick(); };
     mnuDrop.on_click = [this] {
         if (active_control() == &cmbTname) cmbTname.drop_down();
@@ -149,13 +145,7 @@ void TfrmTafsil::wire_events()
     DBGrid1.on_title_click = [this](forms::GridColumn* c) {
         if (c) load_grid("\"" + c->field_name() + "\"");
     };
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            DBGrid1CellClick();
-        }
-    };
+    pick_lists::wire_grid_keys(DBGrid1, adoqTafsil, [this] { DBGrid1CellClick(); });
 }
 
 int TfrmTafsil::level() const
@@ -333,21 +323,9 @@ void TfrmTafsil::btnSaveClick()
     }
     const std::string code = ce::trim(cmbTno.text());
     const std::string name = ce::trim(cmbTname.text());
-    if (code.empty() && name.empty()) {
-        ce::warn(*this, tx::tNeedBoth);
-        cmbTno.set_focus();
+    if (!group_editors::code_and_title_given(*this, code, name, cmbTno, cmbTname,
+                                             { tx::tNeedBoth, tx::tNeedCode, tx::tNeedName }))
         return;
-    }
-    if (code.empty()) {
-        ce::warn(*this, tx::tNeedCode);
-        cmbTno.set_focus();
-        return;
-    }
-    if (name.empty()) {
-        ce::warn(*this, tx::tNeedName);
-        cmbTname.set_focus();
-        return;
-    }
     // Code 0 is the placeholder every row without a detail account points at.
     const std::int64_t t = ce::checked_code(code, ce::int_code_max, false);
     ce::check_title(name, ce::title_length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/ChartEditors.h"
+#include "accounts/EditorCommands.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
@@ -72,6 +73,7 @@ public:
     void DBGrid1CellClick();
 
 private:
+    editor_commands::Commands commands();
     void wire_events();
     void apply_layout(int level);
     void load_grid(const std::string& order);
