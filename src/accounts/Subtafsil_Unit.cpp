@@ -72,6 +72,8 @@ void TfrmSubtafsil::FormShow()
 
 void TfrmSubtafsil::btnShowAllClick()
 {
+    // The name filter outlives a reload of the rows, so it is lifted first.
+    if (adoqSub.active()) adoqSub.clear_filter();
     adoqSub.close();
     adoqSub.sql().clear();
     adoqSub.sql().add("select \"Have\", \"T#\", \"TName\" from \"Tafsil\" where \"tl\" = :l and \"T#\" <> 0 order by \"T#\"");

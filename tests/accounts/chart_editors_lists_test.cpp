@@ -2,6 +2,12 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/MoeinGrid2_Unit.h"
+#include "accounts/Subtafsil_Unit.h"
+#include "accounts/moein_Unit.h"
+#include "accounts/tafsil_Unit.h"
+
+#include <functional>
 
 using chart_editors_test::ChartEditorsTest;
 using chart_editors_test::Rows;
@@ -108,6 +114,76 @@ TEST_F(ChartListsTest, TheSubsidiaryListDialogLoadsTheChosenAccountIntoTheEditor
     EXPECT_EQ(m.cmbMNo.text(), "1");
     EXPECT_TRUE(m.clbTg.checked(m.clbTg.items().index_of("customers")));
     EXPECT_TRUE(m.DBGrid1.enabled());
+    expect_no_errors();
+}
+
+// Both list dialogs walk, filter and close alike: Down from the name box into the grid, Up
+// on its first row back, Ctrl+Delete does nothing, Ctrl+A lifts the filter, Escape closes.
+TEST_F(ChartListsTest, TheListDialogsKeysWalkFilterAndClose)
+{
+    struct Case {
+        std::string dialog;
+        std::function<void()> open;
+        std::function<forms::Edit&(forms::Form&)> name_box;
+        std::function<forms::DBGrid&(forms::Form&)> grid;
+        std::function<db::Query&(forms::Form&)> rows;
+        std::string name_field;
+    };
+    const std::vector<Case> cases = {
+        { "frmMoeinGrid2",
+          [this] {
+              prog->frmMoein.show();
+              prog->frmMoein.press(forms::Key::F8);
+              prog->frmMoein.close();
+          },
+          [](forms::Form& f) -> forms::Edit& { return static_cast<TfrmMoeinGrid2&>(f).cmbMname; },
+          [](forms::Form& f) -> forms::DBGrid& { return static_cast<TfrmMoeinGrid2&>(f).DBGrid1; },
+          [](forms::Form& f) -> db::Query& { return static_cast<TfrmMoeinGrid2&>(f).adoqList; }, "MName" },
+        { "frmSubtafsil",
+          [this] {
+              prog->frmTafsil.intTLevel = 1;
+              prog->frmTafsil.lblLevel.set_caption("1");
+              prog->frmTafsil.show();
+              prog->frmTafsil.press(forms::Key::F8);
+              prog->frmTafsil.close();
+          },
+          [](forms::Form& f) -> forms::Edit& { return static_cast<TfrmSubtafsil&>(f).txtName; },
+          [](forms::Form& f) -> forms::DBGrid& { return static_cast<TfrmSubtafsil&>(f).DBGrid1; },
+          [](forms::Form& f) -> db::Query& { return static_cast<TfrmSubtafsil&>(f).adoqSub; }, "TName" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        bool closed = false;
+        services.on_modal(c.dialog, [&](forms::Form& f) -> ui::ModalResult {
+            forms::Edit& name = c.name_box(f);
+            forms::DBGrid& grid = c.grid(f);
+            db::Query& rows = c.rows(f);
+            const int all = rows.record_count();
+            EXPECT_GT(all, 1);
+            name.set_focus();
+            f.press(forms::Key::Down);
+            EXPECT_TRUE(grid.focused());
+            f.press(forms::Key::Delete, { .ctrl = true });
+            EXPECT_EQ(rows.record_count(), all);
+            f.press(forms::Key::Up);
+            EXPECT_TRUE(name.focused());
+
+            rows.first();
+            const std::string title = rows.field(c.name_field).as_string();
+            f.type_text(title);
+            EXPECT_LT(rows.record_count(), all);
+            f.press(forms::Key::A, { .ctrl = true });
+            EXPECT_EQ(rows.record_count(), all);
+
+            grid.set_focus();
+            f.press(forms::Key::Escape);
+            closed = !f.visible();
+            return ui::ModalResult::Cancel;
+        });
+        c.open();
+        EXPECT_TRUE(services.script_done());
+        EXPECT_TRUE(closed);
+    }
     expect_no_errors();
 }
 
