@@ -12,7 +12,7 @@
 
 namespace accounts_test {
 
-using Rows = std::vector<std::vector<std::string>>;
+using test_support::Rows;
 
 // A started program over a fresh installation; the windows are shown and driven as the
 // user would, and the tables read back through the program's own connection.
@@ -27,26 +27,8 @@ protected:
         ASSERT_TRUE(services.errors().empty()) << services.errors().front();
     }
 
-    Rows rows(const std::string& sql)
-    {
-        db::Query query(prog->dmHoruf.ADOConnection);
-        query.sql().add(sql);
-        query.open();
-        Rows out;
-        for (; !query.eof(); query.next()) {
-            std::vector<std::string> row;
-            for (int i = 0; i < query.field_count(); ++i)
-                row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
-            out.push_back(row);
-        }
-        return out;
-    }
-    void exec(const std::string& sql)
-    {
-        db::Query query(prog->dmHoruf.ADOConnection);
-        query.sql().add(sql);
-        query.exec_sql();
-    }
+    Rows rows(const std::string& sql) { return test_support::rows(prog->dmHoruf.ADOConnection, sql); }
+    void exec(const std::string& sql) { test_support::exec(prog->dmHoruf.ADOConnection, sql); }
     // The activity log's messages with their voucher numbers, oldest first.
     Rows log_rows() { return rows("select \"des\", \"s#\" from \"transactions\" order by \"id\""); }
 

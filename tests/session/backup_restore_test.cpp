@@ -29,43 +29,22 @@ const std::string kErrorTitle = "خطا";
 class Book final {
 public:
     Book(const fs::path& data_folder, const std::string& catalogue)
-        : m_connection("book", data_folder)
+        : m_catalogue(data_folder, catalogue)
     {
-        m_connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
-        m_connection.open();
     }
-    void exec(const std::string& sql)
-    {
-        db::Query query(m_connection);
-        query.sql().add(sql);
-        query.exec_sql();
-    }
-    std::vector<std::string> rows(const std::string& sql)
-    {
-        db::Query query(m_connection);
-        query.sql().add(sql);
-        query.open();
-        std::vector<std::string> out;
-        for (; !query.eof(); query.next()) {
-            std::string row;
-            for (int i = 0; i < query.field_count(); ++i)
-                row += (query.field(i).is_null() ? "<null>" : query.field(i).as_string()) + "|";
-            out.push_back(row);
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    void exec(const std::string& sql) { m_catalogue.exec(sql); }
+    std::vector<std::string> rows(const std::string& sql) { return m_catalogue.sorted_lines(sql); }
     // Every row of every table, each table's rows sorted.
     std::map<std::string, std::vector<std::string>> dump()
     {
         std::map<std::string, std::vector<std::string>> all;
-        for (const auto& table : m_connection.table_names())
+        for (const auto& table : m_catalogue.connection().table_names())
             all[table] = rows("select * from " + db::quote_identifier(table));
         return all;
     }
 
 private:
-    db::Connection m_connection;
+    test_support::Catalogue m_catalogue;
 };
 
 std::string file_text(const fs::path& file)

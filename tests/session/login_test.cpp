@@ -30,22 +30,8 @@ const std::string kByReference = "مشاهده اسناد بر اساس شمار
 const std::string kBanks = "تعریف حسابهای بانکی(&Z)";
 const std::string kExit = "خروج(&Z)";
 
-using Rows = std::vector<std::vector<std::string>>;
-
-Rows rows(db::Connection& connection, const std::string& sql)
-{
-    db::Query query(connection);
-    query.sql().add(sql);
-    query.open();
-    Rows out;
-    for (; !query.eof(); query.next()) {
-        std::vector<std::string> row;
-        for (int i = 0; i < query.field_count(); ++i)
-            row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
-        out.push_back(row);
-    }
-    return out;
-}
+using test_support::Rows;
+using test_support::rows;
 
 class LoginTest : public ProgramTest {
 protected:

@@ -66,38 +66,7 @@ std::map<std::string, std::map<std::string, std::set<std::string>>> newest_layou
     return layout;
 }
 
-class Book final {
-public:
-    Book(const std::filesystem::path& data_folder, const std::string& catalogue)
-        : m_connection("book", data_folder)
-    {
-        m_connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
-        m_connection.open();
-    }
-    void exec(const std::string& sql)
-    {
-        db::Query query(m_connection);
-        query.sql().add(sql);
-        query.exec_sql();
-    }
-    std::vector<std::vector<std::string>> rows(const std::string& sql)
-    {
-        db::Query query(m_connection);
-        query.sql().add(sql);
-        query.open();
-        std::vector<std::vector<std::string>> out;
-        for (; !query.eof(); query.next()) {
-            std::vector<std::string> row;
-            for (int i = 0; i < query.field_count(); ++i)
-                row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
-            out.push_back(row);
-        }
-        return out;
-    }
-
-private:
-    db::Connection m_connection;
-};
+using Book = test_support::Catalogue;
 
 using Rows = std::vector<std::vector<std::string>>;
 

@@ -28,22 +28,8 @@ const char* const kDeleted = "عمليات حذف كاربر با موفقيت �
 const char* const kWrongUser = "شماره كاربري اشتباه است";
 const std::string kLastModerator = "سيستم بايد دست کم يک مدير داشته باشد";
 
-using Rows = std::vector<std::vector<std::string>>;
-
-Rows rows(db::Connection& connection, const std::string& sql)
-{
-    db::Query query(connection);
-    query.sql().add(sql);
-    query.open();
-    Rows out;
-    for (; !query.eof(); query.next()) {
-        std::vector<std::string> row;
-        for (int i = 0; i < query.field_count(); ++i)
-            row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
-        out.push_back(row);
-    }
-    return out;
-}
+using test_support::Rows;
+using test_support::rows;
 
 const std::string kZeros(10, '0');
 

@@ -25,31 +25,12 @@ const std::string kFiscalYear = "سال مالي 13";
 
 std::vector<std::string> rows(const fs::path& data_folder, const std::string& catalogue, const std::string& sql)
 {
-    db::Connection connection("check", data_folder);
-    connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
-    connection.open();
-    db::Query query(connection);
-    query.sql().add(sql);
-    query.open();
-    std::vector<std::string> out;
-    for (; !query.eof(); query.next()) {
-        std::string row;
-        for (int i = 0; i < query.field_count(); ++i)
-            row += (query.field(i).is_null() ? "<null>" : query.field(i).as_string()) + "|";
-        out.push_back(row);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+    return test_support::Catalogue(data_folder, catalogue).sorted_lines(sql);
 }
 
 void exec(const fs::path& data_folder, const std::string& catalogue, const std::string& sql)
 {
-    db::Connection connection("exec", data_folder);
-    connection.set_connection_string(test_support::catalogue_connection_string(catalogue));
-    connection.open();
-    db::Query query(connection);
-    query.sql().add(sql);
-    query.exec_sql();
+    test_support::Catalogue(data_folder, catalogue).exec(sql);
 }
 
 class WorkplaceTest : public ProgramTest {

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -57,6 +58,48 @@ std::string catalogue_connection_string(const std::string& catalogue)
     if (!server)
         throw std::runtime_error(no_server_reason);
     return install::server_connection_string(server->data_source(), server->user, catalogue);
+}
+
+Rows rows(db::Connection& connection, const std::string& sql)
+{
+    db::Query query(connection);
+    query.sql().add(sql);
+    query.open();
+    Rows out;
+    for (; !query.eof(); query.next()) {
+        std::vector<std::string> row;
+        for (int i = 0; i < query.field_count(); ++i)
+            row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<std::string> sorted_lines(db::Connection& connection, const std::string& sql)
+{
+    std::vector<std::string> out;
+    for (const auto& row : rows(connection, sql)) {
+        std::string line;
+        for (const auto& value : row)
+            line += value + "|";
+        out.push_back(std::move(line));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void exec(db::Connection& connection, const std::string& sql)
+{
+    db::Query query(connection);
+    query.sql().add(sql);
+    query.exec_sql();
+}
+
+Catalogue::Catalogue(const std::filesystem::path& data_folder, const std::string& catalogue)
+    : m_connection("check", data_folder)
+{
+    m_connection.set_connection_string(catalogue_connection_string(catalogue));
+    m_connection.open();
 }
 
 Schema schema_of(const std::filesystem::path& data_folder, const std::string& catalogue)
@@ -120,11 +163,8 @@ void ProgramTest::TearDown()
         std::vector<std::string> made;
         for (; !names.eof(); names.next())
             made.push_back(names.field(0).as_string());
-        for (const auto& name : made) {
-            db::Query drop(server);
-            drop.sql().add("drop database if exists " + db::quote_identifier(name) + " with (force)");
-            drop.exec_sql();
-        }
+        for (const auto& name : made)
+            server.drop_database(name);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "cannot drop the test's databases: " << e.what();
     }

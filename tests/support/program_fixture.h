@@ -1,6 +1,7 @@
 #pragma once
 
 #include "install/installation.h"
+#include "platform/db/connection.h"
 #include "platform/ui/scripted_services.h"
 #include "session/Program.h"
 
@@ -44,6 +45,27 @@ inline constexpr const char* no_server_reason
 // The connection text of a catalogue on the engine the tests run on (the data folder
 // matters only to the embedded store).
 std::string catalogue_connection_string(const std::string& catalogue);
+
+// Every row of a statement, each value as text and NULL as "<null>".
+using Rows = std::vector<std::vector<std::string>>;
+Rows rows(db::Connection& connection, const std::string& sql);
+// The rows each joined into one line ("a|b|") and sorted, so that whole tables compare
+// whatever order an engine returns them in.
+std::vector<std::string> sorted_lines(db::Connection& connection, const std::string& sql);
+void exec(db::Connection& connection, const std::string& sql);
+
+// A catalogue of an installation on a connection of its own, beside the program's.
+class Catalogue final {
+public:
+    Catalogue(const std::filesystem::path& data_folder, const std::string& catalogue);
+    db::Connection& connection() { return m_connection; }
+    Rows rows(const std::string& sql) { return test_support::rows(m_connection, sql); }
+    std::vector<std::string> sorted_lines(const std::string& sql) { return test_support::sorted_lines(m_connection, sql); }
+    void exec(const std::string& sql) { test_support::exec(m_connection, sql); }
+
+private:
+    db::Connection m_connection;
+};
 
 // Tables and their columns in order, per catalogue of a data folder.
 using Schema = std::map<std::string, std::vector<std::string>>;

@@ -12,32 +12,14 @@
 
 namespace voucher_test {
 
-using Rows = std::vector<std::vector<std::string>>;
+using test_support::Rows;
 
 inline const std::string kYes = "بلي";
 
 // Reads and writes the tables through a program's own connection.
-inline Rows rows(Program& prog, const std::string& sql)
-{
-    db::Query query(prog.dmHoruf.ADOConnection);
-    query.sql().add(sql);
-    query.open();
-    Rows out;
-    for (; !query.eof(); query.next()) {
-        std::vector<std::string> row;
-        for (int i = 0; i < query.field_count(); ++i)
-            row.push_back(query.field(i).is_null() ? "<null>" : query.field(i).as_string());
-        out.push_back(row);
-    }
-    return out;
-}
+inline Rows rows(Program& prog, const std::string& sql) { return test_support::rows(prog.dmHoruf.ADOConnection, sql); }
 
-inline void exec(Program& prog, const std::string& sql)
-{
-    db::Query query(prog.dmHoruf.ADOConnection);
-    query.sql().add(sql);
-    query.exec_sql();
-}
+inline void exec(Program& prog, const std::string& sql) { test_support::exec(prog.dmHoruf.ADOConnection, sql); }
 
 // The user at voucher entry, with nothing but the keyboard.
 class Typist final {

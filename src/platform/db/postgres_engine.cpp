@@ -517,7 +517,27 @@ void PostgresEngine::create_database(const std::string& catalogue)
 
 void PostgresEngine::drop_by_name(const std::string& name)
 {
-    maintenance().exec("drop database if exists " + quote_identifier(name) + " with (force)");
+    // Forcing ends only the sessions of roles this login may signal; the server's own
+    // vacuum worker is not one of them and makes it fail, while a plain drop makes that
+    // worker give way but fails on any session still connected. Between them, one wins.
+    const std::string drop = "drop database if exists " + quote_identifier(name);
+    constexpr int attempts = 10;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            maintenance().exec(drop + " with (force)");
+            return;
+        } catch (const DbError& e) {
+            if (e.code() != sqlstate_code("42501") || attempt == attempts)
+                throw;
+        }
+        try {
+            maintenance().exec(drop);
+            return;
+        } catch (const DbError& e) {
+            if (e.code() != sqlstate_code("55006") || attempt == attempts)
+                throw;
+        }
+    }
 }
 
 void PostgresEngine::copy_database(const std::string& from, const std::string& to)
