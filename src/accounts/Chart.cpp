@@ -1,4 +1,5 @@
 #include "accounts/Chart.h"
+#include "session/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,16 +9,10 @@ namespace chart {
 
 namespace {
 
+// Codes are at most 18 digits: more would not fit a 64-bit number.
 bool all_digits(const std::string& s)
 {
-    return !s.empty() && s.size() <= 18 && std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
-}
-
-std::string trimmed(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+    return s.size() <= 18 && text::all_digits(s);
 }
 
 std::vector<Account> read_accounts(db::Query& q)
@@ -71,7 +66,7 @@ std::string level_column(int level)
 
 db::Value code_value(const std::string& text)
 {
-    const std::string t = trimmed(text);
+    const std::string t = text::trim_blanks(text);
     if (!all_digits(t)) return db::Value {};
     return db::Value { static_cast<std::int64_t>(std::stoll(t)) };
 }

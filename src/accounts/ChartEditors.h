@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/utf8.h"
+#include "session/Text.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -17,33 +18,14 @@
 // columns before they reach a statement, and the message boxes of the editors.
 namespace chart_editors {
 
+using forms::refuse_non_digit;
+using text::all_digits;
+using text::trim;
+
 // The widest code an int column holds, typed as digits.
 inline constexpr int int_code_digits = 9;
 inline constexpr std::int64_t int_code_max = 999'999'999;
 inline constexpr int title_length = 150;
-
-inline std::string trim(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// Code boxes take the digits and Backspace; Enter passes on to the box's handler.
-inline bool refuse_non_digit(forms::KeyPressEvent& e)
-{
-    if (e.ch == "\b" || e.ch == "\r" || (e.ch.size() == 1 && e.ch[0] >= '0' && e.ch[0] <= '9')) return false;
-    e.clear();
-    return true;
-}
-
-inline bool all_digits(const std::string& s)
-{
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // A typed code as its column takes it. Pasted letters, a code beyond the column or the
 // code 0 where 0 stands for "none" would corrupt the chart, so they stop the command.

@@ -1,6 +1,7 @@
 #include "accounts/CodedRecords.h"
 
 #include "session/Program.h"
+#include "session/Text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,18 +12,6 @@ const char* const kLogAdded = " اضافه شد";
 const char* const kLogEdited = " ويرايش شد";
 const char* const kLogDeleted = " حذف شد";
 const char* const kTafsilColumn = "t#";
-
-bool is_digits(const std::string& s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::string quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
 
@@ -73,13 +62,6 @@ void CodedRecords::set_up_grid(forms::DBGrid& grid) const
     grid.on_key_down = [](forms::KeyEvent& e) {
         if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
     };
-}
-
-bool CodedRecords::refuse_non_digit(forms::KeyPressEvent& e)
-{
-    if (e.ch == "\b" || e.ch == "\r" || (e.ch.size() == 1 && e.ch[0] >= '0' && e.ch[0] <= '9')) return false;
-    e.clear();
-    return true;
 }
 
 void CodedRecords::walk(forms::Edit& box, forms::Edit& next, bool needs_text)
@@ -164,15 +146,15 @@ void CodedRecords::save()
     forms::Edit* tafsil_edit = tafsil_box();
     const std::string tafsil = tafsil_edit ? tafsil_edit->text() : std::string();
     // A record without a number or a name could never be found again.
-    if (!is_digits(code)) {
+    if (!text::all_digits(code)) {
         code_box().set_focus();
         return;
     }
-    if (trimmed(m_name_box.text()).empty()) {
+    if (text::trim_blanks(m_name_box.text()).empty()) {
         m_name_box.set_focus();
         return;
     }
-    if (!tafsil.empty() && !is_digits(tafsil)) {
+    if (!tafsil.empty() && !text::all_digits(tafsil)) {
         tafsil_edit->set_focus();
         return;
     }
@@ -214,7 +196,7 @@ void CodedRecords::save()
 void CodedRecords::remove()
 {
     const std::string code = code_box().text();
-    if (!is_digits(code)) {
+    if (!text::all_digits(code)) {
         code_box().set_focus();
         return;
     }
@@ -250,7 +232,7 @@ void CodedRecords::reload()
 
 void CodedRecords::code_key_press(forms::KeyPressEvent& e)
 {
-    if (refuse_non_digit(e) || e.ch != "\r") return;
+    if (forms::refuse_non_digit(e) || e.ch != "\r") return;
     e.clear();
     const std::string code = code_box().text();
     if (code.empty()) return;

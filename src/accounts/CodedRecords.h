@@ -58,8 +58,6 @@ public:
                                 forms::Bounds first);
     // The grid over the records with the table's columns; deleting goes through F7 alone.
     void set_up_grid(forms::DBGrid& grid) const;
-    // Code boxes take the digits and Backspace; Enter passes to the box's own handler.
-    static bool refuse_non_digit(forms::KeyPressEvent& e);
     // Enter in box moves to next (only with a text in box when needs_text).
     static void walk(forms::Edit& box, forms::Edit& next, bool needs_text);
 

@@ -80,7 +80,7 @@ void TfrmCust::wire_events()
     CodedRecords::walk(txtAddr, txtDes, false);
     CodedRecords::walk(txtDes, txtTafsil, false);
     txtTafsil.on_key_press = [this](forms::KeyPressEvent& e) {
-        if (CodedRecords::refuse_non_digit(e) || e.ch != "\r") return;
+        if (forms::refuse_non_digit(e) || e.ch != "\r") return;
         e.clear();
         btnSaveClick();
     };

@@ -2,6 +2,7 @@
 
 #include "platform/forms/utf8.h"
 #include "session/Program.h"
+#include "session/Text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,23 +23,9 @@ const char* const kAskDelete = "آيا واقعاً قصد حذف اين مور�
 constexpr int kDesLength = 500;
 constexpr int kCodeLength = 9;
 
-bool refuse_non_digit(forms::KeyPressEvent& e)
-{
-    if (e.ch == "\b" || e.ch == "\r" || (e.ch.size() == 1 && e.ch[0] >= '0' && e.ch[0] <= '9')) return false;
-    e.clear();
-    return true;
-}
-
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 db::Value code_value(const std::string& code)
 {
-    const std::string t = trimmed(code);
+    const std::string t = text::trim(code);
     if (t.empty()) return {};
     return std::int64_t { std::stoll(t) };
 }
@@ -137,7 +124,7 @@ void TfrmDes::close_list()
 
 bool TfrmDes::codes_given() const
 {
-    return !trimmed(txtKNo.text()).empty() && !trimmed(txtMNo.text()).empty();
+    return !text::trim(txtKNo.text()).empty() && !text::trim(txtMNo.text()).empty();
 }
 
 void TfrmDes::init_adoqDes(const std::string& kno, const std::string& mno)
@@ -186,7 +173,7 @@ void TfrmDes::init_boxes_from_kno_or_kname(bool by_name)
 
 void TfrmDes::txtKNoKeyPress(forms::KeyPressEvent& e)
 {
-    if (refuse_non_digit(e) || e.ch != "\r") return;
+    if (forms::refuse_non_digit(e) || e.ch != "\r") return;
     e.clear();
     init_boxes_from_kno_or_kname(false);
 }
@@ -209,7 +196,7 @@ void TfrmDes::cmbKNameKeyPress(forms::KeyPressEvent& e)
 
 void TfrmDes::txtMNoKeyPress(forms::KeyPressEvent& e)
 {
-    if (refuse_non_digit(e) || e.ch != "\r") return;
+    if (forms::refuse_non_digit(e) || e.ch != "\r") return;
     e.clear();
     adoqTemp.close();
     adoqTemp.sql().clear();
@@ -261,10 +248,10 @@ void TfrmDes::memDesKeyPress(forms::KeyPressEvent& e)
 
 void TfrmDes::btnAddClick()
 {
-    const std::string text = trimmed(memDes.text());
+    const std::string text = text::trim(memDes.text());
     // Without both codes the row would belong to no account; without a text it says nothing.
     if (!codes_given()) {
-        (trimmed(txtKNo.text()).empty() ? txtKNo : txtMNo).set_focus();
+        (text::trim(txtKNo.text()).empty() ? txtKNo : txtMNo).set_focus();
         return;
     }
     if (text.empty()) {
@@ -287,15 +274,15 @@ void TfrmDes::btnDelClick()
 {
     if (services().message_box(kAskDelete, "", ui::MessageKind::Confirmation, ui::Buttons::YesNo) != ui::ModalResult::Yes)
         return;
-    const std::string kno = trimmed(txtKNo.text());
-    const std::string mno = trimmed(txtMNo.text());
+    const std::string kno = text::trim(txtKNo.text());
+    const std::string mno = text::trim(txtMNo.text());
     if (kno.empty() || mno.empty()) return;
     adoqTemp.close();
     adoqTemp.sql().clear();
     adoqTemp.sql().add("delete from \"des\" where \"k#\" = :kno and \"m#\" = :mno and \"des\" = :des");
     adoqTemp.param("kno") = code_value(kno);
     adoqTemp.param("mno") = code_value(mno);
-    adoqTemp.param("des") = trimmed(memDes.text());
+    adoqTemp.param("des") = text::trim(memDes.text());
     adoqTemp.exec_sql();
     txtKNo.clear();
     cmbKName.set_text({});

@@ -157,7 +157,7 @@ void TfrmKala::txtDesKeyPress(forms::KeyPressEvent& e)
 
 void TfrmKala::txtTafsilKeyPress(forms::KeyPressEvent& e)
 {
-    if (CodedRecords::refuse_non_digit(e) || e.ch != "\r") return;
+    if (forms::refuse_non_digit(e) || e.ch != "\r") return;
     e.clear();
     btnSaveClick();
 }

@@ -1,6 +1,7 @@
 #include "accounts/PB_Main_Unit.h"
 
 #include "session/Program.h"
+#include "session/Text.h"
 
 #include <array>
 
@@ -28,13 +29,6 @@ const std::array<Column, 12> kColumns = { {
     { "workn", "تلفن محل كار" }, { "homen", "تلفن منزل" }, { "faxn", "دورنگار" }, { "othern", "ساير شماره ها" },
     { "email", "پست الكترونيك" }, { "website", "پايگاه اينترنتي" }, { "post", "عنوان شغلي" }, { "address", "آدرس" },
 } };
-
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -137,7 +131,7 @@ void TfrmPB_Main::btnSearchClick()
     init_adoqPB();
     const char* field = rbFname.checked() ? "fname" : rbCompany.checked() ? "company" : rbName.checked() ? "name" : nullptr;
     if (!field) return;
-    const std::string text = trimmed((rbFname.checked() ? txtFname : rbCompany.checked() ? txtCompany : txtName).text());
+    const std::string text = text::trim_blanks((rbFname.checked() ? txtFname : rbCompany.checked() ? txtCompany : txtName).text());
     if (text.empty()) return;
     const int column = adoqPB.field(field).index();
     adoqPB.set_filter([column, text](const std::vector<db::Value>& row) {

@@ -1,6 +1,7 @@
 #include "accounts/Unit_Unit.h"
 
 #include "session/Program.h"
+#include "session/Text.h"
 
 namespace {
 
@@ -13,13 +14,6 @@ const char* const kExit = " خروج ";
 
 // The width of the unit column.
 constexpr int kUnitLength = 150;
-
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -99,7 +93,7 @@ bool TfrmUnit::unit_exists(const std::string& unit)
 void TfrmUnit::btnSaveClick()
 {
     // A unit of blanks alone would name nothing.
-    const std::string unit = trimmed(txtUnit.text());
+    const std::string unit = text::trim_blanks(txtUnit.text());
     if (unit.empty() || unit_exists(unit)) return;
     adoqTemp.sql().clear();
     adoqTemp.sql().add("insert into \"unit\" (\"unit\") values (:unit)");
@@ -111,7 +105,7 @@ void TfrmUnit::btnSaveClick()
 
 void TfrmUnit::btnDelClick()
 {
-    const std::string unit = trimmed(txtUnit.text());
+    const std::string unit = text::trim_blanks(txtUnit.text());
     if (unit.empty() || !unit_exists(unit)) return;
     adoqTemp.sql().clear();
     adoqTemp.sql().add("delete from \"unit\" where \"unit\" = :unit");

@@ -2,23 +2,12 @@
 
 #include "reports/ReportTexts.h"
 #include "session/ShamsiDate.h"
+#include "session/Text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace report_filter {
-
-namespace {
-
-std::string trimmed(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-}  // namespace
 
 std::string date_mask(const std::string& year_code)
 {
@@ -61,7 +50,7 @@ std::optional<std::string> kol_name(db::Query& query, const std::string& code)
     query.close();
     query.sql().clear();
     query.sql().add("select \"KName\" from \"Kol\" where \"K#\" = :code");
-    const auto t = trimmed(code);
+    const auto t = text::trim_blanks(code);
     if (t.empty() || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     query.param("code") = db::to_int64(db::Value(t));
@@ -84,7 +73,7 @@ int last_year(const std::string& current_year_code)
 void step_year(forms::Edit& box, int delta, const std::string& current_year_code)
 {
     int year = first_year();
-    const auto t = trimmed(box.text());
+    const auto t = text::trim_blanks(box.text());
     if (!t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
         year = std::stoi(t);
     year = std::clamp(year + delta, first_year(), last_year(current_year_code));
@@ -120,8 +109,8 @@ Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::strin
         // Years compare as four-digit years, so that a range reaching 1400 reads right.
         sql.add("and (case when \"hs\".\"syear\" < '50' then '14' else '13' end || \"hs\".\"syear\")"
                 " between :FYear and :UYear");
-        values.emplace_back("FYear", trimmed(f.txtFYear.text()));
-        values.emplace_back("UYear", trimmed(f.txtUYear.text()));
+        values.emplace_back("FYear", text::trim_blanks(f.txtFYear.text()));
+        values.emplace_back("UYear", text::trim_blanks(f.txtUYear.text()));
     }
     sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
     if (f.by_date()) {

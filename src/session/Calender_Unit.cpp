@@ -13,7 +13,6 @@ constexpr int kWeeksShown = 6;  // enough rows for any month starting on any day
 
 TfrmCalender::TfrmCalender(Program& prog)
     : forms::Form(prog.services, "frmCalender")
-    , prog(prog)
 {
     grdDays.set_col_count(kDaysInWeek);
     grdDays.set_fixed_rows(1);

@@ -12,7 +12,4 @@ public:
     forms::StringGrid grdDays { *this, "grdDays" };
 
     void FormCreate();
-
-private:
-    Program& prog;
 };

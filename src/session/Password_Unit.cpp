@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "session/Passwords.h"
 #include "session/Program.h"
+#include "session/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -64,23 +65,11 @@ bool is_digit(const std::string& ch)
     return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
 }
 
-bool is_number(const std::string& text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // User numbers are whole numbers stored as text; anything else never reaches a row.
 void check_user_number(const std::string& user)
 {
-    if (!is_number(user))
+    if (!text::all_digits(user))
         throw db::DbError(db::ErrorKind::Conversion, 0, "'" + user + "' is not a valid user number");
-}
-
-// Boxes of user numbers take the digits, Backspace and Enter; another key is refused.
-void refuse_non_digit(forms::KeyPressEvent& e)
-{
-    if (!is_digit(e.ch) && e.ch != "\b" && e.ch != "\r")
-        e.clear();
 }
 
 bool granted(const std::string& rights, std::size_t position)
@@ -516,7 +505,7 @@ void TfrmPassword::btnNoneClick()
 
 void TfrmPassword::txtIDKeyPress(forms::KeyPressEvent& e)
 {
-    refuse_non_digit(e);
+    forms::refuse_non_digit(e);
     if (e.ch != "\r")
         return;
     e.clear();
@@ -635,7 +624,7 @@ void TfrmPassword::btnDelClick()
 
 void TfrmPassword::txtdIDKeyPress(forms::KeyPressEvent& e)
 {
-    refuse_non_digit(e);
+    forms::refuse_non_digit(e);
     if (e.ch != "\r")
         return;
     e.clear();
@@ -645,7 +634,7 @@ void TfrmPassword::txtdIDKeyPress(forms::KeyPressEvent& e)
 
 void TfrmPassword::txtvIDKeyPress(forms::KeyPressEvent& e)
 {
-    refuse_non_digit(e);
+    forms::refuse_non_digit(e);
     if (e.ch != "\r")
         return;
     e.clear();

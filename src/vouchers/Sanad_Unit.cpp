@@ -6,6 +6,7 @@
 #include "platform/forms/utf8.h"
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
+#include "session/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,13 +32,6 @@ const char* const kFields[14] = { "rno", "k#", "m#", "t#1", "t#2", "t#3", "t#4",
 std::string detail_field(int level) { return "t#" + std::to_string(level); }
 
 bool is_digit_char(const std::string& ch) { return ch.size() == 1 && std::isdigit(static_cast<unsigned char>(ch[0])); }
-
-std::string trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 // A whole number with leading blanks allowed, as the date test reads month and day.
 std::optional<int> read_number(const std::string& s)
@@ -656,7 +650,7 @@ void TfrmSanad::write_row_code(const std::string& field, const std::string& code
 std::string TfrmSanad::cell(const std::string& field)
 {
     if (!adoqbs.active() || adoqbs.is_empty()) return {};
-    return trim(adoqbs.field(field).as_string());
+    return text::trim(adoqbs.field(field).as_string());
 }
 
 void TfrmSanad::set_cell(const std::string& field, db::Value value)
@@ -1328,7 +1322,7 @@ void TfrmSanad::enter_walk()
                 dialog.mmoDes.clear();
                 dialog.show_modal();
                 s1 = dialog.mskDate.text();
-                s2 = trim(dialog.mmoDes.text());
+                s2 = text::trim(dialog.mmoDes.text());
                 m_followup_ran = true;
             }
         }

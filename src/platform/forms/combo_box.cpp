@@ -137,7 +137,7 @@ void ComboBox::key_press_event(KeyPressEvent& e)
 {
     if (m_style == ComboStyle::DropDown) {
         if (read_only()) return;
-        const bool printable = !e.ch.empty() && !(e.ch.size() == 1 && static_cast<unsigned char>(e.ch[0]) < 0x20);
+        const bool printable = !e.ch.empty() && !is_control_char(e.ch);
         Edit::key_press_event(e);
         if (m_auto_complete && printable && m_sel_length == 0 && m_sel_start == length()) complete_from_items();
         int index = m_items.index_of(m_text);
@@ -148,7 +148,7 @@ void ComboBox::key_press_event(KeyPressEvent& e)
         return;
     }
     // A list-only box jumps to the next item that starts with the typed character.
-    if (e.ch.empty() || (e.ch.size() == 1 && static_cast<unsigned char>(e.ch[0]) < 0x20)) return;
+    if (e.ch.empty() || is_control_char(e.ch)) return;
     auto lower = [](std::string s) {
         for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return s;

@@ -340,7 +340,7 @@ void DBGrid::key_press_event(KeyPressEvent& e)
         write_editor();
         return;
     }
-    if (e.ch.size() == 1 && static_cast<unsigned char>(e.ch[0]) < 0x20) return;
+    if (is_control_char(e.ch)) return;
     const bool fresh = !m_editor_open;
     begin_edit();
     // The first character typed replaces the cell, as the editor opens with all selected.

@@ -6,10 +6,6 @@
 
 namespace forms {
 
-namespace {
-bool is_control_char(const std::string& ch) { return ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 0x20; }
-}  // namespace
-
 Edit::Edit(Container& parent, std::string name) : Control(parent, std::move(name)) {}
 
 void Edit::set_text(std::string text, AllowCallback allow)

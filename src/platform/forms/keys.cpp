@@ -141,4 +141,13 @@ std::optional<std::string> char_for_key(Key key, Shift shift)
     return std::nullopt;
 }
 
+bool is_control_char(std::string_view ch) { return ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 0x20; }
+
+bool refuse_non_digit(KeyPressEvent& e)
+{
+    if (e.ch == "\b" || e.ch == "\r" || (e.ch.size() == 1 && e.ch[0] >= '0' && e.ch[0] <= '9')) return false;
+    e.clear();
+    return true;
+}
+
 }  // namespace forms

@@ -41,6 +41,11 @@ struct KeyPressEvent {
     void clear() { ch.clear(); }
     bool cleared() const { return ch.empty(); }
 };
+// Enter, Backspace, Escape and the other characters below the blank: keys, not text.
+bool is_control_char(std::string_view ch);
+// Code boxes take only the digits 0 to 9 and Backspace; Enter passes on to the box's own
+// handler. True when the key was refused (and swallowed).
+bool refuse_non_digit(KeyPressEvent& e);
 
 enum class MouseButton { Left, Right, Middle };
 

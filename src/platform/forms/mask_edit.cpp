@@ -154,7 +154,7 @@ void MaskEdit::key_press_event(KeyPressEvent& e)
         changed_by_user();
         return;
     }
-    if (e.ch.size() == 1 && static_cast<unsigned char>(e.ch[0]) < 0x20) return;
+    if (is_control_char(e.ch)) return;
 
     int pos = m_sel_start;
     if (m_sel_length > 0) clear_range(m_sel_start, m_sel_length);
