@@ -171,6 +171,11 @@ bool Connection::database_exists(const std::string& catalogue)
     return server().database_exists(catalogue);
 }
 
+void Connection::analyze()
+{
+    engine().analyze();
+}
+
 void Connection::create_table(const TableDef& table)
 {
     engine().create_table(table);

@@ -57,6 +57,8 @@ public:
     std::vector<std::string> column_names(const std::string& table);
     std::vector<std::string> table_names();   // user tables of the current database
     bool database_exists(const std::string& catalogue);
+    // Gathers the planner's statistics of the current database (after a bulk fill).
+    void analyze();
 
     // Schema changes in the engine's own dialect.
     void create_table(const TableDef& table);

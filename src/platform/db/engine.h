@@ -64,6 +64,11 @@ public:
     // The user tables of the current database, the engine's own bookkeeping left out.
     virtual std::vector<std::string> table_names();
     virtual bool database_exists(const std::string& catalogue) = 0;
+    // Forget what is known of the tables: another session may have changed them.
+    virtual void schema_changed() {}
+    // Gathers the statistics the planner chooses its paths by (after a bulk fill or a
+    // restore; the server also keeps them up by itself, the embedded store does not).
+    virtual void analyze() = 0;
 
     virtual void create_table(const TableDef& table) = 0;
     virtual void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) = 0;

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <system_error>
@@ -20,10 +21,9 @@ namespace {
 // The server's own database, always there, for the statements about whole databases.
 constexpr const char* maintenance_database = "postgres";
 constexpr std::size_t longest_name = 63;
-// One key for the whole database: transactions take it first, so that two workstations
-// drawing the next number wait for each other, as the embedded store's write lock makes them.
-constexpr const char* transaction_lock = "select pg_advisory_xact_lock(1986358381)";
-constexpr const char* transaction_wait = "set local lock_timeout = '10s'";
+// One key for the whole database (see transaction_start): transactions take it first, so
+// that two workstations drawing the next number wait for each other, as the embedded
+// store's write lock makes them.
 
 std::string type_sql(const ColumnDef& c)
 {
@@ -63,12 +63,21 @@ std::string collation_sql()
 constexpr const char* tinyint_sql = "do $$ begin if to_regtype('tinyint') is null then"
                                     " create domain tinyint as smallint; end if; end $$";
 
-// The base table of the current schema that a name means, its own spelling first.
-constexpr const char* table_lookup = "select c.oid, c.relname from pg_catalog.pg_class c"
-                                     " join pg_catalog.pg_namespace n on n.oid = c.relnamespace"
-                                     " where n.nspname = current_schema() and c.relkind in ('r', 'p')"
-                                     " and lower(c.relname::text) = lower($1::text)"
-                                     " order by (c.relname::text = $1::text) desc limit 1";
+// The base table of the current schema that a name means (its own spelling first), with
+// its columns in order and each key column's place in the primary key: all in one trip.
+constexpr const char* table_lookup
+    = "select c.relname, a.attname, array_position(i.indkey::int2[], a.attnum), format_type(a.atttypid, a.atttypmod)"
+      " from (select c.oid, c.relname from pg_catalog.pg_class c"
+      " join pg_catalog.pg_namespace n on n.oid = c.relnamespace"
+      " where n.nspname = current_schema() and c.relkind in ('r', 'p')"
+      " and lower(c.relname::text) = lower($1::text)"
+      " order by (c.relname::text = $1::text) desc limit 1) c"
+      " join pg_catalog.pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"
+      " left join pg_catalog.pg_index i on i.indrelid = c.oid and i.indisprimary"
+      " order by a.attnum";
+
+// Two transaction statements and the lock in one request: begin costs one round trip.
+constexpr const char* transaction_start = "begin; set local lock_timeout = '10s'; select pg_advisory_xact_lock(1986358381)";
 
 // Rewrites the parts of a statement outside literals and quoted identifiers.
 template <typename F> std::string outside_quotes(const std::string& statement, F rewrite)
@@ -161,12 +170,12 @@ void PostgresEngine::open(const std::string& catalogue)
     auto next = std::make_unique<PostgresSession>(m_server, server_name(catalogue), catalogue);
     m_session = std::move(next);
     m_catalogue = catalogue;
-    m_row_keys.clear();
+    m_tables.clear();
 }
 
 void PostgresEngine::close()
 {
-    m_row_keys.clear();
+    m_tables.clear();
     m_session.reset();
     m_maintenance.reset();
     m_catalogue.clear();
@@ -181,55 +190,79 @@ StatementResult PostgresEngine::run(const std::string& statement, const std::vec
 {
     const auto keyword = leading_keyword(statement);
     if (keyword == "create" || keyword == "alter" || keyword == "drop") {
-        m_row_keys.clear();
+        m_tables.clear();
     }
     return session().run(statement, params);
 }
 
-const PostgresEngine::RowKey& PostgresEngine::row_key(const std::string& table)
+const PostgresEngine::TableInfo* PostgresEngine::table_info(const std::string& table)
 {
-    if (auto it = m_row_keys.find(table); it != m_row_keys.end()) {
-        return it->second;
+    auto& s = session();
+    if (s.reconnects() != m_reconnects_seen) {
+        // A restore put another database in place: what was known of it may be stale.
+        m_tables.clear();
+        m_reconnects_seen = s.reconnects();
     }
-    RowKey key;
-    key.table = table;
-    auto found = session().run(table_lookup, { table });
-    if (!found.rows.empty()) {
-        key.table = to_text(found.rows.front()[1]);
-        auto columns = session().run(
-            "select a.attname, format_type(a.atttypid, a.atttypmod) from pg_catalog.pg_index i"
-            " join pg_catalog.pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey)"
-            " where i.indrelid = $1::oid and i.indisprimary order by array_position(i.indkey::int2[], a.attnum)",
-            { found.rows.front()[0] });
-        for (const auto& row : columns.rows) {
-            key.columns.emplace_back(to_text(row[0]), to_text(row[1]));
+    if (auto it = m_tables.find(table); it != m_tables.end()) {
+        return &it->second;
+    }
+    auto found = s.run(table_lookup, { table });
+    if (found.rows.empty()) {
+        return nullptr; // not kept: another workstation may create it
+    }
+    TableInfo info;
+    info.table = to_text(found.rows.front()[0]);
+    std::vector<std::pair<std::int64_t, std::pair<std::string, std::string>>> key;
+    for (const auto& row : found.rows) {
+        info.columns.push_back(to_text(row[1]));
+        if (!is_null(row[2])) {
+            key.emplace_back(to_int64(row[2]), std::make_pair(to_text(row[1]), to_text(row[3])));
         }
     }
-    return m_row_keys.emplace(table, std::move(key)).first->second;
+    std::sort(key.begin(), key.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& k : key) {
+        info.key.push_back(std::move(k.second));
+    }
+    return &m_tables.emplace(table, std::move(info)).first->second;
 }
 
-std::string PostgresEngine::identity_sql(const RowKey& key)
+const PostgresEngine::TableInfo& PostgresEngine::row_key(const std::string& table)
 {
-    if (key.columns.empty()) {
+    if (const auto* info = table_info(table)) {
+        return *info;
+    }
+    // A table the server does not know: the statement itself reports it.
+    m_unknown = TableInfo { table, {}, {} };
+    return m_unknown;
+}
+
+void PostgresEngine::schema_changed()
+{
+    m_tables.clear();
+}
+
+std::string PostgresEngine::identity_sql(const TableInfo& key)
+{
+    if (key.key.empty()) {
         return "ctid::text";
     }
     std::string sql = "json_build_array(";
-    for (std::size_t i = 0; i < key.columns.size(); ++i) {
-        sql += (i ? ", " : "") + quote_identifier(key.columns[i].first);
+    for (std::size_t i = 0; i < key.key.size(); ++i) {
+        sql += (i ? ", " : "") + quote_identifier(key.key[i].first);
     }
     return sql + ")::text";
 }
 
-std::string PostgresEngine::identity_condition(const RowKey& key, int position)
+std::string PostgresEngine::identity_condition(const TableInfo& key, int position)
 {
     const auto p = "$" + std::to_string(position);
-    if (key.columns.empty()) {
+    if (key.key.empty()) {
         return "ctid = " + p + "::tid";
     }
     std::string sql;
-    for (std::size_t i = 0; i < key.columns.size(); ++i) {
-        sql += (i ? " and " : "") + quote_identifier(key.columns[i].first) + " = cast((" + p + "::json ->> "
-            + std::to_string(i) + ") as " + key.columns[i].second + ")";
+    for (std::size_t i = 0; i < key.key.size(); ++i) {
+        sql += (i ? " and " : "") + quote_identifier(key.key[i].first) + " = cast((" + p + "::json ->> "
+            + std::to_string(i) + ") as " + key.key[i].second + ")";
     }
     return sql;
 }
@@ -301,12 +334,12 @@ StatementResult PostgresEngine::read_row(const std::string& table, const Value& 
 void PostgresEngine::begin()
 {
     auto& s = session();
-    s.command("begin");
     try {
-        s.command(transaction_wait);
-        s.command(transaction_lock);
+        s.command(transaction_start);
     } catch (const DbError& e) {
-        s.command("rollback");
+        if (s.in_transaction()) {
+            s.command("rollback");
+        }
         if (e.kind() == ErrorKind::Busy || e.message().find("55P03") != std::string::npos) {
             throw DbError(ErrorKind::Busy, e.code(), "The database is locked by another workstation: " + e.message(),
                 e.statement());
@@ -317,11 +350,20 @@ void PostgresEngine::begin()
 
 void PostgresEngine::commit()
 {
-    session().command("commit");
+    auto& s = session();
+    if (s.transaction_failed()) {
+        // The server would answer the commit with a rollback and call it done.
+        s.command("rollback");
+        m_tables.clear();
+        throw DbError(ErrorKind::Other, 0, "The transaction was rolled back: a statement in it failed: " + s.failure());
+    }
+    s.command("commit");
 }
 
 void PostgresEngine::rollback()
 {
+    // A table created or changed inside the transaction is gone again.
+    m_tables.clear();
     session().command("rollback");
 }
 
@@ -332,23 +374,16 @@ bool PostgresEngine::in_transaction() const
 
 bool PostgresEngine::table_exists(const std::string& table)
 {
-    return !session().run(table_lookup, { table }).rows.empty();
+    return table_info(table) != nullptr;
 }
 
 std::vector<std::string> PostgresEngine::column_names(const std::string& table)
 {
-    auto found = session().run(table_lookup, { table });
-    if (found.rows.empty()) {
+    const auto* info = table_info(table);
+    if (!info) {
         throw DbError(ErrorKind::NoSuchTable, 0, "relation \"" + table + "\" does not exist [42P01]");
     }
-    auto result = session().run("select attname from pg_catalog.pg_attribute where attrelid = $1::oid"
-                                " and attnum > 0 and not attisdropped order by attnum",
-        { found.rows.front().front() });
-    std::vector<std::string> names;
-    for (const auto& row : result.rows) {
-        names.push_back(to_text(row.front()));
-    }
-    return names;
+    return info->columns;
 }
 
 std::vector<std::string> PostgresEngine::table_names()
@@ -363,6 +398,11 @@ std::vector<std::string> PostgresEngine::table_names()
         names.push_back(to_text(row.front()));
     }
     return names;
+}
+
+void PostgresEngine::analyze()
+{
+    session().exec("analyze");
 }
 
 bool PostgresEngine::database_exists(const std::string& catalogue)
@@ -406,7 +446,7 @@ template <typename F> void PostgresEngine::all_or_nothing(F body)
 
 void PostgresEngine::create_table(const TableDef& table)
 {
-    m_row_keys.clear();
+    m_tables.clear();
     std::string sql = "create table " + quote_identifier(table.name) + " (";
     const ColumnDef* identity = nullptr;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
@@ -436,7 +476,7 @@ void PostgresEngine::create_table(const TableDef& table)
 
 void PostgresEngine::add_columns(const std::string& table, const std::vector<ColumnDef>& columns)
 {
-    m_row_keys.clear();
+    m_tables.clear();
     all_or_nothing([&](PostgresSession& s) {
         for (const auto& c : columns) {
             if (c.identity) {
@@ -450,7 +490,7 @@ void PostgresEngine::add_columns(const std::string& table, const std::vector<Col
 void PostgresEngine::add_primary_key(
     const std::string& table, const std::string& key_name, const std::vector<std::string>& columns)
 {
-    m_row_keys.clear();
+    m_tables.clear();
     session().exec("alter table " + quote_identifier(table) + " add constraint " + quote_identifier(key_name)
         + " primary key (" + column_list(columns) + ")");
 }
@@ -477,7 +517,7 @@ std::string PostgresEngine::translate_script(const std::string& script) const
 
 void PostgresEngine::execute_script(const std::string& script)
 {
-    m_row_keys.clear();
+    m_tables.clear();
     const auto translated = translate_script(script);
     all_or_nothing([&](PostgresSession& s) {
         for (const auto& statement : split_statements(translated)) {
@@ -662,6 +702,8 @@ void PostgresEngine::restore_into(const std::string& name, const std::string& ca
                 tool_failure("Cannot restore the database '" + catalogue + "' from '" + file.string() + "'", run));
         }
         add_collation(name, catalogue); // a backup of a database without Persian text lacks it
+        // A restore brings no statistics: the planner would guess until autovacuum came by.
+        PostgresSession(m_server, name, catalogue).exec("analyze");
     } catch (...) {
         drop_by_name(name);
         throw;

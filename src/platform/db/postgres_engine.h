@@ -53,6 +53,7 @@ public:
     std::vector<std::string> column_names(const std::string& table) override;
     std::vector<std::string> table_names(); // overrides the engine's listing once it has one
     bool database_exists(const std::string& catalogue) override;
+    void analyze() override;
 
     void create_table(const TableDef& table) override;
     void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) override;
@@ -71,14 +72,21 @@ public:
     std::string server_name(const std::string& catalogue) const;
     static std::string column_sql(const ColumnDef& column);
 
+    void schema_changed() override;
+    // Requests sent to the server by the current session.
+    std::int64_t round_trips() const { return m_session ? m_session->round_trips() : 0; }
+
 private:
-    struct RowKey {
+    // What the session knows of a table, fetched once: schema changes forget it.
+    struct TableInfo {
         std::string table; // the table's own spelling
-        std::vector<std::pair<std::string, std::string>> columns; // name and type; none: ctid
+        std::vector<std::string> columns;
+        std::vector<std::pair<std::string, std::string>> key; // name and type; none: ctid
     };
-    const RowKey& row_key(const std::string& table);
-    static std::string identity_sql(const RowKey& key);
-    static std::string identity_condition(const RowKey& key, int position);
+    const TableInfo* table_info(const std::string& table); // none: no such table
+    const TableInfo& row_key(const std::string& table);
+    static std::string identity_sql(const TableInfo& key);
+    static std::string identity_condition(const TableInfo& key, int position);
 
     PostgresSession& session();
     // A session on the server's own database, for what concerns whole databases.
@@ -98,7 +106,9 @@ private:
     std::string m_catalogue;
     std::unique_ptr<PostgresSession> m_session;
     std::unique_ptr<PostgresSession> m_maintenance;
-    std::map<std::string, RowKey> m_row_keys; // cleared by every schema change
+    std::map<std::string, TableInfo> m_tables; // cleared by every schema change
+    TableInfo m_unknown;
+    int m_reconnects_seen = 0;
     Value m_moved_from;
     Value m_moved_to;
 };

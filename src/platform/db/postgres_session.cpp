@@ -20,8 +20,6 @@ constexpr Oid float4_oid = 700;
 constexpr Oid float8_oid = 701;
 constexpr Oid numeric_oid = 1700;
 
-constexpr const char* statement_savepoint = "velmoran_statement";
-
 std::string one_line(std::string text)
 {
     for (auto& c : text) {
@@ -180,6 +178,11 @@ bool PostgresSession::in_transaction() const
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
+bool PostgresSession::transaction_failed() const
+{
+    return PQtransactionStatus(m_conn.get()) == PQTRANS_INERROR;
+}
+
 void PostgresSession::check(pg_result* result, const std::string& statement) const
 {
     const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
@@ -208,6 +211,7 @@ void PostgresSession::check(pg_result* result, const std::string& statement) con
 
 void PostgresSession::command(const std::string& statement)
 {
+    ++m_round_trips;
     ResultHandle result(PQexec(m_conn.get(), statement.c_str()));
     check(result.get(), statement);
 }
@@ -240,6 +244,7 @@ PostgresSession::ResultHandle PostgresSession::execute(
     for (std::size_t i = 0; i < params.size(); ++i) {
         values.push_back(std::holds_alternative<std::monostate>(params[i]) ? nullptr : texts[i].c_str());
     }
+    ++m_round_trips;
     return ResultHandle(PQexecParams(m_conn.get(), statement.c_str(), static_cast<int>(params.size()),
         types.empty() ? nullptr : types.data(), values.empty() ? nullptr : values.data(), nullptr, nullptr, 0));
 }
@@ -255,44 +260,38 @@ bool PostgresSession::reconnected_after_loss()
         return false;
     }
     PQsetNoticeProcessor(m_conn.get(), [](void*, const char*) {}, nullptr);
+    ++m_reconnects;
     return true;
 }
 
 StatementResult PostgresSession::run(const std::string& statement, const std::vector<Value>& params)
 {
-    const bool guarded = in_transaction();
-    if (guarded) {
-        command(std::string("savepoint ") + statement_savepoint);
-    }
+    // No savepoint of its own: a statement that fails inside a transaction ends it, and
+    // the unit it belongs to is rolled back as a whole (commit() refuses it).
+    const bool in_unit = in_transaction();
     auto result = execute(statement, params, false);
     auto state = [&] {
         const char* s = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
         return std::string(s ? s : "");
     };
-    if (!guarded && !result && reconnected_after_loss()) {
+    if (!in_unit && !result && reconnected_after_loss()) {
         result = execute(statement, params, false);
-    } else if (!guarded && result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR
+    } else if (!in_unit && result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR
         && (state().rfind("57P", 0) == 0 || state().empty()) && reconnected_after_loss()) {
         result = execute(statement, params, false);
     }
-    // A parameter that nothing around it types ("where :p is null") is taken as text.
-    if (result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR && state() == "42P18") {
-        if (guarded) {
-            command(std::string("rollback to savepoint ") + statement_savepoint);
-        }
+    // A parameter that nothing around it types ("where :p is null") is taken as text;
+    // inside a transaction the first attempt has already ended it.
+    if (!in_unit && result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR && state() == "42P18") {
         result = execute(statement, params, true);
     }
     try {
         check(result.get(), statement);
-    } catch (const DbError&) {
-        if (guarded && PQstatus(m_conn.get()) == CONNECTION_OK) {
-            command(std::string("rollback to savepoint ") + statement_savepoint);
-            command(std::string("release savepoint ") + statement_savepoint);
+    } catch (const DbError& e) {
+        if (in_unit) {
+            m_failure = e.message();
         }
         throw;
-    }
-    if (guarded) {
-        command(std::string("release savepoint ") + statement_savepoint);
     }
 
     StatementResult out;

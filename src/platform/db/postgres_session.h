@@ -3,6 +3,7 @@
 #include "platform/db/engine.h"
 #include "platform/db/error.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,9 @@ struct ServerAddress {
     std::string display() const; // host[:port], for messages
 };
 
-// One libpq session on one database of the server. A statement that fails inside a
-// transaction leaves the transaction usable, as on the embedded store: each runs under
-// a savepoint of its own. Every C call's failure becomes a DbError.
+// One libpq session on one database of the server. A statement is one round trip: a
+// statement that fails inside a transaction ends the transaction, whose unit is then
+// rolled back whole. Every C call's failure becomes a DbError.
 class PostgresSession final {
 public:
     // `database` is the server's name of the catalogue; `catalogue` the name callers use.
@@ -41,9 +42,18 @@ public:
 
     StatementResult run(const std::string& statement, const std::vector<Value>& params = {});
     void exec(const std::string& statement) { run(statement); }
-    // A statement outside the per-statement savepoint: begin, commit, rollback.
+    // A statement without parameters: begin, commit, rollback, settings.
     void command(const std::string& statement);
     bool in_transaction() const;
+    // A transaction that a failed statement has ended: only a rollback is left to it.
+    bool transaction_failed() const;
+    // What ended it: the failed statement's message.
+    const std::string& failure() const { return m_failure; }
+
+    // Requests sent to the server so far, and how often the session found it again
+    // after losing it (a restore ends every session on its database).
+    std::int64_t round_trips() const { return m_round_trips; }
+    int reconnects() const { return m_reconnects; }
 
 private:
     struct Closer {
@@ -63,6 +73,9 @@ private:
     std::string m_catalogue;
     std::string m_server;
     std::unique_ptr<pg_conn, Closer> m_conn;
+    std::int64_t m_round_trips = 0;
+    int m_reconnects = 0;
+    std::string m_failure;
 };
 
 // The server's own number for an SQLSTATE: its five characters, six bits each.

@@ -348,7 +348,16 @@ void Query::open()
     }
     if (last_is_editable) {
         impl.table = table;
-        const auto names = engine.column_names(*table);
+        auto names = engine.column_names(*table);
+        const auto known = [&names](const std::string& c) {
+            return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return os::iequals(n, c); });
+        };
+        if (!std::all_of(impl.columns.begin(), impl.columns.end(), known)) {
+            // A column the session did not know of: another workstation may have added it.
+            // Unless asked again, a typed value in it would never be written.
+            engine.schema_changed();
+            names = engine.column_names(*table);
+        }
         for (const auto& c : impl.columns) {
             const auto it
                 = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return os::iequals(n, c); });

@@ -55,6 +55,35 @@ void remove_quietly(const fs::path& p)
     fs::remove(p, ignored);
 }
 
+// Copies every page of one open database into another in one step: a consistent
+// snapshot of a live database, at the speed of the copy itself.
+void copy_pages(SqliteDatabase& source, SqliteDatabase& target, const std::string& what)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+    if (!backup) {
+        target.check(sqlite3_errcode(target.handle()), what);
+    }
+    const int step = sqlite3_backup_step(backup, -1);
+    const int finish = sqlite3_backup_finish(backup);
+    if (step != SQLITE_DONE) {
+        target.check(step, what);
+    }
+    target.check(finish, what);
+}
+
+// A backup file of a live database: its pages copied unjournalled into a new file, made
+// durable once at the end, with a plain rollback journal so it opens read-only anywhere.
+void page_copy_into(const fs::path& source, const fs::path& target)
+{
+    SqliteDatabase from(source, SqliteDatabase::Mode::ReadWrite);
+    SqliteDatabase to(target, SqliteDatabase::Mode::Create);
+    to.run("pragma journal_mode = off");
+    to.run("pragma synchronous = off");
+    copy_pages(from, to, "backup into " + target.string());
+    to.run("pragma synchronous = full");
+    to.run("pragma journal_mode = delete");
+}
+
 // Copies a live database into a new file with VACUUM INTO: a consistent snapshot.
 void vacuum_into(const fs::path& source, const fs::path& target)
 {
@@ -408,7 +437,7 @@ void SqliteEngine::backup_database(const std::string& catalogue, const fs::path&
     const fs::path part = file.string() + ".part";
     remove_quietly(part);
     try {
-        vacuum_into(source, part);
+        page_copy_into(source, part);
         fs::rename(part, file);
     } catch (const fs::filesystem_error& e) {
         remove_quietly(part);
@@ -451,17 +480,14 @@ void SqliteEngine::restore_database(const std::string& catalogue, const fs::path
 
     // Copying pages into the live file keeps every other session on it consistent: they
     // see the restored content at their next statement.
-    const std::string what = "restore from " + file.string();
-    sqlite3_backup* backup = sqlite3_backup_init(target->handle(), "main", source.handle(), "main");
-    if (!backup) {
-        target->check(sqlite3_errcode(target->handle()), what);
-    }
-    const int step = sqlite3_backup_step(backup, -1);
-    const int finish = sqlite3_backup_finish(backup);
-    if (step != SQLITE_DONE) {
-        target->check(step, what);
-    }
-    target->check(finish, what);
+    copy_pages(source, *target, "restore from " + file.string());
+    // A backup of a book that was never analysed brings no statistics with it.
+    target->run("analyze");
+}
+
+void SqliteEngine::analyze()
+{
+    session().run("analyze");
 }
 
 } // namespace db

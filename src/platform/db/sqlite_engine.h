@@ -43,6 +43,7 @@ public:
     std::vector<std::string> column_names(const std::string& table) override;
     std::vector<std::string> table_names() override;
     bool database_exists(const std::string& catalogue) override;
+    void analyze() override;
 
     void create_table(const TableDef& table) override;
     void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) override;
