@@ -20,6 +20,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <QScreen>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -81,6 +82,30 @@ QSize natural_size(const ControlView& view, int available_width)
 }
 
 bool has_size(const forms::Control& c) { return c.bounds().width > 0 && c.bounds().height > 0; }
+
+// Kinds that grow downwards with their content, so that a height of their own counts.
+bool is_tall(ComponentKind kind)
+{
+    switch (kind) {
+    case ComponentKind::Memo:
+    case ComponentKind::ListBox:
+    case ComponentKind::CheckListBox:
+    case ComponentKind::DBGrid:
+    case ComponentKind::StringGrid:
+    case ComponentKind::Panel:
+    case ComponentKind::GroupBox:
+    case ComponentKind::PageControl:
+    case ComponentKind::Image:
+    case ComponentKind::ReportViewer: return true;
+    default: return false;
+    }
+}
+
+bool has_fill(const forms::Arrangement& a)
+{
+    if (a.fills()) return true;
+    return std::any_of(a.items().begin(), a.items().end(), [](const forms::Arrangement& i) { return has_fill(i); });
+}
 
 bool is_field(ComponentKind kind)
 {
@@ -168,6 +193,7 @@ FormWindow::FormWindow(QtServices& services, forms::Form& form)
         if (c->kind() == ComponentKind::TrayIcon)
             m_trays.push_back(std::make_unique<TrayView>(*this, static_cast<forms::TrayIcon&>(*c)));
     m_building = false;
+    install_layouts();
 
     watch(this);
     m_observer = form.subscribe_all([this](const forms::Component& c, Property p) { model_changed(c, p); });
@@ -275,7 +301,16 @@ void FormWindow::present()
 {
     apply_flags();
     apply_outline();
-    if (m_form.window_state() == forms::WindowState::Normal) {
+    if (m_owner) {
+        winId();
+        m_owner->winId();
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+    } else if (windowHandle()) {
+        windowHandle()->setTransientParent(nullptr);
+    }
+    if (is_arranged(m_form)) {
+        if (m_form.window_state() == forms::WindowState::Normal && !m_placed) place_first_time();
+    } else if (m_form.window_state() == forms::WindowState::Normal) {
         resize(std::max(120, m_form.width()), std::max(80, m_form.height()));
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
@@ -303,10 +338,116 @@ void FormWindow::conceal()
 
 // ---- layout ----
 
+bool FormWindow::is_arranged(const forms::Container& container) const { return container.arrangement() != nullptr; }
+
+void FormWindow::install_layouts()
+{
+    auto install = [this](const forms::Container& container, QWidget* client) {
+        QLayout* layout = make_layout(*container.arrangement());
+        const int top = qobject_cast<QGroupBox*>(client) ? top_inset(client) : kMargin;
+        layout->setContentsMargins(kMargin, top, kMargin, kMargin);
+        client->setLayout(layout);
+    };
+    if (is_arranged(m_form)) install(m_form, m_client);
+    for (const auto& view : m_views)
+        if (auto* inner = dynamic_cast<forms::Container*>(&view->control()); inner && is_arranged(*inner) && view->client())
+            install(*inner, view->client());
+}
+
+QWidget* FormWindow::arranged_widget(const forms::Arrangement& item)
+{
+    ControlView* view = item.control() ? view_of(*item.control()) : nullptr;
+    if (!view) return nullptr;
+    QWidget* widget = view->widget();
+    const forms::Control& control = view->control();
+    // The window's own sizes are the least a control gets; the layout may give it more.
+    if (control.width() > 0) widget->setMinimumWidth(control.width());
+    if (control.height() > 0 && is_tall(control.kind())) widget->setMinimumHeight(control.height());
+    if (item.fills()) widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return widget;
+}
+
+void FormWindow::add_to(QBoxLayout& box, const forms::Arrangement& item)
+{
+    using Kind = forms::Arrangement::Kind;
+    switch (item.kind()) {
+    case Kind::Control:
+        if (QWidget* widget = arranged_widget(item)) box.addWidget(widget, item.fills() ? 1 : 0);
+        break;
+    case Kind::Stretch: box.addStretch(1); break;
+    default: box.addLayout(make_layout(item), has_fill(item) ? 1 : 0); break;
+    }
+}
+
+QLayout* FormWindow::make_layout(const forms::Arrangement& arrangement)
+{
+    using Kind = forms::Arrangement::Kind;
+    if (arrangement.kind() == Kind::Fields) {
+        // Right to left, column 0 stands on the right: each caption on the right of its field.
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(kGap);
+        grid->setVerticalSpacing(kGap);
+        const int per_row = arrangement.per_row();
+        const auto& items = arrangement.items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const int row = static_cast<int>(i) / per_row;
+            const int column = static_cast<int>(i) % per_row * 2;
+            if (forms::Control* caption = arrangement.captions()[i])
+                if (QWidget* widget = arranged_widget(forms::Arrangement(*caption))) grid->addWidget(widget, row, column);
+            if (items[i].kind() == Kind::Control) {
+                if (QWidget* widget = arranged_widget(items[i])) grid->addWidget(widget, row, column + 1);
+            } else {
+                grid->addLayout(make_layout(items[i]), row, column + 1);
+            }
+        }
+        for (int pair = 0; pair < per_row; ++pair) {
+            grid->setColumnStretch(pair * 2 + 1, 1);
+            // Room between one field and the next pair's caption.
+            if (pair > 0) grid->setColumnMinimumWidth(pair * 2, 0);
+        }
+        if (per_row > 1) grid->setHorizontalSpacing(2 * kGap);
+        return grid;
+    }
+    auto* box = new QBoxLayout(arrangement.kind() == Kind::Column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(kGap);
+    if (arrangement.kind() == Kind::Buttons) box->addStretch(1);
+    if (arrangement.kind() == Kind::Control || arrangement.kind() == Kind::Stretch) add_to(*box, arrangement);
+    for (const auto& item : arrangement.items()) add_to(*box, item);
+    return box;
+}
+
 void FormWindow::relayout()
 {
     if (m_building) return;
-    arrange(m_form, m_client, m_client->width());
+    if (!is_arranged(m_form)) {
+        arrange(m_form, m_client, m_client->width());
+        return;
+    }
+    // Inside an arranged window a container without an arrangement of its own places its
+    // children at their bounds; the tab sheets of a page control go with it.
+    for (const auto& view : m_views) {
+        auto* inner = dynamic_cast<forms::Container*>(&view->control());
+        if (!inner || !view->client() || is_arranged(*inner) || view->control().kind() == ComponentKind::TabSheet) continue;
+        if (is_arranged(view->control().parent())) arrange_inside(*inner, *view);
+    }
+}
+
+void FormWindow::place_first_time()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+    if (layout()) layout()->activate();
+    QSize size = sizeHint();
+    if (m_form.size_given()) size = size.expandedTo(QSize(m_form.width(), m_form.height()));
+    size = size.boundedTo(area.size());
+    resize(size);
+    const QRect over = m_owner && m_owner->isVisible() ? m_owner->geometry() : area;
+    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    move(at);
+    m_placed = true;
 }
 
 int FormWindow::arrange(forms::Container& container, QWidget* client, int width)
@@ -383,6 +524,8 @@ int FormWindow::arrange(forms::Container& container, QWidget* client, int width)
         } else if (is_caption_box(*control)) {
             const auto captions = flowing(dynamic_cast<forms::Container&>(*control));
             size = QSize(available, top_inset(widget) + static_cast<int>(captions.size()) * (30 + kGap) + kMargin);
+        } else if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client() && is_arranged(*inner)) {
+            size = widget->sizeHint();
         } else if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client()) {
             widget->resize(available, widget->height());
             size = QSize(available, std::max(40, arrange(*inner, view->client(), available)));
@@ -433,9 +576,10 @@ int FormWindow::arrange(forms::Container& container, QWidget* client, int width)
 
 void FormWindow::arrange_inside(forms::Container& container, ControlView& view)
 {
+    if (is_arranged(container)) return;
     if (view.control().kind() == ComponentKind::PageControl) {
         for (forms::Control* c : container.children())
-            if (c->kind() == ComponentKind::TabSheet)
+            if (c->kind() == ComponentKind::TabSheet && !is_arranged(dynamic_cast<forms::Container&>(*c)))
                 if (ControlView* sheet = view_of(*c))
                     arrange(dynamic_cast<forms::Container&>(*c), sheet->widget(), view.widget()->width() - 4);
         return;
@@ -491,8 +635,11 @@ int FormWindow::page_control_height(forms::PageControl& pages, ControlView& view
     int tallest = 60;
     for (forms::Control* c : pages.children())
         if (c->kind() == ComponentKind::TabSheet)
-            if (ControlView* sheet = view_of(*c))
-                tallest = std::max(tallest, arrange(dynamic_cast<forms::Container&>(*c), sheet->widget(), width - 4));
+            if (ControlView* sheet = view_of(*c)) {
+                auto& inner = dynamic_cast<forms::Container&>(*c);
+                tallest = std::max(tallest, is_arranged(inner) ? sheet->widget()->sizeHint().height()
+                                                               : arrange(inner, sheet->widget(), width - 4));
+            }
     return bar + tallest + 6;
 }
 
@@ -566,7 +713,10 @@ void FormWindow::sync_form(Property property)
         else showNormal();
         break;
     case Property::Bounds:
-        if (m_form.window_state() == forms::WindowState::Normal) {
+        if (is_arranged(m_form)) {
+            if (m_form.window_state() == forms::WindowState::Normal)
+                resize(sizeHint().expandedTo(QSize(m_form.width(), m_form.height())));
+        } else if (m_form.window_state() == forms::WindowState::Normal) {
             resize(std::max(120, m_form.width()), std::max(80, m_form.height()));
             if (m_form.position() == forms::Position::Designed) move(m_form.left(), m_form.top());
         }

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -10,12 +11,15 @@
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QEventLoop;
 class QKeyEvent;
+class QLayout;
 class QMenu;
 class QMenuBar;
 
 namespace forms {
+class Arrangement;
 class Component;
 class PageControl;
 class PopupMenu;
@@ -50,6 +54,9 @@ public:
     // Hides it for the model, ending its modal loop if it has one.
     void conceal();
     void set_modal_loop(QEventLoop* loop) { m_modal_loop = loop; }
+    // The window this one opens over: it is centred on it and, while modal, blocks it.
+    void set_owner(FormWindow* owner) { m_owner = owner; }
+    FormWindow* owner() const { return m_owner; }
 
     // A model entry point run for the user; a failure that escapes the model's own guard
     // goes to the error box.
@@ -70,6 +77,13 @@ protected:
 
 private:
     void build(forms::Container& container, QWidget* parent);
+    // Qt layouts for every container that declares its arrangement.
+    void install_layouts();
+    QLayout* make_layout(const forms::Arrangement& arrangement);
+    void add_to(QBoxLayout& box, const forms::Arrangement& item);
+    QWidget* arranged_widget(const forms::Arrangement& item);
+    bool is_arranged(const forms::Container& container) const;
+    void place_first_time();
     void watch(QWidget* widget);
     void model_changed(const forms::Component& component, forms::Property property);
     void sync_form(forms::Property property);
@@ -99,6 +113,8 @@ private:
     std::map<const forms::Component*, ControlView*> m_by_component;
     std::vector<std::unique_ptr<TrayView>> m_trays;
     QEventLoop* m_modal_loop = nullptr;
+    QPointer<FormWindow> m_owner;
+    bool m_placed = false;
     int m_observer = 0;
     bool m_concealing = false;
     bool m_building = false;

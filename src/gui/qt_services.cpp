@@ -90,11 +90,30 @@ void QtServices::window_activated(FormWindow& window)
     window.dispatch([&] { window.form().activate(); });
 }
 
+void QtServices::forget(forms::Form& form)
+{
+    auto it = m_windows.find(&form);
+    if (it == m_windows.end()) return;
+    if (m_active == it->second.get()) m_active = nullptr;
+    m_windows.erase(it);
+}
+
+FormWindow* QtServices::owner_window() const
+{
+    if (m_active && m_active->isVisible()) return m_active;
+    FormWindow* main = m_main_form ? window_of(*m_main_form) : nullptr;
+    return main && main->isVisible() ? main : nullptr;
+}
+
 ui::ModalResult QtServices::show_modal(forms::Form& form)
 {
     FormWindow& window = attach(form);
     FormWindow* previous = m_active;
-    window.setWindowModality(Qt::ApplicationModal);
+    // Modal to the window it opens over, as on the platform: a window opened modeless from
+    // it, or from any other window, still takes the user's input.
+    FormWindow* owner = owner_window();
+    window.set_owner(owner);
+    window.setWindowModality(Qt::WindowModal);
     window.present();
     QEventLoop loop;
     m_loops.push_back(&loop);
@@ -103,6 +122,7 @@ ui::ModalResult QtServices::show_modal(forms::Form& form)
     window.set_modal_loop(nullptr);
     m_loops.pop_back();
     window.setWindowModality(Qt::NonModal);
+    window.set_owner(nullptr);
     if (window.isVisible()) window.conceal();
     // The window below takes the keyboard back, as on the platform.
     if (previous && previous->form().visible()) {
@@ -112,7 +132,12 @@ ui::ModalResult QtServices::show_modal(forms::Form& form)
     return form.modal_result();
 }
 
-void QtServices::show(forms::Form& form) { attach(form).present(); }
+void QtServices::show(forms::Form& form)
+{
+    FormWindow& window = attach(form);
+    if (!window.isVisible()) window.set_owner(owner_window());
+    window.present();
+}
 
 void QtServices::hide(forms::Form& form)
 {

@@ -44,6 +44,7 @@ public:
     ui::ModalResult show_modal(forms::Form& form) override;
     void show(forms::Form& form) override;
     void hide(forms::Form& form) override;
+    void forget(forms::Form& form) override;
     ui::ModalResult message_box(const std::string& text, const std::string& caption, ui::MessageKind kind,
                                 ui::Buttons buttons) override;
     void show_exception(const std::exception& error) override;
@@ -61,6 +62,8 @@ public:
 
 private:
     std::optional<std::string> file_dialog(const ui::FileDialog& dialog, bool save);
+    // The window a new one opens over: the active one while it shows, else the main one.
+    FormWindow* owner_window() const;
 
     DesktopHandler m_desktop;
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> m_windows;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -164,6 +165,53 @@ TEST_F(Services, ModalFormBlocksTheCallerUntilTheUserClosesIt)
         QTest::keyClick(services.window_of(ask)->widget_of("txtAnswer"), Qt::Key_Escape);
     });
     EXPECT_EQ(ask.show_modal(), ui::ModalResult::Cancel);
+    services.discard_windows();
+}
+
+// As a report opened from the main window while the main window itself was shown modally:
+// the new window takes the user's keys and clicks, while a dialog over the main window
+// still blocks the main window.
+TEST_F(Services, AWindowShownWhileAModalOneIsUpTakesTheUsersInput)
+{
+    TfrmAsk main(services), report(services), dialog(services);
+    for (TfrmAsk* f : {&main, &report, &dialog}) f->create();
+    QString typed_in_report, typed_in_blocked_main;
+    gui_test::when_modal([&](QWidget*) {
+        report.show();
+        QWidget* box = services.window_of(report)->widget_of("txtAnswer");
+        gui_test::wait_until([&] { return services.window_of(report)->isVisible(); });
+        gui_test::user_click(box);
+        gui_test::user_type(box, "سلام");
+        typed_in_report = QString::fromStdString(report.txtAnswer.text());
+        gui_test::when_modal([&](QWidget* top) {
+            gui_test::user_type(services.window_of(main)->widget_of("txtAnswer"), "x");
+            typed_in_blocked_main = QString::fromStdString(main.txtAnswer.text());
+            gui_test::user_key(top, Qt::Key_Escape);
+        });
+        dialog.show_modal();
+        gui_test::user_key(services.window_of(main), Qt::Key_Escape);
+    });
+    EXPECT_EQ(main.show_modal(), ui::ModalResult::Cancel);
+    EXPECT_EQ(typed_in_report, "سلام");
+    EXPECT_EQ(typed_in_blocked_main, "");
+    services.discard_windows();
+}
+
+// A window made for one use and freed after it closed takes its desktop window with it.
+TEST_F(Services, AOneUseWindowLeavesNoWindowBehind)
+{
+    const auto windows_before = QApplication::topLevelWidgets().size();
+    for (int use = 0; use < 3; ++use) {
+        auto ask = std::make_unique<TfrmAsk>(services);
+        ask->create();
+        gui_test::when_modal([](QWidget* modal) { gui_test::user_key(modal, Qt::Key_Escape); });
+        EXPECT_EQ(ask->show_modal(), ui::ModalResult::Cancel);
+        ask->destroy();
+        EXPECT_EQ(services.window_of(*ask), nullptr);
+        ask.reset();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows_before);
     services.discard_windows();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/forms/arrangement.h"
+
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -19,12 +22,17 @@ public:
     // The control this container is, or nullptr for the form.
     virtual Control* as_control() = 0;
 
+    // How the children stand on screen; without one they stand at their bounds.
+    const Arrangement* arrangement() const { return m_arrangement ? &*m_arrangement : nullptr; }
+    void set_arrangement(Arrangement arrangement) { m_arrangement = std::move(arrangement); }
+
 protected:
     Container() = default;
 
 private:
     friend class Control;
     std::vector<Control*> m_children;   // tab order; declaration order unless changed
+    std::optional<Arrangement> m_arrangement;
 };
 
 }  // namespace forms

@@ -54,6 +54,9 @@ public:
     virtual ModalResult show_modal(forms::Form& form) = 0;
     virtual void show(forms::Form& form) = 0;
     virtual void hide(forms::Form& form) = 0;
+    // The form is about to be freed: whatever the front end keeps of it goes now, while its
+    // controls still exist.
+    virtual void forget(forms::Form&) {}
 
     virtual ModalResult message_box(const std::string& text, const std::string& caption,
                                     MessageKind kind, Buttons buttons) = 0;
