@@ -112,6 +112,7 @@ void Form::destroy()
         if (on_destroy) on_destroy();
     });
     m_created = false;
+    m_services.forget(*this);
 }
 
 void Form::do_show()
@@ -353,6 +354,7 @@ void Form::set_bounds(Bounds b)
 {
     if (m_bounds == b) return;
     bool resized = b.width != m_bounds.width || b.height != m_bounds.height;
+    if (resized) m_size_given = true;
     m_bounds = b;
     changed(Property::Bounds);
     if (resized && on_resize) run_guarded([this] { on_resize(); });

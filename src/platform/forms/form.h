@@ -108,6 +108,8 @@ public:
     void set_width(int v);
     void set_height(int v);
     void set_bounds(Bounds b);
+    // Whether the window was given a size of its own; otherwise it takes its content's.
+    bool size_given() const { return m_size_given; }
 
     // Asks the front end to let the user drag the window (the system move command).
     void start_system_move();
@@ -205,6 +207,7 @@ private:
     Font m_font;
     BidiMode m_bidi_mode = BidiMode::RightToLeft;
     Bounds m_bounds{0, 0, 640, 480};
+    bool m_size_given = false;
     bool m_alpha_blend = false;
     int m_alpha_blend_value = 255;
     std::vector<Point> m_region;
