@@ -1,5 +1,6 @@
 #include "platform/forms/edit_mask.h"
 
+#include "platform/forms/keys.h"
 #include "platform/forms/utf8.h"
 
 #include <cctype>
@@ -53,9 +54,9 @@ bool EditMask::accepts(int position, std::string_view ch) const
     const Position& p = m_positions[static_cast<std::size_t>(position)];
     const bool ascii = ch.size() == 1;
     const unsigned char c = static_cast<unsigned char>(ch[0]);
-    const bool digit = ascii && std::isdigit(c);
-    // Letters beyond ASCII (Persian ones) count as letters.
-    const bool letter = ascii ? std::isalpha(c) != 0 : true;
+    const bool digit = latin_digit(ch).has_value();
+    // Letters beyond ASCII (Persian ones) count as letters; Persian digits are digits.
+    const bool letter = ascii ? std::isalpha(c) != 0 : !digit;
     switch (p.slot) {
     case Slot::Literal: return false;
     case Slot::Digit: return digit;

@@ -27,3 +27,4 @@
 #include "platform/forms/tab_sheet.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/tray_icon.h"
+#include "platform/forms/up_down.h"

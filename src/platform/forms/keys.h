@@ -41,10 +41,14 @@ struct KeyPressEvent {
     void clear() { ch.clear(); }
     bool cleared() const { return ch.empty(); }
 };
-// Enter, Backspace, Escape and the other characters below the blank: keys, not text.
+// Enter, Backspace, Escape, the other characters below the blank and DEL: keys, not text.
 bool is_control_char(std::string_view ch);
-// Code boxes take only the digits 0 to 9 and Backspace; Enter passes on to the box's own
-// handler. True when the key was refused (and swallowed).
+// The Latin digit "0" to "9" of a digit typed on any keyboard layout: Latin, Persian
+// (U+06F0 to U+06F9) or Arabic-Indic (U+0660 to U+0669); nothing for any other character.
+std::optional<std::string> latin_digit(std::string_view ch);
+// Code and number boxes take only digits (a Persian one arrives as its Latin digit) and
+// Backspace; Enter passes on to the box's own handler. True when the key was refused (and
+// swallowed).
 bool refuse_non_digit(KeyPressEvent& e);
 
 enum class MouseButton { Left, Right, Middle };

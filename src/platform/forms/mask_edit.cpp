@@ -8,6 +8,8 @@ MaskEdit::MaskEdit(Container& parent, std::string name) : Edit(parent, std::move
 
 void MaskEdit::set_edit_mask(const std::string& mask)
 {
+    // Windows set their mask again on every activation: the same mask keeps what was typed.
+    if (mask == m_mask.source()) return;
     m_mask = EditMask(mask);
     m_cells.assign(static_cast<std::size_t>(m_mask.size()), std::string());
     m_text.clear();
@@ -155,25 +157,28 @@ void MaskEdit::key_press_event(KeyPressEvent& e)
         return;
     }
     if (is_control_char(e.ch)) return;
+    const std::string ch = latin_digit(e.ch).value_or(e.ch);
 
     int pos = m_sel_start;
-    if (m_sel_length > 0) clear_range(m_sel_start, m_sel_length);
+    const bool replacing = m_sel_length > 0;
+    if (replacing) clear_range(m_sel_start, m_sel_length);
     m_sel_length = 0;
-    // Typing the fixed character itself steps over it.
-    if (pos < m_mask.size()) {
+    // Typing the fixed character itself steps over it; over a selection the key is the
+    // first of what replaces it, even when it equals the fixed character there.
+    if (!replacing && pos < m_mask.size()) {
         const auto& p = m_mask.positions()[static_cast<std::size_t>(pos)];
-        if (p.slot == EditMask::Slot::Literal && p.literal == e.ch) {
+        if (p.slot == EditMask::Slot::Literal && p.literal == ch) {
             m_sel_start = pos + 1;
             changed(Property::Selection);
             return;
         }
     }
     int target = next_free(pos);
-    if (target < 0 || !m_mask.accepts(target, e.ch)) {
+    if (target < 0 || !m_mask.accepts(target, ch)) {
         changed(Property::Text);   // a cleared selection shows even when the key is refused
         return;
     }
-    m_cells[static_cast<std::size_t>(target)] = e.ch;
+    m_cells[static_cast<std::size_t>(target)] = ch;
     int after = next_free(target + 1);
     m_sel_start = after < 0 ? m_mask.size() : after;
     changed_by_user();

@@ -13,7 +13,7 @@ public:
     ComponentKind kind() const override { return ComponentKind::MaskEdit; }
 
     const std::string& edit_mask() const { return m_mask.source(); }
-    void set_edit_mask(const std::string& mask);   // clears the box
+    void set_edit_mask(const std::string& mask);   // a different mask clears the box
     const EditMask& mask() const { return m_mask; }
 
     // Fixed characters (when saved) and typed ones, unfilled positions as blanks:

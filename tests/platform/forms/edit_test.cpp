@@ -34,6 +34,7 @@ TEST_F(Edits, MaskEditTypingAndReading)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask + " typed " + c.typed);
         form.mskDate.set_edit_mask(c.mask);
+        form.mskDate.set_text("");
         form.mskDate.set_focus();
         form.mskDate.set_sel_start(0);
         form.type_text(c.typed);
@@ -58,6 +59,130 @@ TEST_F(Edits, MaskEditSetTextAndEnteringSelectsAll)
     EXPECT_FALSE(form.mskDate.is_complete());
     form.type_text("20304");
     EXPECT_TRUE(form.mskDate.is_complete());
+}
+
+TEST_F(Edits, TypingOverAWholeSelectionStartsAtTheFirstFreePosition)
+{
+    // The fiscal year "05" fixes the first two positions; its "0" is also a digit typed.
+    const std::string year05 = "!\\0\\5/99/00;1;_";
+    struct Case {
+        std::string typed, text;
+    };
+    const Case cases[] = {
+        {"0925", "05/09/25"},
+        {"1231", "05/12/31"},
+        {"\u06F0\u06F9\u06F2\u06F5", "05/09/25"},   // Persian digits are the same digits
+        {"\u0660\u0669\u0662\u0665", "05/09/25"},   // and so are the Arabic-Indic ones
+        {"5a/7", "05/57/  "},   // a letter and the fixed character are refused in place
+    };
+    form.mskDate.set_edit_mask(year05);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        form.mskDate.set_text("05/11/22");
+        form.mskDate.set_focus();   // entering selects the whole text
+        form.type_text(c.typed);
+        EXPECT_EQ(form.mskDate.text(), c.text);
+        form.txtA.set_focus();
+    }
+
+    // Without a selection, typing the fixed character still steps over it.
+    form.mskDate.set_text("");
+    form.mskDate.set_focus();
+    form.mskDate.set_sel_start(0);
+    form.type_text("012");
+    EXPECT_EQ(form.mskDate.text(), "05/12/  ");
+}
+
+TEST_F(Edits, TheSameMaskAgainKeepsTheTextAnotherClearsIt)
+{
+    const std::string mask = "!\\0\\5/99/00;1;_";
+    form.mskDate.set_edit_mask(mask);
+    form.mskDate.set_text("05/01/02");
+    form.mskDate.set_edit_mask(mask);   // as a window does each time it is activated
+    EXPECT_EQ(form.mskDate.text(), "05/01/02");
+    form.mskDate.set_edit_mask("!\\0\\6/99/00;1;_");
+    EXPECT_EQ(form.mskDate.text(), "06/  /  ");
+}
+
+TEST_F(Edits, ControlCharactersAreNeverStored)
+{
+    form.txtA.set_focus();
+    form.type_text("a\x7f" "b\x01\x1f" "c");
+    EXPECT_EQ(form.txtA.text(), "abc");
+    form.mskDate.set_edit_mask("ccc;1;_");   // any character, but no control one
+    form.mskDate.set_focus();
+    form.type_text("\x7f" "x");
+    EXPECT_EQ(form.mskDate.text(), "x  ");
+}
+
+TEST_F(Edits, DigitBoxesTakeEveryLayoutsDigitsAndRefuseTheRest)
+{
+    // A code or number box: the window's filter, then the box.
+    form.txtA.on_key_press = [](KeyPressEvent& e) { refuse_non_digit(e); };
+    struct Case {
+        std::string typed, text;
+    };
+    const Case cases[] = {
+        {"0123456789", "0123456789"},
+        {"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9", "0123456789"},
+        {"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669", "0123456789"},
+        {"1.5", "15"},   // the decimal point is refused: the box keeps only what it takes
+        {"12a%' or 1=1", "1211"},
+        {"\u0661\u06F2 3\u0665", "1235"},
+        {"12\b3", "13"},   // Backspace still edits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        form.txtA.set_text("");
+        form.txtA.set_focus();
+        form.type_text(c.typed);
+        EXPECT_EQ(form.txtA.text(), c.text);
+        form.txtB.set_focus();
+    }
+
+    KeyPressEvent enter{"\r"};
+    EXPECT_FALSE(refuse_non_digit(enter));   // Enter goes on to the box's own handler
+    EXPECT_EQ(enter.ch, "\r");
+    KeyPressEvent point{"."};
+    EXPECT_TRUE(refuse_non_digit(point));
+    EXPECT_TRUE(point.cleared());
+}
+
+TEST_F(Edits, UpDownStepsItsBoxWithinItsRange)
+{
+    UpDown updown{form, "UpDown1"};
+    updown.set_associate(&form.txtA);
+    updown.set_range(1380, 1406);
+    using Arrow = UpDown::Arrow;
+    struct Case {
+        std::string before;
+        std::vector<Arrow> presses;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"1380", {Arrow::Up, Arrow::Up}, "1382"},
+        {"1381", {Arrow::Down, Arrow::Down, Arrow::Down}, "1380"},   // held at the bounds
+        {"1405", {Arrow::Up, Arrow::Up}, "1406"},
+        {"1399", {Arrow::Up}, "1400"},   // no thousands separator
+        {"", {Arrow::Up}, "1381"},        // a box without a number starts at the bottom
+        {"x", {Arrow::Down}, "1380"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        form.txtA.set_text(c.before);
+        for (Arrow a : c.presses) updown.user_press(a);
+        EXPECT_EQ(form.txtA.text(), c.after);
+    }
+
+    // A disabled box or a hidden up-down does not move.
+    form.txtA.set_text("1390");
+    form.txtA.set_enabled(false);
+    updown.user_press(Arrow::Up);
+    EXPECT_EQ(form.txtA.text(), "1390");
+    form.txtA.set_enabled(true);
+    updown.set_visible(false);
+    updown.user_press(Arrow::Up);
+    EXPECT_EQ(form.txtA.text(), "1390");
 }
 
 TEST_F(Edits, MaxLengthPasswordAndReadOnly)
