@@ -1,81 +1,95 @@
-// The trial balance and the general ledger over a generated book, beside the bare
-// aggregate statement on the same engine. VELMORAN_BENCH_VOUCHERS sets the book's size.
+// The general trial balance and the general ledger over a generated book, each beside its
+// floor on the same engine in the same run: a bare GROUP BY over the lines for the trial
+// balance, the ledger's rows in its order without the joins for the ledger.
+//   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
+//   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
+
+#include "bench_support.h"
 
 #include "install/book.h"
-#include "install/installation.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
-#include "platform/os/paths.h"
 #include "platform/ui/scripted_services.h"
 #include "session/Program.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
-double seconds(const std::function<void()>& fn)
+bench::Sample open_each_time(db::Query& q)
 {
-    const auto started = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return bench::repeat(bench::repetitions(), [&] { q.open(); }, [&] { q.close(); });
 }
 
-}  // namespace
-
-int main()
+void run(const bench::EngineChoice& engine, int vouchers)
 {
-    const char* size = std::getenv("VELMORAN_BENCH_VOUCHERS");
-    const int vouchers = size ? std::atoi(size) : 100000;
-    const auto root = std::filesystem::temp_directory_path() / ("velmoran-report-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    install::Options options;
-    options.root = root;
-    install::make_installation(options);
+    bench::Installation where(engine, "report-bench");
     {
-        db::Connection connection("bench", install::data_folder(root));
-        connection.set_connection_string(install::embedded_connection_string(options.dbname));
-        connection.open();
-        const double took = seconds([&] { install::fill_book(connection, vouchers); });
-        std::cout << "book of " << vouchers << " vouchers filled in " << took << " s\n";
+        db::Connection connection("bench", install::data_folder(where.options().root));
+        connection.set_connection_string(where.connection_string());
+        const double took = bench::seconds([&] {
+            install::fill_book(connection, vouchers);
+            connection.analyze();
+        });
+        std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
     }
 
     ui::ScriptedServices services;
-    Program prog(services, os::resolve_path(root, "Zoda_vusk/Source") / "velmoran");
+    Program prog(services, where.program_path());
     prog.start();
     services.advance(1);
+    db::Connection& book = prog.dmHoruf.ADOConnection;
 
-    db::Query bare(prog.dmHoruf.ADOConnection);
-    bare.sql().add("select \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"hs\", \"bs\""
-                   " where \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\" group by \"bs\".\"k#\"");
-    const double bare_time = seconds([&] { bare.open(); });
-    std::cout << "bare aggregate statement: " << bare_time << " s, " << bare.record_count() << " rows\n";
+    db::Query bare_sum(book);
+    bare_sum.sql().add("select \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by \"bs\".\"k#\"");
+    const auto tb_floor = open_each_time(bare_sum);
 
     TfrmTKol& tkol = prog.frmTKol;
     tkol.show();
     tkol.txtSU.set_text(std::to_string(vouchers));
-    const double tb_time = seconds([&] { tkol.btnShow.click(); });
-    std::cout << "general trial balance, statement and report: " << tb_time << " s, "
-              << prog.frmReport.IRep->rows().rows.size() << " rows, " << prog.frmReport.Viewer.document().pages.size()
-              << " pages\n";
+    const auto tb = bench::repeat(bench::repetitions(), [&] { tkol.btnShow.click(); });
+    db::Query& host = prog.frmReport.adoqTemp;
+    const auto tb_statement = open_each_time(host);
+    std::printf("%-9s trial balance: %d accounts, %zu pages\n", engine.name.c_str(), host.record_count(),
+        prog.frmReport.Viewer.document().pages.size());
 
     TfrmORDaftar& ledger = prog.frmORDaftar;
     ledger.show();
     ledger.txtSU.set_text(std::to_string(vouchers));
     ledger.cmbKno.set_text(ledger.cmbKno.items().empty() ? "0" : ledger.cmbKno.items()[0]);
     ledger.cmbKnoU.set_text(ledger.cmbKno.text());
-    db::Query& host = prog.frmReport.adoqTemp;
-    const double ledger_time = seconds([&] { ledger.btnShowDafKol.click(); });
-    std::cout << "general ledger of account " << ledger.cmbKno.text() << ", statement and report: " << ledger_time
-              << " s, " << host.record_count() << " rows, " << prog.frmReport.Viewer.document().pages.size() << " pages\n";
-    const double reopen = seconds([&] { host.close(); host.open(); });
-    std::cout << "the same ledger statement alone: " << reopen << " s\n";
+    const auto gl = bench::repeat(bench::repetitions(), [&] { ledger.btnShowDafKol.click(); });
+    const auto gl_statement = open_each_time(host);
+    std::printf("%-9s ledger of account %s: %d rows, %zu pages\n", engine.name.c_str(), ledger.cmbKno.text().c_str(),
+        host.record_count(), prog.frmReport.Viewer.document().pages.size());
+
+    db::Query bare_ledger(book);
+    bare_ledger.sql().add("select \"bs\".\"k#\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\", \"bs\".\"syear\"");
+    bare_ledger.sql().add("from \"bs\" where \"bs\".\"k#\" = :k and \"bs\".\"syear\" = :y");
+    bare_ledger.sql().add("order by \"bs\".\"syear\", \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"");
+    bare_ledger.param("k") = db::to_int64(db::Value(ledger.cmbKno.text()));
+    bare_ledger.param("y") = prog.frmMain.strCurrentYear;
+    const auto gl_floor = open_each_time(bare_ledger);
+
+    bench::print(engine.name, "trial balance, statement", tb_statement, "bare group by over bs", tb_floor);
+    bench::print(engine.name, "trial balance, statement and report", tb, "bare group by over bs", tb_floor);
+    bench::print(engine.name, "ledger, statement", gl_statement, "bare ordered select", gl_floor);
+    bench::print(engine.name, "ledger, statement and report", gl, "bare ordered select", gl_floor);
     for (const auto& e : services.errors())
         std::cout << "error: " << e << "\n";
-    std::filesystem::remove_all(root);
-    return services.errors().empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main()
+{
+    const int vouchers = bench::env_int("VELMORAN_BENCH_VOUCHERS", 100000);
+    try {
+        for (const auto& engine : bench::engines())
+            run(engine, vouchers);
+    } catch (const std::exception& e) {
+        std::cerr << "report_bench: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -1,75 +1,73 @@
-// Start-up over a realistic book, and the date helpers every window calls.
-// VELMORAN_BENCH_VOUCHERS sets the size of the book (default 100000 vouchers).
+// Start-up over a generated book up to the login window, the first start of the day (the
+// day's backup is due) apart from the later ones, beside a start whose backup is already
+// taken and beside a plain copy of the database file; then the date helpers every window
+// calls.
+//   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
+//   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
+
+#include "bench_support.h"
 
 #include "install/book.h"
-#include "install/installation.h"
 #include "platform/db/connection.h"
-#include "platform/os/paths.h"
+#include "platform/os/files.h"
 #include "platform/ui/scripted_services.h"
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
 namespace {
 
-class BenchInstallation final {
-public:
-    BenchInstallation()
+namespace fs = std::filesystem;
+
+void start_up(const bench::EngineChoice& engine, int vouchers)
+{
+    bench::Installation where(engine, "startup-bench");
     {
-        const char* size = std::getenv("VELMORAN_BENCH_VOUCHERS");
-        const int vouchers = size ? std::atoi(size) : 100000;
-        m_root = std::filesystem::temp_directory_path() / ("velmoran-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        install::Options options;
-        options.root = m_root;
-        install::make_installation(options);
-
-        db::Connection connection("bench", install::data_folder(m_root));
-        connection.set_connection_string(install::embedded_connection_string(options.dbname));
-        connection.open();
-        const auto started = std::chrono::steady_clock::now();
-        const auto summary = install::fill_book(connection, vouchers);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        std::cerr << "book: " << summary.vouchers << " vouchers, " << summary.lines << " lines in " << took.count()
-                  << " s\n";
+        db::Connection connection("bench", install::data_folder(where.options().root));
+        connection.set_connection_string(where.connection_string());
+        install::fill_book(connection, vouchers);
+        connection.analyze();
     }
-    ~BenchInstallation() { std::filesystem::remove_all(m_root); }
-
-    std::filesystem::path program_path() const { return os::resolve_path(m_root, "Zoda_vusk/Source") / "velmoran"; }
-
-private:
-    std::filesystem::path m_root;
-};
-
-BenchInstallation& installation()
-{
-    static BenchInstallation instance;
-    return instance;
-}
-
-// Program creation with the schema chain, up to the login window on screen.
-void StartUpToLogin(benchmark::State& state)
-{
-    const auto path = installation().program_path();
-    for (auto _ : state) {
-        ui::ScriptedServices services;
-        auto prog = std::make_unique<Program>(services, path);
+    const fs::path enter = os::resolve_path(where.options().root, "Zoda_vusk/Zoda_vusk_Backup/Enter");
+    auto forget_todays_backup = [&] {
+        for (const auto& entry : fs::directory_iterator(enter))
+            fs::remove(entry.path());
+    };
+    std::unique_ptr<Program> prog;
+    ui::ScriptedServices services;
+    auto to_login = [&] {
+        prog = std::make_unique<Program>(services, where.program_path());
         prog->start();
         services.advance(1);
-        benchmark::DoNotOptimize(prog->frmPass.visible());
-        state.PauseTiming();
-        prog.reset();
-        state.ResumeTiming();
+        if (!prog->frmPass.visible())
+            throw std::runtime_error("the login window is not shown");
+    };
+    const int n = bench::repetitions();
+    const auto first = bench::repeat(n, to_login, [&] { prog.reset(); forget_todays_backup(); });
+    const auto later = bench::repeat(n, to_login, [&] { prog.reset(); });
+    prog.reset();
+    if (!services.errors().empty())
+        throw std::runtime_error(services.errors().front());
+    bench::print(engine.name, "first start of the day, to the login", first, "a later start", later);
+
+    if (engine.name == "embedded") {
+        const fs::path file = os::resolve_in_folder(install::data_folder(where.options().root),
+            where.options().dbname + ".db");
+        const fs::path copy = enter / "plain-copy";
+        db::Connection connection("bench", install::data_folder(where.options().root));
+        connection.set_connection_string(where.connection_string());
+        const fs::path backup = enter / "backup.kbf";
+        const auto taken = bench::repeat(n, [&] { connection.backup_database(where.options().dbname, backup); },
+            [&] { fs::remove(backup); });
+        const auto copied = bench::repeat(n, [&] { fs::copy_file(file, copy); }, [&] { fs::remove(copy); });
+        bench::print(engine.name, "the day's backup alone", taken, "a plain copy of the file", copied);
+        std::printf("%-9s database file of %.1f MB\n", engine.name.c_str(), fs::file_size(file) / 1e6);
     }
 }
-BENCHMARK(StartUpToLogin)->Unit(benchmark::kMillisecond);
 
 void PersianDateOfADay(benchmark::State& state)
 {
@@ -95,6 +93,20 @@ void DigitGroups(benchmark::State& state)
 }
 BENCHMARK(DigitGroups);
 
-}  // namespace
+} // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const int vouchers = bench::env_int("VELMORAN_BENCH_VOUCHERS", 100000);
+    try {
+        for (const auto& engine : bench::engines())
+            start_up(engine, vouchers);
+    } catch (const std::exception& e) {
+        std::cerr << "startup_bench: " << e.what() << "\n";
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

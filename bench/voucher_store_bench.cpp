@@ -1,57 +1,145 @@
-// Voucher lines stored through voucher entry's store operations, on the embedded store.
-// VELMORAN_BENCH_LINES sets the number of lines (default 10000), stored as vouchers of
-// 100 lines, each saved under the next number.
+// Vouchers stored through voucher entry's store operations, beside a bare single-row
+// insert into the lines on the same connection (one durable commit, the floor of a line),
+// on an empty book and on a generated one, on every engine there is.
+//   VELMORAN_BENCH_VOUCHERS   vouchers of the filled book (default 100000)
+//   VELMORAN_BENCH_SAVES      vouchers saved per repetition (default 20), of
+//   VELMORAN_BENCH_LINES      lines each (default 2)
+//   VELMORAN_BENCH_REPEAT     repetitions (at least 5)
 
-#include "install/installation.h"
-#include "platform/os/paths.h"
+#include "bench_support.h"
+
+#include "install/book.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
 #include "session/Program.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct Figures {
+    bench::Sample line;  // per line
+    bench::Sample save;  // per voucher's save
+    bench::Sample floor; // per bare insert
+};
+
+Figures measure(const bench::Installation& where, int saves, int lines)
+{
+    ui::ScriptedServices services;
+    Program prog(services, where.program_path());
+    prog.start();
+    prog.frmMain.intLevels = 2;
+    auto& sanad = prog.frmSanad;
+    sanad.show();
+    const std::string date = prog.frmMain.strCurrentYear + "/02/03";
+
+    std::vector<double> line_times, save_times;
+    int typed = 0;
+    auto one_voucher = [&] {
+        const auto number = sanad.txtSno.text();
+        // The window empties the date after each save, as it does for the bookkeeper.
+        sanad.txtDate.set_text(date);
+        for (int i = 0; i < lines; ++i, ++typed) {
+            const bool debit = i % 2 == 0;
+            line_times.push_back(bench::seconds([&] {
+                sanad.write_row_code("k#", debit ? "1111" : "3111");
+                sanad.write_row_code("m#", "1");
+                sanad.adoqbs.field("des").set_value(std::string("line ") + std::to_string(typed));
+                sanad.adoqbs.field("bed").set_value(std::int64_t { debit ? 1000 : 0 });
+                sanad.adoqbs.field("bes").set_value(std::int64_t { debit ? 0 : 1000 });
+                for (int level = 1; level <= 8; ++level)
+                    sanad.write_row_code("t#" + std::to_string(level), "0");
+                sanad.insert_into_bs();
+                sanad.set_next_rno();
+            }));
+        }
+        save_times.push_back(bench::seconds([&] { sanad.btnSave.click(); }));
+        if (sanad.txtSno.text() == number || !services.errors().empty())
+            throw std::runtime_error("voucher " + number + " was not saved: the number did not advance"
+                + (services.errors().empty() ? std::string() : ": " + services.errors().front()));
+    };
+    one_voucher(); // the first learns the tables and fills the caches
+    line_times.clear();
+    save_times.clear();
+
+    Figures out;
+    std::vector<double> lines_per_rep, saves_per_rep;
+    for (int rep = 0; rep < bench::repetitions(); ++rep) {
+        line_times.clear();
+        save_times.clear();
+        for (int v = 0; v < saves; ++v)
+            one_voucher();
+        std::sort(line_times.begin(), line_times.end());
+        std::sort(save_times.begin(), save_times.end());
+        lines_per_rep.push_back(line_times[line_times.size() / 2]);
+        saves_per_rep.push_back(save_times[save_times.size() / 2]);
+    }
+    auto summary = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return bench::Sample { v.front(), v[v.size() / 2] };
+    };
+    out.line = summary(lines_per_rep);
+    out.save = summary(saves_per_rep);
+
+    // The floor: one line written as a bare statement, committed on its own.
+    db::Query bare(prog.dmHoruf.ADOConnection);
+    bare.sql().add("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\",");
+    bare.sql().add("\"t#7\", \"t#8\", \"des\", \"bed\", \"bes\", \"syear\", \"rno\")");
+    bare.sql().add("values (999999, 1111, 1, 0, 0, 0, 0, 0, 0, 0, 0, :des, 1000, 0, :y, :r)");
+    bare.param("y") = prog.frmMain.strCurrentYear;
+    int r = 0;
+    std::vector<double> floor_per_rep;
+    for (int rep = 0; rep < bench::repetitions(); ++rep) {
+        std::vector<double> times;
+        for (int i = 0; i < saves * lines; ++i) {
+            bare.param("des") = std::string("bare ") + std::to_string(r);
+            bare.param("r") = std::int64_t { ++r };
+            times.push_back(bench::seconds([&] { bare.exec_sql(); }));
+        }
+        std::sort(times.begin(), times.end());
+        floor_per_rep.push_back(times[times.size() / 2]);
+    }
+    out.floor = summary(floor_per_rep);
+    db::Query clean(prog.dmHoruf.ADOConnection);
+    clean.sql().add("delete from \"bs\" where \"s#\" = 999999");
+    clean.exec_sql();
+    return out;
+}
+
+} // namespace
 
 int main()
 {
-    const char* size = std::getenv("VELMORAN_BENCH_LINES");
-    const int lines = size ? std::atoi(size) : 10000;
-    constexpr int per_voucher = 100;
-    const auto root = std::filesystem::temp_directory_path() / ("velmoran-voucher-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    install::Options options;
-    options.root = root;
-    install::make_installation(options);
-    {
-        ui::ScriptedServices services;
-        Program prog(services, os::resolve_path(root, "Zoda_vusk/Source") / "velmoran");
-        prog.start();
-        prog.frmMain.intLevels = 2;
-        auto& sanad = prog.frmSanad;
-        sanad.show();
-        sanad.txtDate.set_text(prog.frmMain.strCurrentYear + "/02/03");
-        const auto started = std::chrono::steady_clock::now();
-        for (int i = 0; i < lines; ++i) {
-            const bool debit = i % 2 == 0;
-            sanad.write_row_code("k#", debit ? "1111" : "3111");
-            sanad.write_row_code("m#", "1");
-            sanad.adoqbs.field("des").set_value(std::string("line ") + std::to_string(i));
-            sanad.adoqbs.field("bed").set_value(std::int64_t { debit ? 1000 : 0 });
-            sanad.adoqbs.field("bes").set_value(std::int64_t { debit ? 0 : 1000 });
-            for (int level = 1; level <= 8; ++level) sanad.write_row_code("t#" + std::to_string(level), "0");
-            sanad.insert_into_bs();
-            sanad.set_next_rno();
-            if ((i + 1) % per_voucher == 0) sanad.btnSave.click();
+    const int book = bench::env_int("VELMORAN_BENCH_VOUCHERS", 100000);
+    const int saves = std::max(1, bench::env_int("VELMORAN_BENCH_SAVES", 20));
+    const int lines = std::max(2, bench::env_int("VELMORAN_BENCH_LINES", 2));
+    std::printf("vouchers of %d lines, %d saved per repetition, %d repetitions; times per line, per save, per bare insert\n",
+        lines, saves, bench::repetitions());
+    try {
+        for (const auto& engine : bench::engines()) {
+            bench::Installation empty(engine, "voucher-bench");
+            const Figures on_empty = measure(empty, saves, lines);
+            bench::Installation filled(engine, "voucher-bench");
+            {
+                db::Connection connection("bench", install::data_folder(filled.options().root));
+                connection.set_connection_string(filled.connection_string());
+                const double took = bench::seconds([&] {
+                    install::fill_book(connection, book);
+                    connection.analyze();
+                });
+                std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), book, took);
+            }
+            const Figures on_book = measure(filled, saves, lines);
+            const std::string at = " (" + std::to_string(book) + " vouchers)";
+            bench::print(engine.name, "line stored, empty book", on_empty.line, "bare insert", on_empty.floor);
+            bench::print(engine.name, "line stored" + at, on_book.line, "bare insert", on_book.floor);
+            bench::print(engine.name, "voucher saved" + at, on_book.save, "the save on an empty book", on_empty.save);
         }
-        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - started;
-        if (!services.errors().empty()) {
-            std::cerr << "error: " << services.errors().front() << "\n";
-            return 1;
-        }
-        std::cout << lines << " voucher lines in " << took.count() / 1e6 << " s: " << took.count() / lines
-                  << " us per line (vouchers of " << per_voucher << " lines, saved with F10)\n";
+    } catch (const std::exception& e) {
+        std::cerr << "voucher_store_bench: " << e.what() << "\n";
+        return 1;
     }
-    std::filesystem::remove_all(root);
     return 0;
 }

@@ -140,6 +140,8 @@ create table "hs" (
     "atf" int null
 );
 create index "IX_hs_syear_s" on "hs" ("syear", "s#");
+-- The next reference number is drawn as the year's highest plus one.
+create index "IX_hs_syear_atf" on "hs" ("syear", "atf");
 
 create table "bs" (
     "s#" int null,

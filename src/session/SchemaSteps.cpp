@@ -180,6 +180,29 @@ db::TableDef blist_table()
 
 namespace schema_steps {
 
+void create_missing_indexes(db::Connection& connection)
+{
+    struct Index {
+        const char* name;
+        const char* statement;
+    };
+    static const Index indexes[] = {
+        { "IX_hs_syear_s", "create index \"IX_hs_syear_s\" on \"hs\" (\"syear\", \"s#\")" },
+        { "IX_hs_syear_atf", "create index \"IX_hs_syear_atf\" on \"hs\" (\"syear\", \"atf\")" },
+        { "IX_bs_syear_s", "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")" },
+        { "IX_bs_k_m", "create index \"IX_bs_k_m\" on \"bs\" (\"k#\", \"m#\")" },
+    };
+    bool created = false;
+    for (const auto& index : indexes) {
+        if (connection.index_exists(index.name))
+            continue;
+        connection.execute_script(std::string(index.statement) + ";\n");
+        created = true;
+    }
+    if (created)
+        connection.analyze();
+}
+
 void in_database(db::Connection& connection, const std::string& catalogue, const std::function<void()>& work)
 {
     const std::string previous = connection.database();

@@ -36,6 +36,11 @@ void add_columns(db::Connection& connection, const ColumnRepair& repair);
 void create_table(db::Connection& connection, const db::TableDef& table,
                   const std::vector<std::string>& fills = {});
 
+// The indexes that the vouchers' numbers and lookups are drawn by, on a workplace made
+// before they were part of the template; each start creates what is missing, and
+// gathers the statistics when it created any.
+void create_missing_indexes(db::Connection& connection);
+
 // Column builders in the terms the tables are declared in.
 db::ColumnDef integer(std::string name, bool nullable = true);
 db::ColumnDef tinyint(std::string name, bool nullable = true);

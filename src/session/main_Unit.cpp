@@ -217,6 +217,7 @@ void TfrmMain::run_schema_chain()
     check_if_Company_table_exists();
     check_if_Persons_table_exists();
     check_bs_cheque_number_column();
+    schema_steps::create_missing_indexes(prog.dmHoruf.ADOConnection);
 }
 
 void TfrmMain::greet()

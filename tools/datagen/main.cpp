@@ -1,6 +1,9 @@
-// velmoran_datagen <root> [--vouchers N] [--dbname NAME]
+// velmoran_datagen <root> [--vouchers N] [--dbname NAME] [--server HOST[:PORT] --user LOGIN]
 // Makes an installation at root when it has none and fills its accounting database with a
 // generated book, for trying the program and for measuring it on a realistic amount of data.
+// With --server the book is a database of that server, reached as LOGIN (the password
+// comes from libpq's password file); the rows go in a few large transactions, and the
+// planner's statistics are gathered once they are in.
 #include "install/book.h"
 #include "install/installation.h"
 #include "platform/db/connection.h"
@@ -17,7 +20,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: velmoran_datagen <root> [--vouchers N] [--dbname NAME]\n";
+    std::cerr << "usage: velmoran_datagen <root> [--vouchers N] [--dbname NAME] [--server HOST[:PORT] --user LOGIN]\n";
     return 2;
 }
 
@@ -33,10 +36,18 @@ int main(int argc, char** argv) {
     bool have_root = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--vouchers" || arg == "--dbname") && i + 1 < argc) {
+        if ((arg == "--vouchers" || arg == "--dbname" || arg == "--server" || arg == "--user") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--dbname") {
                 options.dbname = value;
+                continue;
+            }
+            if (arg == "--server") {
+                options.server = value;
+                continue;
+            }
+            if (arg == "--user") {
+                options.sqluser = value;
                 continue;
             }
             try {
@@ -54,23 +65,31 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (!have_root)
+    const bool on_server = options.server != db::embedded_server;
+    if (!have_root || (on_server && options.sqluser.empty()))
         return usage();
 
     try {
         const auto start = std::chrono::steady_clock::now();
         const auto data = install::data_folder(options.root);
-        if (!os::file_exists(os::resolve_in_folder(data, options.dbname + ".db"))) {
+        const bool installed = on_server ? os::file_exists(os::resolve_in_folder(os::resolve_path(options.root,
+                                                                                     "Zoda_vusk/Source"), "Setting.ini"))
+                                         : os::file_exists(os::resolve_in_folder(data, options.dbname + ".db"));
+        if (!installed) {
             std::cout << "making an installation at " << options.root.string() << "\n";
             install::make_installation(options);
         }
         db::Connection connection("datagen", data);
-        connection.set_connection_string(install::embedded_connection_string(options.dbname));
+        connection.set_connection_string(on_server
+                ? install::server_connection_string(options.server, options.sqluser, options.dbname)
+                : install::embedded_connection_string(options.dbname));
         std::cout << "filling " << options.dbname << " with " << vouchers << " vouchers\n";
         const auto summary = install::fill_book(connection, vouchers, [&](int done, int total) {
             std::printf("\r  %d / %d vouchers, %.1f s", done, total, seconds_since(start));
             std::fflush(stdout);
         });
+        // The planner of either engine chooses the reports' paths by these.
+        connection.analyze();
         connection.close();
         std::printf("\n%d general, %d subsidiary and %d detail accounts; %d vouchers (%d incomplete), %lld lines in %.1f s\n",
                     summary.general_accounts, summary.subsidiary_accounts, summary.detail_accounts, summary.vouchers,

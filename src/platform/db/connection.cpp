@@ -166,6 +166,11 @@ std::vector<std::string> Connection::table_names()
     return engine().table_names();
 }
 
+bool Connection::index_exists(const std::string& index)
+{
+    return engine().index_exists(index);
+}
+
 bool Connection::database_exists(const std::string& catalogue)
 {
     return server().database_exists(catalogue);

@@ -56,6 +56,7 @@ public:
     int column_count(const std::string& table);
     std::vector<std::string> column_names(const std::string& table);
     std::vector<std::string> table_names();   // user tables of the current database
+    bool index_exists(const std::string& index);
     bool database_exists(const std::string& catalogue);
     // Gathers the planner's statistics of the current database (after a bulk fill).
     void analyze();

@@ -61,6 +61,8 @@ public:
     // Catalogue probes; table and column names match without regard to ASCII case.
     virtual bool table_exists(const std::string& table) = 0;
     virtual std::vector<std::string> column_names(const std::string& table) = 0;
+    // An index of that exact name in the current database.
+    virtual bool index_exists(const std::string& index) = 0;
     // The user tables of the current database, the engine's own bookkeeping left out.
     virtual std::vector<std::string> table_names();
     virtual bool database_exists(const std::string& catalogue) = 0;

@@ -405,6 +405,15 @@ void PostgresEngine::analyze()
     session().exec("analyze");
 }
 
+bool PostgresEngine::index_exists(const std::string& index)
+{
+    return !session()
+                .run("select 1 from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace"
+                     " where n.nspname = current_schema() and c.relkind = 'i' and c.relname = $1::text",
+                    { index })
+                .rows.empty();
+}
+
 bool PostgresEngine::database_exists(const std::string& catalogue)
 {
     return !maintenance().run("select 1 from pg_catalog.pg_database where datname = $1::text", { server_name(catalogue) })

@@ -51,6 +51,7 @@ public:
 
     bool table_exists(const std::string& table) override;
     std::vector<std::string> column_names(const std::string& table) override;
+    bool index_exists(const std::string& index) override;
     std::vector<std::string> table_names(); // overrides the engine's listing once it has one
     bool database_exists(const std::string& catalogue) override;
     void analyze() override;

@@ -251,6 +251,11 @@ std::vector<std::string> SqliteEngine::table_names()
     return names;
 }
 
+bool SqliteEngine::index_exists(const std::string& index)
+{
+    return !session().run("select 1 from sqlite_master where type = 'index' and name = ?1", { index }).rows.empty();
+}
+
 bool SqliteEngine::database_exists(const std::string& catalogue)
 {
     return fs::is_regular_file(file_of(catalogue));

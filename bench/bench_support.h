@@ -1,0 +1,133 @@
+#pragma once
+
+// What every benchmark here shares: repeated timings, each printed beside its floor, and
+// the engines to run on (the embedded store always; the server that scripts/with-postgres
+// started, when there is one).
+
+#include "install/installation.h"
+#include "platform/db/postgres_engine.h"
+#include "platform/os/paths.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace bench {
+
+struct Sample {
+    double min = 0;     // seconds
+    double median = 0;
+};
+
+inline double seconds(const std::function<void()>& fn)
+{
+    const auto started = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// Runs fn `repetitions` times (prepare, untimed, before each) and keeps the minimum and median.
+inline Sample repeat(int repetitions, const std::function<void()>& fn, const std::function<void()>& prepare = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < std::max(1, repetitions); ++i) {
+        if (prepare)
+            prepare();
+        times.push_back(seconds(fn));
+    }
+    std::sort(times.begin(), times.end());
+    return { times.front(), times[times.size() / 2] };
+}
+
+inline int repetitions()
+{
+    const char* n = std::getenv("VELMORAN_BENCH_REPEAT");
+    return std::max(5, n ? std::atoi(n) : 5);
+}
+
+inline int env_int(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+// One figure beside its floor, in the unit given (scale: per second).
+inline void print(const std::string& engine, const std::string& what, Sample figure, const std::string& floor_name,
+    Sample floor, double scale = 1000, const char* unit = "ms")
+{
+    std::printf("%-9s %-44s min %9.3f %s  median %9.3f %s | %-28s min %9.3f  median %9.3f | ratio %.2f\n",
+        engine.c_str(), what.c_str(), figure.min * scale, unit, figure.median * scale, unit, floor_name.c_str(),
+        floor.min * scale, floor.median * scale, floor.median > 0 ? figure.median / floor.median : 0.0);
+    std::fflush(stdout);
+}
+
+struct EngineChoice {
+    std::string name; // "embedded" or "server"
+    std::string server = ".\\sqlexpress";
+    std::string user;
+};
+
+inline std::vector<EngineChoice> engines()
+{
+    std::vector<EngineChoice> out { { "embedded" } };
+    const char* host = std::getenv("VELMORAN_PG_HOST");
+    const char* user = std::getenv("VELMORAN_PG_USER");
+    if (host && *host && user && *user) {
+        const char* port = std::getenv("VELMORAN_PG_PORT");
+        out.push_back({ "server", std::string(host) + (port && *port ? std::string(":") + port : ""), user });
+    }
+    return out;
+}
+
+// An installation of its own in a temporary folder (and, on the server, databases of its
+// own under a name prefix), removed at the end.
+class Installation final {
+public:
+    Installation(const EngineChoice& engine, const std::string& tag)
+    {
+        static int serial = 0;
+        const std::string id = tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+        m_options.root = std::filesystem::temp_directory_path() / ("velmoran-" + id);
+        std::filesystem::remove_all(m_options.root);
+        if (engine.name == "server") {
+            std::string prefix = "b" + std::to_string(::getpid()) + "_" + std::to_string(serial) + "_";
+            ::setenv(db::PostgresEngine::prefix_variable, prefix.c_str(), 1);
+            m_options.server = engine.server;
+            m_options.sqluser = engine.user;
+        } else {
+            ::unsetenv(db::PostgresEngine::prefix_variable);
+        }
+        install::make_installation(m_options);
+    }
+    ~Installation()
+    {
+        std::filesystem::remove_all(m_options.root);
+        // The server's databases go with the cluster that scripts/with-postgres throws away.
+    }
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+
+    const install::Options& options() const { return m_options; }
+    std::filesystem::path program_path() const
+    {
+        return os::resolve_path(m_options.root, "Zoda_vusk/Source") / "velmoran";
+    }
+    std::string connection_string() const
+    {
+        return m_options.server == ".\\sqlexpress"
+            ? install::embedded_connection_string(m_options.dbname)
+            : install::server_connection_string(m_options.server, m_options.sqluser, m_options.dbname);
+    }
+
+private:
+    install::Options m_options;
+};
+
+} // namespace bench

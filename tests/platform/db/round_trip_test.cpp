@@ -1,0 +1,148 @@
+// What a statement costs on the server, and what a failed statement does to its unit.
+
+#include "db_fixture.h"
+
+namespace db::testing {
+namespace {
+
+class RoundTripTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        exec("create table \"bs\" (\"s#\" int not null, \"des\" varchar(20) null, primary key (\"s#\"))");
+        exec("create table \"log\" (\"id\" int not null, \"what\" varchar(20) not null)");
+    }
+
+    std::int64_t trips()
+    {
+        auto* server = dynamic_cast<PostgresEngine*>(&conn->engine());
+        return server ? server->round_trips() : 0;
+    }
+
+    // Requests the server saw for body; only meaningful on the server.
+    template <typename F> std::int64_t trips_of(F body)
+    {
+        const auto before = trips();
+        body();
+        return trips() - before;
+    }
+
+    bool on_server() const { return GetParam().kind == EngineKind::Postgres; }
+};
+
+TEST_P(RoundTripTest, EveryStatementIsOneRequestOnceTheTableIsKnown)
+{
+    if (!on_server())
+        GTEST_SKIP() << "the server's own behaviour";
+    Query lines(*conn);
+    lines.sql().add("select \"s#\", \"des\" from \"bs\" where \"s#\" > :s");
+    lines.param("s") = std::int64_t { 0 };
+    lines.open(); // the first open learns the table's columns and key
+    EXPECT_EQ(trips_of([&] { lines.close(); lines.open(); }), 1);
+
+    Query insert(*conn);
+    insert.sql().add("insert into \"log\" (\"id\", \"what\") values (:id, 'line')");
+    insert.param("id") = std::int64_t { 1 };
+    const struct {
+        const char* what;
+        std::function<void()> body;
+        std::int64_t expected;
+    } cases[] = {
+        { "begin", [&] { conn->BeginTrans(); }, 1 },
+        { "insert inside the transaction", [&] { insert.exec_sql(); }, 1 },
+        { "reopen inside the transaction", [&] { lines.close(); lines.open(); }, 1 },
+        { "commit", [&] { conn->CommitTrans(); }, 1 },
+        { "probes of a known table", [&] {
+             EXPECT_TRUE(conn->table_exists("BS"));
+             EXPECT_TRUE(conn->column_exists("bs", "DES"));
+             EXPECT_EQ(conn->column_count("bs"), 2);
+         }, 1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trips_of(c.body), c.expected) << c.what;
+
+    // An editable row goes back in one request, with no read of the table's catalogue.
+    lines.close();
+    lines.open();
+    EXPECT_EQ(trips_of([&] {
+        lines.append();
+        lines.field("s#") = std::int64_t { 7 };
+        lines.post();
+    }), 2) << "the insert and the read-back of the stored row";
+}
+
+TEST_P(RoundTripTest, AColumnAddedByAnotherSessionIsWrittenAfterAll)
+{
+    Query lines(*conn);
+    lines.sql().add("select * from \"bs\"");
+    lines.open();
+    auto other = connect("DZoda");
+    exec(*other, "alter table \"bs\" add \"bank\" varchar(20) null");
+
+    lines.close();
+    lines.open();
+    lines.append();
+    lines.field("s#") = std::int64_t { 1 };
+    lines.field("bank") = std::string("melli");
+    lines.post();
+    EXPECT_EQ(to_text(scalar("select \"bank\" from \"bs\" where \"s#\" = 1")), "melli");
+}
+
+TEST_P(RoundTripTest, AFailedStatementTakesItsWholeUnitWithIt)
+{
+    // A line and its log row stand or fall together, whichever of the two fails.
+    const struct {
+        const char* what;
+        const char* line;
+        const char* log;
+    } cases[] = {
+        { "the log row fails", "insert into \"bs\" (\"s#\") values (1)", "insert into \"log\" (\"id\") values (1)" },
+        { "the line fails", "insert into \"bs\" (\"s#\") values (null)",
+          "insert into \"log\" (\"id\", \"what\") values (1, 'line')" },
+    };
+    for (const auto& c : cases) {
+        expect_db_error([&] {
+            Transaction unit(*conn);
+            exec(c.line);
+            exec(c.log);
+            unit.commit();
+        });
+        EXPECT_FALSE(conn->in_transaction()) << c.what;
+        EXPECT_EQ(to_int64(scalar("select count(*) from \"bs\"")), 0) << c.what;
+        EXPECT_EQ(to_int64(scalar("select count(*) from \"log\"")), 0) << c.what;
+    }
+}
+
+TEST_P(RoundTripTest, OnTheServerACommitAfterAFailedStatementIsRefused)
+{
+    if (!on_server())
+        GTEST_SKIP() << "the server's own behaviour";
+    // Going on past a failure must not end in a commit that quietly rolled back.
+    conn->BeginTrans();
+    exec("insert into \"bs\" (\"s#\") values (1)");
+    const auto failed = expect_db_error([&] { exec("insert into \"bs\" (\"s#\") values (1)"); });
+    EXPECT_EQ(failed.kind(), ErrorKind::Constraint);
+    const auto refused = expect_db_error([&] { conn->CommitTrans(); });
+    EXPECT_NE(refused.message().find("duplicate key"), std::string::npos) << refused.message();
+    EXPECT_FALSE(conn->in_transaction());
+    EXPECT_EQ(to_int64(scalar("select count(*) from \"bs\"")), 0);
+}
+
+TEST_P(RoundTripTest, StatisticsAreGathered)
+{
+    for (int i = 1; i <= 50; ++i)
+        exec("insert into \"bs\" (\"s#\") values (" + std::to_string(i) + ")");
+    conn->analyze();
+    const char* stats = GetParam().kind == EngineKind::Sqlite
+        ? "select count(*) from \"sqlite_stat1\" where \"tbl\" = 'bs'"
+        : "select count(*) from pg_stats where tablename = 'bs'";
+    EXPECT_GT(to_int64(scalar(stats)), 0);
+}
+
+DB_ENGINE_SUITE(RoundTripTest);
+
+} // namespace
+} // namespace db::testing
