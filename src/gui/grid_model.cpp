@@ -69,7 +69,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const QPalette palette = QGuiApplication::palette();
     switch (role) {
     case Qt::DisplayRole:
-        return qstr(editor_here ? m_grid.editor_text() : m_grid.cell_text(row, column));
+        return qstr(editor_here ? m_grid.editor_text() : m_grid.display_text(row, column));
     case Qt::BackgroundRole: {
         const auto style = m_grid.cell_style(row, column);
         if (style.selected) return {};

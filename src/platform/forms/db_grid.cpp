@@ -1,6 +1,7 @@
 #include "platform/forms/db_grid.h"
 
 #include "platform/db/query.h"
+#include "platform/forms/display_format.h"
 #include "platform/forms/form.h"
 #include "platform/forms/utf8.h"
 
@@ -50,6 +51,12 @@ void GridColumn::set_color(Color c)
 void GridColumn::set_alignment(Alignment a)
 {
     m_alignment = a;
+    m_grid.column_changed();
+}
+
+void GridColumn::set_display_format(std::string format)
+{
+    m_display_format = std::move(format);
     m_grid.column_changed();
 }
 
@@ -159,6 +166,13 @@ std::string DBGrid::cell_text(int recno, int column) const
     db::Field* field = m_source->find_field(column_field(column));
     if (!field) return {};
     return db::to_text(m_source->value_at(recno, field->index()));
+}
+
+std::string DBGrid::display_text(int recno, int column) const
+{
+    const std::string text = cell_text(recno, column);
+    if (column < 0 || column >= static_cast<int>(m_columns.size())) return text;
+    return format_display(text, m_columns[static_cast<std::size_t>(column)]->display_format());
 }
 
 DrawCellEvent DBGrid::cell_style(int recno, int column) const

@@ -37,6 +37,9 @@ public:
     void set_color(Color c);
     Alignment alignment() const { return m_alignment; }
     void set_alignment(Alignment a);
+    // How the cells show their values ("#,##0" groups the digits); empty shows them as stored.
+    const std::string& display_format() const { return m_display_format; }
+    void set_display_format(std::string format);
     int index() const;
 
 private:
@@ -49,6 +52,7 @@ private:
     bool m_visible = true;
     std::optional<Color> m_color;
     Alignment m_alignment = Alignment::Left;
+    std::string m_display_format;
 };
 
 struct GridOptions {
@@ -112,6 +116,8 @@ public:
     int row() const;
     // Text of a cell as shown (the field's text); "" outside the rows.
     std::string cell_text(int recno, int column) const;
+    // The cell as the user sees it, in its column's display format.
+    std::string display_text(int recno, int column) const;
     // The in-place editor: open while a cell is being typed into.
     bool editing() const { return m_editor_open; }
     const std::string& editor_text() const { return m_editor_text; }

@@ -1,0 +1,30 @@
+#include "vouchers/Sanad_Unit.h"
+
+// The window from top to bottom: the header, the lines taking the room that is left, the
+// account names beside the totals, and the current line's description.
+void TfrmSanad::lay_out()
+{
+    using A = forms::Arrangement;
+    pnlHeader.set_arrangement(A::column({
+        A::fields({ { lblSno, txtSno }, { lblAtf, txtAtf }, { lblSecondary, txtSecondary }, { lblDate, txtDate },
+                    { lblAttach, txtAttach } },
+                  5),
+        A::fields({ { lblSDes, txtSDes } }),
+        pnlEDate,
+        txtSno1,
+    }));
+    pnlEDate.set_arrangement(A::row({ txtCHNo, txtEDate, cmbBank, chkBargashti, A::stretch() }));
+    grpNames.set_arrangement(A::fields({ { lblKol, cmbKol }, { lblMoein, cmbMoein }, { lblT1, cmbT1 }, { lblT2, cmbT2 },
+                                         { lblT3, cmbT3 }, { lblT4, cmbT4 }, { lblT5, cmbT5 }, { lblT6, cmbT6 },
+                                         { lblT7, cmbT7 }, { lblT8, cmbT8 } },
+                                       5));
+    set_arrangement(A::column({
+        pnlHeader,
+        A::fill(DBGrid1),
+        A::row({ A::fill(grpNames),
+                 A::column({ A::row({ lblSide, txtShowDiff, txtShowBes, txtShowBed }), txtHoruf, A::stretch() }) }),
+        A::fields({ { lblDes, txtDes } }),
+        pnlSums,
+        A::buttons({ btnSave, Button1, btnExit }),
+    }));
+}
