@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -718,6 +720,34 @@ private:
     forms::StringGrid& m_grid;
 };
 
+// Two small arrow buttons, one above the other; the model steps the box it drives.
+class UpDownView final : public ControlView {
+public:
+    UpDownView(FormWindow& w, forms::UpDown& c, QWidget* parent) : ControlView(w, c, new QWidget(parent)), m_updown(c)
+    {
+        auto* column = new QVBoxLayout(widget());
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        for (auto arrow : { forms::UpDown::Arrow::Up, forms::UpDown::Arrow::Down }) {
+            auto* button = new QToolButton(widget());
+            button->setArrowType(arrow == forms::UpDown::Arrow::Up ? Qt::UpArrow : Qt::DownArrow);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setAutoRepeat(true);
+            QObject::connect(button, &QToolButton::clicked, button, [this, arrow] {
+                window().dispatch([&] { m_updown.user_press(arrow); });
+            });
+            column->addWidget(button);
+        }
+    }
+    bool clicks_by_mouse() const override { return false; }
+
+protected:
+    void sync_kind(Property) override {}
+
+private:
+    forms::UpDown& m_updown;
+};
+
 // A kind the front end has no widget of its own for yet: its place is kept and framed.
 class PlaceholderView final : public ControlView {
 public:
@@ -773,6 +803,7 @@ std::unique_ptr<ControlView> make_view(FormWindow& window, forms::Control& contr
     case ComponentKind::DBGrid: return std::make_unique<GridView>(window, static_cast<forms::DBGrid&>(control), parent);
     case ComponentKind::StringGrid:
         return std::make_unique<StringGridView>(window, static_cast<forms::StringGrid&>(control), parent);
+    case ComponentKind::UpDown: return std::make_unique<UpDownView>(window, static_cast<forms::UpDown&>(control), parent);
     case ComponentKind::ReportViewer:
         return std::make_unique<ReportViewerView>(window, static_cast<report::Viewer&>(control), parent);
     default: return std::make_unique<PlaceholderView>(window, control, parent);

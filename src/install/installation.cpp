@@ -141,6 +141,8 @@ void make_installation(const Options& options) {
     settings.write_integer("Setting", "version", installed_version);
     settings.write_string("Workplace", "w0", first_workplace_name);
     settings.write_string("Workplace", "d0", options.dbname);
+    // The report heading window offers these; the firm renames or adds to them here.
+    settings.write_string("RepTitles", "1", first_workplace_name);
 }
 
 }  // namespace install

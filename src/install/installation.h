@@ -25,7 +25,8 @@ inline constexpr const char* master_catalogue = "master";
 
 // Lays out root/Zoda_vusk/{Source,Reports,Data,Zoda_vusk_Backup/Enter,Zoda_vusk_Backup/Exit,Attachments},
 // writes Source/Setting.ini (section Setting: computer, dbname, sysid, cheq=0, title, version 527;
-// section Workplace: w0/d0 naming the first workplace) and creates every catalogue in Data/.
+// section Workplace: w0/d0 naming the first workplace; section RepTitles: the preset report
+// headings 1, 2, ...) and creates every catalogue in Data/.
 // On a server (any other than the embedded store) each catalogue is a database there,
 // reached as `sqluser`, and the settings name the server and the login, never a password.
 void make_installation(const Options& options);

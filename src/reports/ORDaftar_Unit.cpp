@@ -4,6 +4,7 @@
 #include "reports/ReportTexts.h"
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
+#include "session/Text.h"
 
 #include <cctype>
 
@@ -69,18 +70,16 @@ void TfrmORDaftar::wire_events()
         if (e.key == forms::Key::Enter) {
             e.clear();
             txtUYear.set_focus();
-        } else if (e.key == forms::Key::Up || e.key == forms::Key::Down) {
-            report_filter::step_year(txtFYear, e.key == forms::Key::Up ? 1 : -1, prog.frmMain.strCurrentYear);
-            e.clear();
+        } else {
+            report_filter::year_key(UpDown1, e);
         }
     };
     txtUYear.on_key_down = [this](forms::KeyEvent& e) {
         if (e.key == forms::Key::Enter) {
             e.clear();
             (filter().by_date() ? static_cast<forms::Edit&>(txtDF) : txtSF).set_focus();
-        } else if (e.key == forms::Key::Up || e.key == forms::Key::Down) {
-            report_filter::step_year(txtUYear, e.key == forms::Key::Up ? 1 : -1, prog.frmMain.strCurrentYear);
-            e.clear();
+        } else {
+            report_filter::year_key(UpDown2, e);
         }
     };
     for (auto* box : { &txtDF, &txtDU })
@@ -92,6 +91,7 @@ void TfrmORDaftar::wire_events()
 void TfrmORDaftar::wire_pair(forms::ComboBox& code, forms::ComboBox& name, bool upper)
 {
     code.on_select = [&code, &name] { name.set_item_index(code.item_index()); };
+    code.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
     name.on_select = [&code, &name] { code.set_item_index(name.item_index()); };
     // Names are kept with Arabic yeh and kaf, whichever the keyboard types.
     name.on_key_press = [](forms::KeyPressEvent& e) {
@@ -157,7 +157,7 @@ bool TfrmORDaftar::name_lookup(forms::ComboBox& name, forms::ComboBox& code)
 FilterBoxes TfrmORDaftar::filter()
 {
     return { TabControl1, pnlSNo, pnlDate, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear,
-             rbtnYearsFU, txtFYear, txtUYear };
+             rbtnYearsFU, txtFYear, txtUYear, UpDown1, UpDown2 };
 }
 
 std::string TfrmORDaftar::calc_s_number()
@@ -205,9 +205,7 @@ void TfrmORDaftar::FormShow()
 
 void TfrmORDaftar::FormActivate()
 {
-    const auto mask = report_filter::date_mask(prog.frmMain.strCurrentYear);
-    txtDF.set_edit_mask(mask);
-    txtDU.set_edit_mask(mask);
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
 }
 
 void TfrmORDaftar::FormClose(forms::CloseAction&)
@@ -225,7 +223,7 @@ void TfrmORDaftar::run(bool aggregated)
     };
     if (const auto w = report_filter::range_warning(filter()))
         return warn(*w);
-    if (cmbKno.text().empty() || cmbKnoU.text().empty()) {
+    if (!text::all_digits(cmbKno.text()) || !text::all_digits(cmbKnoU.text())) {
         warn(report_texts::kLedgerChooseKol);
         focus_selected(cmbKno);
         return;

@@ -38,6 +38,8 @@ public:
     forms::RadioButton rbtnYearsFU { Panel3, "rbtnYearsFU" };
     forms::Edit txtFYear { Panel3, "txtFYear" };
     forms::Edit txtUYear { Panel3, "txtUYear" };
+    forms::UpDown UpDown1 { Panel3, "UpDown1" };
+    forms::UpDown UpDown2 { Panel3, "UpDown2" };
     forms::Button btnShowDafKol { *this, "btnShowDafKol" };
     forms::Button btnTajmii { *this, "btnTajmii" };
     forms::Button Exitt { *this, "Exitt" };

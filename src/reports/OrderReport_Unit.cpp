@@ -12,6 +12,7 @@ TfrmOR::TfrmOR(Program& prog)
     Search1.set_caption(report_texts::kSearch);
     Search1.set_shortcut("F5");
     set_popup_menu(&PopupMenu1);
+    chk4Level.set_caption(report_texts::k4Level);
     for (auto* p : { &pnlSanad, &pnlKS, &pnlKM, &pnlT })
         p->set_visible(false);
     wire_events();

@@ -5,7 +5,6 @@
 #include "session/Text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace report_filter {
 
@@ -51,7 +50,7 @@ std::optional<std::string> kol_name(db::Query& query, const std::string& code)
     query.sql().clear();
     query.sql().add("select \"KName\" from \"Kol\" where \"K#\" = :code");
     const auto t = text::trim_blanks(code);
-    if (t.empty() || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (!text::all_digits(t))
         return std::nullopt;
     query.param("code") = db::to_int64(db::Value(t));
     query.open();
@@ -70,14 +69,22 @@ int last_year(const std::string& current_year_code)
     return std::max(1400, std::stoi(four_digit_year(current_year_code)) + 1);
 }
 
-void step_year(forms::Edit& box, int delta, const std::string& current_year_code)
+bool year_key(forms::UpDown& updown, forms::KeyEvent& e)
 {
-    int year = first_year();
-    const auto t = text::trim_blanks(box.text());
-    if (!t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
-        year = std::stoi(t);
-    year = std::clamp(year + delta, first_year(), last_year(current_year_code));
-    box.set_text(std::to_string(year));
+    if (e.key != forms::Key::Up && e.key != forms::Key::Down)
+        return false;
+    updown.step(e.key == forms::Key::Up ? forms::UpDown::Arrow::Up : forms::UpDown::Arrow::Down);
+    e.clear();
+    return true;
+}
+
+void activate(const FilterBoxes& f, const std::string& current_year_code)
+{
+    const auto mask = date_mask(current_year_code);
+    f.txtDF.set_edit_mask(mask);
+    f.txtDU.set_edit_mask(mask);
+    for (auto* updown : { &f.UpDown1, &f.UpDown2 })
+        updown->set_range(first_year(), last_year(current_year_code));
 }
 
 std::optional<std::string> range_warning(const FilterBoxes& f)
@@ -86,7 +93,8 @@ std::optional<std::string> range_warning(const FilterBoxes& f)
         // The fixed year digits do not count: only what the user typed.
         if (f.txtDF.is_blank() || f.txtDU.is_blank())
             return report_texts::kEnterDate;
-    } else if (f.txtSF.text().empty() || f.txtSU.text().empty()) {
+    } else if (!text::all_digits(f.txtSF.text()) || !text::all_digits(f.txtSU.text())) {
+        // A bound that is no whole number is as good as none: it never reaches the statement.
         return report_texts::kEnterSanads;
     }
     return std::nullopt;
@@ -119,7 +127,6 @@ Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::strin
         values.emplace_back("DU", f.txtDU.text());
     } else {
         sql.add("and \"hs\".\"s#\" between :SF and :SU");
-        // A bound that is not a whole number fails here, before anything runs.
         values.emplace_back("SF", db::to_int64(db::Value(f.txtSF.text())));
         values.emplace_back("SU", db::to_int64(db::Value(f.txtSU.text())));
     }
@@ -178,8 +185,12 @@ void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1,
     f.rbBoth.set_caption(report_texts::kBoth);
     f.rbtnCurrentYear.set_caption(report_texts::kCurrentYear);
     f.rbtnYearsFU.set_caption(report_texts::kYearsFU);
+    for (auto* box : { &f.txtSF, &f.txtSU })
+        box->on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
     f.txtFYear.set_read_only(true);
     f.txtUYear.set_read_only(true);
+    f.UpDown1.set_associate(&f.txtFYear);
+    f.UpDown2.set_associate(&f.txtUYear);
     f.txtFYear.set_text(std::to_string(first_year()));
     f.txtUYear.set_text(std::to_string(first_year()));
 }

@@ -25,6 +25,8 @@ struct FilterBoxes {
     forms::RadioButton& rbtnYearsFU;
     forms::Edit& txtFYear;
     forms::Edit& txtUYear;
+    forms::UpDown& UpDown1;   // drives txtFYear
+    forms::UpDown& UpDown2;   // drives txtUYear
 
     bool by_date() const { return TabControl1.active_page_index() == 1; }
 };
@@ -47,10 +49,16 @@ std::optional<std::string> kol_name(db::Query& query, const std::string& code);
 // The year boxes: a four-digit year from 1380 up to the year after the current one.
 int first_year();
 int last_year(const std::string& current_year_code);
-// Steps a year box by delta within the bounds.
-void step_year(forms::Edit& box, int delta, const std::string& current_year_code);
+// Up and Down in a year box step it through its up-down; true when the key was one of
+// them (and swallowed).
+bool year_key(forms::UpDown& updown, forms::KeyEvent& e);
 
-// The warning of the range boxes of the chosen tab, when one is empty.
+// Every activation: the date boxes get the mask of the current fiscal year and the year
+// up-downs its bounds, so a change of year takes effect at once.
+void activate(const FilterBoxes& f, const std::string& current_year_code);
+
+// The warning of the range boxes of the chosen tab, when one is empty or a voucher bound
+// is not a whole number.
 std::optional<std::string> range_warning(const FilterBoxes& f);
 bool year_chosen(const FilterBoxes& f);
 

@@ -55,5 +55,6 @@ inline constexpr const char* kLedgerShow = " نمايش ";
 inline constexpr const char* kLedgerTajmii = " نمايش تجميعي ";
 inline constexpr const char* kLedgerChooseKol = "مشخصات كل را انتخاب كنيد";
 inline constexpr const char* kCaptionDaftarKol = "گزارش دفتر کل";
+inline constexpr const char* k4Level = "نمايش 4 سطحي اسناد";
 
 }  // namespace report_texts

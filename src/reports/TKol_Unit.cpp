@@ -3,6 +3,7 @@
 #include "reports/ReportTexts.h"
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
+#include "session/Text.h"
 
 TfrmTKol::TfrmTKol(Program& prog)
     : forms::Form(prog.services, "frmTKol")
@@ -62,14 +63,10 @@ void TfrmTKol::wire_events()
     txtDU.on_key_down = last_range_box;
     for (auto* box : { &txtDF, &txtDU })
         box->on_click = [box] { box->select_all(); };
-    for (auto* box : { &txtFYear, &txtUYear })
-        box->on_key_down = [this, box](forms::KeyEvent& e) {
-            if (e.key == forms::Key::Up || e.key == forms::Key::Down) {
-                report_filter::step_year(*box, e.key == forms::Key::Up ? 1 : -1, prog.frmMain.strCurrentYear);
-                e.clear();
-            }
-        };
+    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
+    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
     cmbKno.on_key_down = [this](forms::KeyEvent& e) { cmbKnoKeyDown(e); };
+    cmbKno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
     cmbKno.on_select = [this] { cmbKname.set_item_index(cmbKno.item_index()); };
     cmbKname.on_select = [this] { cmbKno.set_item_index(cmbKname.item_index()); };
 }
@@ -77,7 +74,7 @@ void TfrmTKol::wire_events()
 FilterBoxes TfrmTKol::filter()
 {
     return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
-             txtFYear, txtUYear };
+             txtFYear, txtUYear, UpDown1, UpDown2 };
 }
 
 void TfrmTKol::init_Kcombos()
@@ -97,9 +94,7 @@ void TfrmTKol::FormShow()
 
 void TfrmTKol::FormActivate()
 {
-    const auto mask = report_filter::date_mask(prog.frmMain.strCurrentYear);
-    txtDF.set_edit_mask(mask);
-    txtDU.set_edit_mask(mask);
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
 }
 
 void TfrmTKol::FormClose(forms::CloseAction&)
@@ -138,7 +133,7 @@ bool TfrmTKol::checks_pass(bool subsidiary)
     };
     if (const auto w = report_filter::range_warning(filter()))
         return warn(*w);
-    if (subsidiary && (cmbKno.text().empty() || cmbKname.text().empty()))
+    if (subsidiary && (!text::all_digits(cmbKno.text()) || cmbKname.text().empty()))
         return warn(report_texts::kChooseKol);
     if (!report_filter::year_chosen(filter()))
         return warn(report_texts::kChooseYear);

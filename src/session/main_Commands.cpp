@@ -121,6 +121,7 @@ void TfrmMain::build_commands()
     N115.set_caption("فروش");
     N116.set_caption("فاکتور فروش");
     N118.set_caption("مغايرت بانکي");
+    N58.set_caption("تغيير سربرگ گزارشات");
     N7.set_caption("امكانات");
     N15.set_caption("تغيير سال مالي جاري");
     N16.set_caption("صدور سند افتتاحيه");
@@ -323,6 +324,7 @@ void TfrmMain::build_commands()
     };
     N116.on_click = modal(prog.frmFactRep);
     N118.on_click = modal(prog.frmConflictRep);
+    N58.on_click = modal(prog.frmRepTitle);
 
     N15.on_click = modal(prog.frmCurrentYear);
     N16.on_click = modal(prog.frmStarting);

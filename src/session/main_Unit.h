@@ -156,6 +156,7 @@ public:
     forms::MenuItem N115 { N24, "N115" };
     forms::MenuItem N116 { N115, "N116" };
     forms::MenuItem N118 { N24, "N118" };
+    forms::MenuItem N58 { N24, "N58" };
     forms::MenuItem N7 { MainMenu1, "N7" };
     forms::MenuItem N15 { N7, "N15" };
     forms::MenuItem N16 { N7, "N16" };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace reports_test;
@@ -189,7 +191,8 @@ TEST_F(TrialBalance, ChecksStopTheRunAndAFailedRunGivesTheButtonBack)
     EXPECT_EQ(services.last_message().text, report_texts::kEnterDate);
 
     w.TabControl1.choose_page(w.TabSheet1);
-    w.txtSF.set_text("x1");
+    w.txtSF.set_text("1");
+    std::filesystem::remove(source_folder().parent_path() / "Reports" / "KolS.rpt");   // the run fails
     w.btnShow.user_click();
     EXPECT_EQ(services.errors().size(), 1u);
     EXPECT_TRUE(w.btnShow.enabled());

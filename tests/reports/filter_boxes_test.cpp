@@ -1,0 +1,153 @@
+#include "book_fixture.h"
+#include "reports/ReportTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace reports_test;
+
+const std::vector<Voucher> kBook = {
+    { 1, "05", "05/01/10", State::Temporary, { { 1111, 1, 1000, 0, "in" }, { 3111, 1, 0, 1000, "in" } } },
+    { 2, "05", "05/02/05", State::Permanent, { { 5111, 1, 300, 0, "rent" }, { 1111, 1, 0, 300, "rent" } } },
+};
+
+// The filter boxes of one report window, as the user reaches them.
+struct Window {
+    const char* name;
+    std::function<void()> open;   // the main window's command
+    forms::Form& form;
+    forms::Edit& txtSF;
+    forms::MaskEdit& txtDF;
+    forms::PageControl& tabs;
+    forms::TabSheet& date_tab;
+    forms::RadioButton& current_year;
+    forms::RadioButton& years;
+    forms::Edit& txtFYear;
+    forms::Edit& txtUYear;
+    forms::UpDown& UpDown1;
+    forms::UpDown& UpDown2;
+    forms::Button& run;
+    forms::ComboBox& code;   // a general-account code box
+};
+
+class FilterBoxes : public BookTest {
+protected:
+    void SetUp() override
+    {
+        BookTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        enter(kBook);
+    }
+
+    std::vector<Window> windows()
+    {
+        TfrmTKol& t = prog->frmTKol;
+        TfrmORDaftar& d = prog->frmORDaftar;
+        TfrmMain& m = prog->frmMain;
+        return {
+            { "trial balance, subsidiary level", [&m] { m.N30.click(); }, t, t.txtSF, t.txtDF, t.TabControl1,
+              t.TabSheet2, t.rbtnCurrentYear, t.rbtnYearsFU, t.txtFYear, t.txtUYear, t.UpDown1, t.UpDown2,
+              t.btnShowMoein, t.cmbKno },
+            { "general ledger", [&m] { m.N40.click(); }, d, d.txtSF, d.txtDF, d.TabControl1, d.TabSheet2,
+              d.rbtnCurrentYear, d.rbtnYearsFU, d.txtFYear, d.txtUYear, d.UpDown1, d.UpDown2, d.btnShowDafKol,
+              d.cmbKno },
+        };
+    }
+};
+
+TEST_F(FilterBoxes, NumberBoxesTakeTheDigitsOfEveryLayoutAndRefuseTheRest)
+{
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        w.txtSF.set_focus();
+        w.form.type_text("\u06F12a%' or 1=1\u0663");
+        EXPECT_EQ(w.txtSF.text(), "12113");
+        w.code.set_focus();
+        w.code.set_text("");
+        w.form.type_text("11x\u06F1\u0661.5");
+        EXPECT_EQ(w.code.text(), "11115");
+
+        // What reaches a box without the keyboard is checked before anything runs.
+        services.clear_record();
+        w.code.set_text("1111");
+        w.txtSF.set_text("1 or 1=1");
+        w.run.user_click();
+        EXPECT_TRUE(services.errors().empty());
+        EXPECT_EQ(services.last_message().text, report_texts::kEnterSanads);
+        EXPECT_FALSE(prog->frmReport.visible());
+        EXPECT_TRUE(w.run.enabled());
+        w.form.close();
+    }
+}
+
+TEST_F(FilterBoxes, ActivatingTheWindowAgainKeepsTheDatesTyped)
+{
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        w.tabs.choose_page(w.date_tab);
+        w.txtDF.set_focus();
+        w.form.type_text("0110");
+        EXPECT_EQ(w.txtDF.text(), "05/01/10");
+        w.form.activate();
+        EXPECT_EQ(w.txtDF.text(), "05/01/10");
+        w.form.close();
+    }
+}
+
+TEST_F(FilterBoxes, YearUpDownsStepTheYearBoxesWithinTheYears)
+{
+    const std::string last = std::to_string(report_filter::last_year("05"));
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        w.years.user_click();
+        w.UpDown1.user_press(forms::UpDown::Arrow::Up);
+        w.UpDown1.user_press(forms::UpDown::Arrow::Up);
+        EXPECT_EQ(w.txtFYear.text(), "1382");
+        w.UpDown1.user_press(forms::UpDown::Arrow::Down);
+        EXPECT_EQ(w.txtFYear.text(), "1381");
+        w.txtUYear.set_text(last);
+        w.UpDown2.user_press(forms::UpDown::Arrow::Up);
+        EXPECT_EQ(w.txtUYear.text(), last);   // held at the year after the current one
+        // The arrow keys in the box go through the same up-down.
+        w.txtFYear.set_focus();
+        w.form.press(forms::Key::Up);
+        EXPECT_EQ(w.txtFYear.text(), "1382");
+        w.form.close();
+    }
+
+    // The ledger's year boxes are disabled with the current year, and so they stay.
+    TfrmORDaftar& d = prog->frmORDaftar;
+    prog->frmMain.N40.click();
+    d.rbtnCurrentYear.user_click();
+    const std::string before = d.txtFYear.text();
+    d.UpDown1.user_press(forms::UpDown::Arrow::Up);
+    EXPECT_EQ(d.txtFYear.text(), before);
+}
+
+TEST_F(FilterBoxes, TheMainWindowOpensTheReportHeadingWithTheShippedPresets)
+{
+    std::vector<std::string> offered;
+    services.on_modal("frmRepTitle", [&](forms::Form&) {
+        for (const auto& preset : prog->frmRepTitle.presets)
+            offered.push_back(preset->caption());
+        if (!offered.empty())
+            prog->frmRepTitle.presets.front()->user_dbl_click();
+        return ui::ModalResult::None;
+    });
+    prog->frmMain.N58.click();
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), prog->frmMain.myIniFile.read_string("Workplace", "w0"));
+    EXPECT_EQ(prog->frmMain.RepTitle, offered.front());
+    EXPECT_EQ(prog->frmMain.StatusBar1.panels()[3].text, offered.front());
+    EXPECT_FALSE(prog->frmRepTitle.visible());
+
+    EXPECT_EQ(prog->frmOR.chk4Level.caption(), report_texts::k4Level);
+}
+
+}  // namespace
