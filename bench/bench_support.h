@@ -4,7 +4,9 @@
 // the engines to run on (the embedded store always; the server that scripts/with-postgres
 // started, when there is one).
 
+#include "install/book.h"
 #include "install/installation.h"
+#include "platform/db/connection.h"
 #include "platform/db/postgres_engine.h"
 #include "platform/os/paths.h"
 
@@ -115,6 +117,18 @@ public:
     Installation& operator=(const Installation&) = delete;
 
     const install::Options& options() const { return m_options; }
+
+    // Fills the workplace with a generated book and gathers the statistics, as the data
+    // generator does; the seconds it took.
+    double fill(int vouchers) const
+    {
+        db::Connection connection("bench", install::data_folder(m_options.root));
+        connection.set_connection_string(connection_string());
+        return seconds([&] {
+            install::fill_book(connection, vouchers);
+            connection.analyze();
+        });
+    }
     std::filesystem::path program_path() const
     {
         return os::resolve_path(m_options.root, "Zoda_vusk/Source") / "velmoran";

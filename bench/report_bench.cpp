@@ -6,7 +6,6 @@
 
 #include "bench_support.h"
 
-#include "install/book.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
@@ -24,15 +23,8 @@ bench::Sample open_each_time(db::Query& q)
 void run(const bench::EngineChoice& engine, int vouchers)
 {
     bench::Installation where(engine, "report-bench");
-    {
-        db::Connection connection("bench", install::data_folder(where.options().root));
-        connection.set_connection_string(where.connection_string());
-        const double took = bench::seconds([&] {
-            install::fill_book(connection, vouchers);
-            connection.analyze();
-        });
-        std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
-    }
+    const double took = where.fill(vouchers);
+    std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
 
     ui::ScriptedServices services;
     Program prog(services, where.program_path());

@@ -7,7 +7,6 @@
 
 #include "bench_support.h"
 
-#include "install/book.h"
 #include "platform/db/connection.h"
 #include "platform/os/files.h"
 #include "platform/ui/scripted_services.h"
@@ -26,12 +25,7 @@ namespace fs = std::filesystem;
 void start_up(const bench::EngineChoice& engine, int vouchers)
 {
     bench::Installation where(engine, "startup-bench");
-    {
-        db::Connection connection("bench", install::data_folder(where.options().root));
-        connection.set_connection_string(where.connection_string());
-        install::fill_book(connection, vouchers);
-        connection.analyze();
-    }
+    where.fill(vouchers);
     const fs::path enter = os::resolve_path(where.options().root, "Zoda_vusk/Zoda_vusk_Backup/Enter");
     auto forget_todays_backup = [&] {
         for (const auto& entry : fs::directory_iterator(enter))

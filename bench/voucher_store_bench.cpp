@@ -8,7 +8,6 @@
 
 #include "bench_support.h"
 
-#include "install/book.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
@@ -122,15 +121,8 @@ int main()
             bench::Installation empty(engine, "voucher-bench");
             const Figures on_empty = measure(empty, saves, lines);
             bench::Installation filled(engine, "voucher-bench");
-            {
-                db::Connection connection("bench", install::data_folder(filled.options().root));
-                connection.set_connection_string(filled.connection_string());
-                const double took = bench::seconds([&] {
-                    install::fill_book(connection, book);
-                    connection.analyze();
-                });
-                std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), book, took);
-            }
+            const double took = filled.fill(book);
+            std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), book, took);
             const Figures on_book = measure(filled, saves, lines);
             const std::string at = " (" + std::to_string(book) + " vouchers)";
             bench::print(engine.name, "line stored, empty book", on_empty.line, "bare insert", on_empty.floor);

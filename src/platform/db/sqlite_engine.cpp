@@ -55,8 +55,7 @@ void remove_quietly(const fs::path& p)
     fs::remove(p, ignored);
 }
 
-// Copies every page of one open database into another in one step: a consistent
-// snapshot of a live database, at the speed of the copy itself.
+// Copies every page of one open database into another in one step.
 void copy_pages(SqliteDatabase& source, SqliteDatabase& target, const std::string& what)
 {
     sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
@@ -69,19 +68,6 @@ void copy_pages(SqliteDatabase& source, SqliteDatabase& target, const std::strin
         target.check(step, what);
     }
     target.check(finish, what);
-}
-
-// A backup file of a live database: its pages copied unjournalled into a new file, made
-// durable once at the end, with a plain rollback journal so it opens read-only anywhere.
-void page_copy_into(const fs::path& source, const fs::path& target)
-{
-    SqliteDatabase from(source, SqliteDatabase::Mode::ReadWrite);
-    SqliteDatabase to(target, SqliteDatabase::Mode::Create);
-    to.run("pragma journal_mode = off");
-    to.run("pragma synchronous = off");
-    copy_pages(from, to, "backup into " + target.string());
-    to.run("pragma synchronous = full");
-    to.run("pragma journal_mode = delete");
 }
 
 // Copies a live database into a new file with VACUUM INTO: a consistent snapshot.
@@ -442,7 +428,7 @@ void SqliteEngine::backup_database(const std::string& catalogue, const fs::path&
     const fs::path part = file.string() + ".part";
     remove_quietly(part);
     try {
-        page_copy_into(source, part);
+        vacuum_into(source, part);
         fs::rename(part, file);
     } catch (const fs::filesystem_error& e) {
         remove_quietly(part);
