@@ -33,6 +33,7 @@ TfrmORDaftar::TfrmORDaftar(Program& prog)
     Exitt.set_cancel(true);
     btnClose.set_cancel(true);
     set_popup_menu(&prog.frmOR.PopupMenu1);
+    lay_out();
     wire_events();
 }
 
@@ -286,4 +287,23 @@ void TfrmORDaftar::btnShowDafKolClick()
 void TfrmORDaftar::btnTajmiiClick()
 {
     run(true);
+}
+
+// The filter, the range of general accounts under it (each code beside its name), the run
+// buttons along the bottom.
+void TfrmORDaftar::lay_out()
+{
+    using A = forms::Arrangement;
+    lblKno.set_caption(report_texts::kFromKol);
+    lblKnoU.set_caption(report_texts::kToKol);
+    // Escape's own buttons, covered on the window: nothing for a user to read or press.
+    Exitt.set_visible(false);
+    btnClose.set_visible(false);
+    set_arrangement(A::column({
+        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        A::fields({ { lblKno, A::row({ cmbKno, cmbKname }) },
+                    { lblKnoU, A::row({ cmbKnoU, cmbKnameU }) } }),
+        A::stretch(),
+        A::buttons({ btnShowDafKol, btnTajmii, btnClose, Exitt }),
+    }));
 }

@@ -44,6 +44,15 @@ public:
     forms::Button btnTajmii { *this, "btnTajmii" };
     forms::Button Exitt { *this, "Exitt" };
     forms::Button btnClose { *this, "btnClose" };
+    // The captions beside the boxes.
+    forms::Label lblSF { pnlSNo, "lblSF" };
+    forms::Label lblSU { pnlSNo, "lblSU" };
+    forms::Label lblDF { pnlDate, "lblDF" };
+    forms::Label lblDU { pnlDate, "lblDU" };
+    forms::Label lblFYear { Panel3, "lblFYear" };
+    forms::Label lblUYear { Panel3, "lblUYear" };
+    forms::Label lblKno { *this, "lblKno" };
+    forms::Label lblKnoU { *this, "lblKnoU" };
 
     db::Query adoqTemp;
 
@@ -55,6 +64,7 @@ public:
     void btnTajmiiClick();
 
 private:
+    void lay_out();
     void wire_events();
     FilterBoxes filter();
     void enable_year_range(int flag);

@@ -15,6 +15,7 @@ TfrmOR::TfrmOR(Program& prog)
     chk4Level.set_caption(report_texts::k4Level);
     for (auto* p : { &pnlSanad, &pnlKS, &pnlKM, &pnlT })
         p->set_visible(false);
+    lay_out();
     wire_events();
 }
 
@@ -33,4 +34,13 @@ void TfrmOR::FormClose(forms::CloseAction&)
 {
     for (auto* p : { &pnlSanad, &pnlKS, &pnlKM, &pnlT })
         p->set_visible(false);
+}
+
+// The four panels stand on the same spot: the opener shows one of them.
+void TfrmOR::lay_out()
+{
+    using A = forms::Arrangement;
+    pnlSanad.set_arrangement(A::row({ txtuS, chk4Level, A::stretch() }));
+    pnlKS.set_arrangement(A::row({ cmbMonth, A::stretch() }));
+    set_arrangement(A::column({ pnlSanad, pnlKS, pnlKM, pnlT }));
 }

@@ -29,6 +29,7 @@ public:
     void FormClose(forms::CloseAction& action);
 
 private:
+    void lay_out();
     void wire_events();
 
     Program& prog;

@@ -11,6 +11,7 @@ TfrmRepTitle::TfrmRepTitle(Program& prog)
     btnOk.set_default(true);
     btnOk.set_cancel(true);
     btnOk.set_modal_result(ui::ModalResult::Ok);
+    lay_out();
     wire_events();
 }
 
@@ -51,4 +52,11 @@ void TfrmRepTitle::FormClose(forms::CloseAction&)
             prog.frmMain.StatusBar1.set_panel_text(3, preset->caption());
         return;
     }
+}
+
+// The presets are read when the window first shows, so their box places them itself.
+void TfrmRepTitle::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({ A::fill(GroupBox1), A::buttons({ btnOk }) }));
 }

@@ -26,6 +26,7 @@ public:
     void FormClose(forms::CloseAction& action);
 
 private:
+    void lay_out();
     void wire_events();
     void load_presets();
 

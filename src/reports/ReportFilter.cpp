@@ -195,4 +195,27 @@ void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1,
     f.txtUYear.set_text(std::to_string(first_year()));
 }
 
+forms::Arrangement arrangement(const FilterBoxes& f, const FilterLabels& labels, forms::Panel& states,
+                               forms::Panel& years)
+{
+    using A = forms::Arrangement;
+    labels.lblSF.set_caption(report_texts::kFromSanad);
+    labels.lblSU.set_caption(report_texts::kToSanad);
+    labels.lblDF.set_caption(report_texts::kFromDate);
+    labels.lblDU.set_caption(report_texts::kToDate);
+    labels.lblFYear.set_caption(report_texts::kFromYear);
+    labels.lblUYear.set_caption(report_texts::kToYear);
+    f.pnlS.set_arrangement(A::fields({ { labels.lblSF, f.txtSF }, { labels.lblSU, f.txtSU } }, 2));
+    f.pnlD.set_arrangement(A::fields({ { labels.lblDF, f.txtDF }, { labels.lblDU, f.txtDU } }, 2));
+    states.set_arrangement(A::row({ f.rbTemp, f.rbFix, f.rbBoth, A::stretch() }));
+    years.set_arrangement(A::column({
+        A::row({ f.rbtnCurrentYear, A::stretch() }),
+        A::row({ f.rbtnYearsFU, A::stretch() }),
+        A::fields({ { labels.lblFYear, A::row({ f.txtFYear, f.UpDown1 }) },
+                    { labels.lblUYear, A::row({ f.txtUYear, f.UpDown2 }) } },
+                  2),
+    }));
+    return A::column({ f.TabControl1, f.pnlS, f.pnlD, states, years });
+}
+
 }  // namespace report_filter

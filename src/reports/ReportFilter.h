@@ -31,6 +31,16 @@ struct FilterBoxes {
     bool by_date() const { return TabControl1.active_page_index() == 1; }
 };
 
+// The captions beside the filter's boxes, each window's own labels.
+struct FilterLabels {
+    forms::Label& lblSF;
+    forms::Label& lblSU;
+    forms::Label& lblDF;
+    forms::Label& lblDU;
+    forms::Label& lblFYear;
+    forms::Label& lblUYear;
+};
+
 namespace report_filter {
 
 using Bindings = std::vector<std::pair<std::string, db::Value>>;
@@ -77,5 +87,11 @@ void tab_changed(const FilterBoxes& f);
 // Lays out the filter's captions and initial state as every window has them at creation.
 void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1, const std::string& tab0_caption,
              const std::string& tab1_caption);
+
+// The filter as every window shows it, top to bottom: the range tabs over the range panel
+// of the chosen tab, the state radios, the year choice. Captions the labels and arranges
+// the panels; the window places what is returned in its own arrangement.
+forms::Arrangement arrangement(const FilterBoxes& f, const FilterLabels& labels, forms::Panel& states,
+                               forms::Panel& years);
 
 }  // namespace report_filter

@@ -14,5 +14,6 @@ public:
     forms::Button btnMoeinShow { *this, "btnMoeinShow" };
 
 private:
+    void lay_out();
     Program& prog;
 };

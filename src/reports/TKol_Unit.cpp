@@ -22,6 +22,7 @@ TfrmTKol::TfrmTKol(Program& prog)
     btnShowMoein.set_visible(false);
     btnBackToTKol.set_visible(false);
     set_popup_menu(&prog.frmOR.PopupMenu1);
+    lay_out();
     wire_events();
 }
 
@@ -218,4 +219,24 @@ void TfrmTKol::btnBackToTKolClick()
     btnBackToTKol.set_visible(false);
     general_level();
     btnShow.click();
+}
+
+// The back button over the filter, the general account under it, the run buttons along
+// the bottom; both run buttons share the one spot, since only one shows at a time.
+void TfrmTKol::lay_out()
+{
+    using A = forms::Arrangement;
+    lblKno.set_caption(report_texts::kKolCode);
+    lblKname.set_caption(report_texts::kKolName);
+    pnlK.set_arrangement(A::fields({ { lblKno, cmbKno }, { lblKname, cmbKname } }, 2));
+    // Escape's own button: nothing for a user to read or press.
+    Exitt.set_visible(false);
+    set_arrangement(A::column({
+        A::row({ btnBackToTKol, A::stretch() }),
+        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        pnlK,
+        chkWithZero,
+        A::stretch(),
+        A::buttons({ btnShow, btnShowMoein, btnclose, Exitt }),
+    }));
 }

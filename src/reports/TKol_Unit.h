@@ -47,6 +47,15 @@ public:
     forms::Button btnShowMoein { *this, "btnShowMoein" };
     forms::Button Exitt { *this, "Exitt" };
     forms::Button btnclose { *this, "btnclose" };
+    // The captions beside the boxes.
+    forms::Label lblSF { pnlS, "lblSF" };
+    forms::Label lblSU { pnlS, "lblSU" };
+    forms::Label lblDF { pnlD, "lblDF" };
+    forms::Label lblDU { pnlD, "lblDU" };
+    forms::Label lblFYear { Panel3, "lblFYear" };
+    forms::Label lblUYear { Panel3, "lblUYear" };
+    forms::Label lblKno { pnlK, "lblKno" };
+    forms::Label lblKname { pnlK, "lblKname" };
 
     db::Query adoqTemp;
 
@@ -58,6 +67,7 @@ public:
     void btnBackToTKolClick();
 
 private:
+    void lay_out();
     void wire_events();
     FilterBoxes filter();
     bool checks_pass(bool subsidiary);

@@ -6,4 +6,11 @@ TfrmTMoein8::TfrmTMoein8(Program& prog)
     : forms::Form(prog.services, "frmTMoein8")
     , prog(prog)
 {
+    lay_out();
+}
+
+void TfrmTMoein8::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({ A::stretch(), A::buttons({ btnRize8Col }) }));
 }

@@ -13,5 +13,6 @@ public:
     forms::Button btnRize8Col { *this, "btnRize8Col" };
 
 private:
+    void lay_out();
     Program& prog;
 };

@@ -17,5 +17,6 @@ public:
     forms::Button btnShowRizTafMos { *this, "btnShowRizTafMos" };
 
 private:
+    void lay_out();
     Program& prog;
 };

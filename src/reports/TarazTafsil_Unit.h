@@ -16,5 +16,6 @@ public:
     forms::Panel pnlT { *this, "pnlT" };
 
 private:
+    void lay_out();
     Program& prog;
 };

@@ -23,6 +23,7 @@ TfrmReport::TfrmReport(Program& prog)
     ActionList1.set_auto_popup(false);
     Action1.set_shortcut("Ctrl+P");
     set_popup_menu(&ActionList1);
+    lay_out();
     wire_events();
 }
 
@@ -180,4 +181,13 @@ void TfrmReport::Action1Execute()
 void TfrmReport::btnExitClick()
 {
     close();
+}
+
+// The report over the row of drill buttons and the exit button.
+void TfrmReport::lay_out()
+{
+    using A = forms::Arrangement;
+    pnlButtons.set_arrangement(A::row({ btnMoeinTaraz, btnTafsilTaraz, btnRizTafsilTaraz, btnMoeinDaftar,
+                                        btnTafsilDaftar, btnRizTafsilDaftar, btnViewSanad, A::stretch() }));
+    set_arrangement(A::column({ A::fill(Viewer), A::row({ pnlButtons, A::stretch(), btnExit }) }));
 }

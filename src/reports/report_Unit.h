@@ -68,6 +68,7 @@ public:
     void btnExitClick();
 
 private:
+    void lay_out();
     void wire_events();
     std::vector<forms::Button*> drill_buttons();
 

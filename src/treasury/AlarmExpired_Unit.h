@@ -13,5 +13,6 @@ public:
     forms::Edit txtN_Day { *this, "txtN_Day" };
 
 private:
+    void lay_out();
     Program& prog;
 };

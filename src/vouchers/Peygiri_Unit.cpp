@@ -17,6 +17,7 @@ TfrmPeygiri::TfrmPeygiri(Program& prog)
     btnOk.set_caption("تائید");
     btnCancel.set_caption("انصراف");
     btnCancel.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
@@ -56,4 +57,13 @@ void TfrmPeygiri::btnCancelClick()
     mskDate.clear();
     mmoDes.clear();
     set_modal_result(ui::ModalResult::Cancel);
+}
+
+void TfrmPeygiri::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({
+        A::fields({ { lblDate, mskDate }, { lblDes, A::fill(mmoDes) } }),
+        A::buttons({ btnOk, btnCancel }),
+    }));
 }

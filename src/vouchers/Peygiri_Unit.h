@@ -22,6 +22,7 @@ public:
     void btnCancelClick();
 
 private:
+    void lay_out();
     void wire_events();
 
     Program& prog;

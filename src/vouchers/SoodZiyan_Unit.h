@@ -16,11 +16,14 @@ public:
     forms::Edit txtTafsil { *this, "txtTafsil" };
     forms::Edit txtRizTafsil { *this, "txtRizTafsil" };
     forms::Button btnTadil { *this, "btnTadil" };
+    // The caption of the closing account's four code boxes.
+    forms::Label lblKol { *this, "lblKol" };
     std::string strKolName;
     std::string strMoeinName;
     std::string strTafsilName;
     std::string strRizTafsilName;
 
 private:
+    void lay_out();
     Program& prog;
 };
