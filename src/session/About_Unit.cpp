@@ -11,6 +11,7 @@ TfrmAbout::TfrmAbout(Program& prog)
     lblVersion3.set_caption("7");
     btnOk.set_modal_result(ui::ModalResult::Ok);
     btnOk.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
@@ -22,4 +23,14 @@ void TfrmAbout::wire_events()
 void TfrmAbout::FormCreate()
 {
     prog.frmMain.CreateTrayIcon(lblVersion1.caption() + "." + lblVersion2.caption() + "." + lblVersion3.caption());
+}
+
+// The version's three numbers side by side, the button under them.
+void TfrmAbout::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({
+        A::row({ A::stretch(), lblVersion1, lblVersion2, lblVersion3, A::stretch() }),
+        A::buttons({ btnOk }),
+    }));
 }

@@ -17,6 +17,7 @@ public:
     void FormCreate();
 
 private:
+    void lay_out();
     void wire_events();
 
     Program& prog;

@@ -18,4 +18,11 @@ TfrmAutoUpdate::TfrmAutoUpdate(Program& prog)
     btnCheckUpdate.set_enabled(false);
     btnUpdateMessage.set_caption(kUpdateMessage);
     btnUpdateMessage.set_enabled(false);
+    lay_out();
+}
+
+void TfrmAutoUpdate::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({ A::buttons({ btnCheckUpdate, btnUpdateMessage }) }));
 }

@@ -14,5 +14,6 @@ public:
     forms::Button btnUpdateMessage { *this, "btnUpdateMessage" };
 
 private:
+    void lay_out();
     Program& prog;
 };

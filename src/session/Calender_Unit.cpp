@@ -18,10 +18,16 @@ TfrmCalender::TfrmCalender(Program& prog)
     grdDays.set_fixed_rows(1);
     grdDays.set_row_count(1 + kWeeksShown);
     on_create = [this] { FormCreate(); };
+    lay_out();
 }
 
 void TfrmCalender::FormCreate()
 {
     for (int col = 0; col < kDaysInWeek; ++col)
         grdDays.set_cell(col, 0, weekday_name((kSaturday + col) % kDaysInWeek));
+}
+
+void TfrmCalender::lay_out()
+{
+    set_arrangement(forms::Arrangement::column({ forms::Arrangement::fill(grdDays) }));
 }

@@ -12,4 +12,7 @@ public:
     forms::StringGrid grdDays { *this, "grdDays" };
 
     void FormCreate();
+
+private:
+    void lay_out();
 };

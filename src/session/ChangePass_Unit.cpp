@@ -48,6 +48,7 @@ TfrmChangePass::TfrmChangePass(Program& prog)
     , prog(prog)
 {
     layout();
+    lay_out();
     wire_events();
 }
 
@@ -197,4 +198,12 @@ void TfrmChangePass::btnGoClick()
 void TfrmChangePass::btnExitClick()
 {
     close();
+}
+
+void TfrmChangePass::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(
+        A::fields({ { Label1, txtID }, { Label2, txtPass }, { Label3, txtNewPass }, { Label4, txtReNewPass } }));
+    set_arrangement(A::column({ GroupBox1, A::stretch(), A::buttons({ btnGo, btnExit }) }));
 }

@@ -39,6 +39,7 @@ public:
     void txtReNewPassKeyPress(forms::KeyPressEvent& e);
 
 private:
+    void lay_out();
     void wire_events();
     void layout();
     bool old_password_matches();

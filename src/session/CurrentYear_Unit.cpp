@@ -52,6 +52,7 @@ TfrmCurrentYear::TfrmCurrentYear(Program& prog)
     btnChange.set_caption(kChangeYear);
     btnExit.set_caption(kExit);
     btnExit.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
@@ -176,4 +177,14 @@ void TfrmCurrentYear::switch_workplace()
     prog.frmPass.myIniFile1.write_string("Setting", "dbname", entry->database);
     prog.frmPass.myIniFile1.write_string("Setting", "title", entry->name);
     prog.frmMain.N77.click();   // log out and start anew in the chosen workplace
+}
+
+void TfrmCurrentYear::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(A::fields({
+        { Label1, cmbWorkplace },
+        { Label2, A::row({ txtYear, UpDown1Up, UpDown1Down, A::stretch() }) },
+    }));
+    set_arrangement(A::column({ GroupBox1, A::stretch(), A::buttons({ btnChange, btnExit }) }));
 }

@@ -38,6 +38,7 @@ public:
     void UpDown1Click(bool up);
 
 private:
+    void lay_out();
     void wire_events();
     int current_persian_year() const;
     void change_year();

@@ -58,6 +58,7 @@ TfrmLogger::TfrmLogger(Program& prog)
     , prog(prog)
 {
     layout();
+    lay_out();
     wire_events();
 }
 
@@ -242,4 +243,15 @@ void TfrmLogger::DBGrid1TitleClick(forms::GridColumn* column)
         return;
     adoqLogger.sort_by({ { column->field_name(), boolAscending } });
     boolAscending = !boolAscending;
+}
+
+// The filter's boxes in two rows, each tick box the caption of its box, over the log.
+void TfrmLogger::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(A::column({
+        A::row({ chkDate, mskDate1, Label1, mskDate2, chkSanad, txtSanad1, Label2, txtsanad2, A::stretch() }),
+        A::row({ chkId, txtId, chkSystem, txtSystem, chkDes, txtDes, A::stretch(), btnShow }),
+    }));
+    set_arrangement(A::column({ GroupBox1, A::fill(DBGrid1), A::buttons({ BitBtn1 }) }));
 }

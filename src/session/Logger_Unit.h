@@ -42,6 +42,7 @@ public:
     void DBGrid1TitleClick(forms::GridColumn* column);
 
 private:
+    void lay_out();
     void wire_events();
     void layout();
     // A filter box: Enter applies and moves on; the arrows move as the table of keys says.

@@ -104,6 +104,7 @@ TfrmPassword::TfrmPassword(Program& prog)
     , prog(prog)
 {
     layout();
+    lay_out();
     wire_events();
 }
 
@@ -671,4 +672,28 @@ void TfrmPassword::N1Click()
         return;
     delete_from_sysuser(adoqView.field("sysuser").as_string());
     init_adoqView();
+}
+
+// One page per task: a user's boxes, role and rights; the delete box; the list of users
+// under its search boxes.
+void TfrmPassword::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(A::row({ rbtnUser, rbtnModerator, A::stretch() }));
+    GroupBox2.set_arrangement(A::column({
+        A::row({ chkSanad, chkBI, chkRep, chkFeatures, A::stretch() }),
+        A::row({ A::fill(chlAsnad), A::fill(chlReports), A::fill(chlTools) }),
+    }));
+    TabSheet1.set_arrangement(A::column({
+        A::fields({ { Label1, txtID }, { Label2, txtPass }, { Label3, txtRePass } }),
+        GroupBox1,
+        A::fill(GroupBox2),
+        A::buttons({ btnAll, btnNone, btnSave }),
+    }));
+    TabSheet2.set_arrangement(A::column({ A::row({ txtdID, btnDel, A::stretch() }), A::stretch() }));
+    TabSheet3.set_arrangement(A::column({
+        A::fields({ { Label4, txtvID }, { Label5, txtvName } }),
+        A::fill(DBGrid1),
+    }));
+    set_arrangement(A::column({ A::fill(PageControl1) }));
 }

@@ -88,6 +88,7 @@ public:
     void txtvNameKeyPress(forms::KeyPressEvent& e);
 
 private:
+    void lay_out();
     void wire_events();
     void layout();
     // A switch's click: lists whose switch is off are disabled; the clicked one's list

@@ -173,6 +173,7 @@ TfrmWorkPlace::TfrmWorkPlace(Program& prog)
     btnExit.set_cancel(true);
     btnExit.set_modal_result(ui::ModalResult::Cancel);
     PageControl1.set_active_page(&TabSheet1);
+    lay_out();
     wire_events();
 }
 
@@ -402,4 +403,17 @@ void TfrmWorkPlace::FormResize()
 {
     // The name column takes what the number column leaves.
     StringGrid1.set_col_width(1, std::max(400, StringGrid1.width() - StringGrid1.col_width(0) - 24));
+}
+
+// The list of workplaces over the pages that create, rename and delete one.
+void TfrmWorkPlace::lay_out()
+{
+    using A = forms::Arrangement;
+    TabSheet1.set_arrangement(A::column({
+        A::fields({ { Label1, txtCreatName }, { Label2, cmbSimilar } }),
+        A::buttons({ btnCreatGroup }),
+    }));
+    TabSheet2.set_arrangement(A::column({ A::fields({ { Label3, txtEditName } }), A::buttons({ btnEditGroup }) }));
+    TabSheet3.set_arrangement(A::column({ A::stretch(), A::buttons({ btnDelete }) }));
+    set_arrangement(A::column({ A::fill(StringGrid1), txtSelected, PageControl1, A::buttons({ btnExit }) }));
 }

@@ -77,6 +77,7 @@ public:
     void FormResize();
 
 private:
+    void lay_out();
     void wire_events();
     void fill_list();
     void clear_selection();

@@ -57,6 +57,7 @@ TfrmPass::TfrmPass(Program& prog)
     set_alpha_blend_value(0);
     set_border_style(forms::BorderStyle::None);
     set_bounds({ 0, 0, 415, 560 });
+    lay_out();
     wire_events();
 }
 
@@ -452,4 +453,23 @@ void TfrmPass::check_and_create_microsoft_fields()
     adoqTemp.close();
     transaction.commit();
     announce(services(), "توجه! بروز رساني شماره 3.2.0 انجام شد");
+}
+
+// The product's title over the login boxes, the buttons and the change-password line under
+// them, the maker's lines at the foot.
+void TfrmPass::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox2.set_arrangement(A::fields({ { Label1, txtID }, { Label2, txtPass } }));
+    set_arrangement(A::column({
+        A::stretch(),
+        Label4,
+        Label5,
+        GroupBox2,
+        A::buttons({ btnGo, btnExit }),
+        Label9,
+        A::stretch(),
+        lblSite,
+        lblProductNameEN,
+    }));
 }

@@ -72,13 +72,12 @@ public:
     bool b = false;
     bool boolExpired = false;
 
-    forms::Edit txtID { *this, "txtID" };
-
     // The login (pass_Login.cpp).
     forms::GroupBox GroupBox2 { *this, "GroupBox2" };
+    forms::Edit txtID { GroupBox2, "txtID" };
     forms::Label Label1 { GroupBox2, "Label1" };
     forms::Label Label2 { GroupBox2, "Label2" };
-    forms::Edit txtPass { *this, "txtPass" };
+    forms::Edit txtPass { GroupBox2, "txtPass" };
     forms::Button btnGo { *this, "btnGo" };
     forms::Button btnExit { *this, "btnExit" };
     forms::Label Label4 { *this, "Label4" };
@@ -116,6 +115,7 @@ public:
     void FormActivate();
 
 private:
+    void lay_out();
     void wire_events();
     void wire_login_events();
     void set_product_labels();
