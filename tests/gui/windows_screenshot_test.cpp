@@ -1,6 +1,7 @@
 // The data windows of the program rendered by the Qt front end, as a bookkeeper sees them.
 #include "qt_helpers.h"
 
+#include "gui/control_view.h"
 #include "gui/form_window.h"
 #include "gui/qt_services.h"
 #include "install/installation.h"
@@ -65,6 +66,36 @@ protected:
         return QImage(QString::fromStdString(path.string()));
     }
 
+    // What a user sees is sound: every control on show lies inside the window and clear of
+    // every sibling on show.
+    void expect_laid_out(forms::Form& form, const std::string& name)
+    {
+        gui::FormWindow* window = services.window_of(form);
+        ASSERT_NE(window, nullptr) << name;
+        struct Shown {
+            std::string control;
+            QWidget* widget;
+            QRect rect;   // in the window's coordinates
+        };
+        std::vector<Shown> shown;
+        for (forms::Component* component : form.components()) {
+            auto* control = dynamic_cast<forms::Control*>(component);
+            gui::ControlView* view = control ? window->view_of(*control) : nullptr;
+            if (!view || !view->widget()->isVisible())
+                continue;
+            QWidget* widget = view->widget();
+            shown.push_back({ control->name(), widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()) });
+        }
+        for (const Shown& a : shown) {
+            EXPECT_TRUE(window->rect().contains(a.rect))
+                << name << ": " << a.control << " at " << a.rect.x() << "," << a.rect.y() << " " << a.rect.width()
+                << "x" << a.rect.height() << " outside " << window->width() << "x" << window->height();
+            for (const Shown& b : shown)
+                if (&a < &b && a.widget->parentWidget() == b.widget->parentWidget())
+                    EXPECT_FALSE(a.rect.intersects(b.rect)) << name << ": " << a.control << " overlaps " << b.control;
+        }
+    }
+
     static bool blank(const QImage& image)
     {
         if (image.isNull())
@@ -119,6 +150,51 @@ TEST_F(DataWindows, ChartAndBaseDataEditors)
     prog->frmTafsil.intTLevel = 1;
     EXPECT_FALSE(blank(shot(prog->frmTafsil, "detail_accounts")));
     EXPECT_FALSE(blank(shot(prog->frmKala, "goods")));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(DataWindows, SessionReportAndVoucherDialogsAtTheirSize)
+{
+    // The login window is the session's main form: shown here like any other.
+    TfrmTKol& trial = prog->frmTKol;
+    const std::vector<std::pair<forms::Form*, std::string>> windows = {
+        { &prog->frmPass, "login" },
+        { &prog->frmPassword, "users" },
+        { &prog->frmChangePass, "change_password" },
+        { &prog->frmLogger, "activity_log" },
+        { &prog->frmWorkPlace, "workplaces" },
+        { &prog->frmCurrentYear, "fiscal_year" },
+        { &prog->frmAbout, "about" },
+        { &prog->frmCalender, "calendar" },
+        { &prog->frmAutoUpdate, "online_update" },
+        { &trial, "general_trial_balance" },
+        { &prog->frmORDaftar, "general_ledger" },
+        { &prog->frmRepTitle, "report_heading" },
+        { &prog->frmTafMos, "independent_detail_trial_balance" },
+        { &prog->frmTTafsil, "detail_trial_balance" },
+        { &prog->frmTkol8, "eight_column_trial_balance" },
+        { &prog->frmTMoein8, "eight_column_detail_trial_balance" },
+        { &prog->frmSoodZiyan, "profit_and_loss_closing" },
+        { &prog->frmAlarmExpired, "due_cheque_alert" },
+    };
+    for (const auto& [form, name] : windows) {
+        EXPECT_FALSE(blank(shot(*form, name))) << name;
+        expect_laid_out(*form, name);
+        form->close();
+    }
+    // The subsidiary level shows the general account's boxes between the filter and the buttons.
+    prog->frmMain.N30.click();
+    QApplication::processEvents();
+    EXPECT_TRUE(trial.pnlK.visible());
+    EXPECT_FALSE(blank(shot(trial, "subsidiary_trial_balance")));
+    expect_laid_out(trial, "subsidiary_trial_balance");
+    trial.close();
+    // The general trial balance's report, its columns wide enough for their captions.
+    prog->frmMain.N29.click();
+    trial.btnShow.click();
+    QApplication::processEvents();
+    EXPECT_FALSE(blank(shot(prog->frmReport, "trial_balance_report")));
+    expect_laid_out(prog->frmReport, "trial_balance_report");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
