@@ -20,10 +20,11 @@ create table "microsoft_sql" (
     "tools" varchar(10) collate "Arabic_CS_AI" null,
     "pwhash" varchar(255) null
 );
--- User 1, moderator, password 1234 in the old encoded form (offset 13, factor 7): the
--- first login accepts it once and stores a hash instead.
-insert into "microsoft_sql" ("logid", "loginfo", "setting", "doc", "rep", "tools")
-    values ('1', '611598', '1111', '1111111111', '1111111111', '1111111111');
+-- User 1, moderator, password 1234, stored as its salted hash; "loginfo" keeps only the
+-- role (moderator under factor 7), which no typed password encodes to.
+insert into "microsoft_sql" ("logid", "loginfo", "setting", "doc", "rep", "tools", "pwhash")
+    values ('1', '8', '1111', '1111111111', '1111111111', '1111111111',
+            '$argon2id$v=19$m=65536,t=2,p=1$r1ldBfXUBWZCdHBKLDSGYw$QRR7p76TNeYvEaaKaabO3Mz8Iaq+M/xPwir2Xs2MBvo');
 
 create table "sysusr" (
     "sysuser" varchar(10) collate "Arabic_CS_AI" not null,

@@ -71,6 +71,8 @@ void TfrmChangePass::layout()
         boxes[i]->set_password_char(kMask);
         boxes[i]->set_bidi_mode(forms::BidiMode::LeftToRight);
     }
+    for (forms::Edit* box : { &txtPass, &txtNewPass, &txtReNewPass })
+        box->set_max_length(passwords::max_digits);
     btnGo.set_caption(kGo);
     btnGo.set_bounds({ 220, 195, 100, 30 });
     btnExit.set_caption(kExit);

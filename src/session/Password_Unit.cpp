@@ -56,7 +56,7 @@ const char* const kWrongUser = "شماره كاربري اشتباه است";
 // No message of the system fits: the last moderator may neither go nor lose the role.
 const char* const kLastModerator = "سيستم بايد دست کم يک مدير داشته باشد";
 
-constexpr int kPasswordLength = 4;
+constexpr int kPasswordLength = passwords::max_digits;
 // The width of logid.
 constexpr int kUserLength = 10;
 

@@ -14,7 +14,8 @@ namespace passwords {
 
 namespace {
 
-// The platform's whole-number conversion: an optional sign and digits, 32 bits.
+// The platform's whole-number conversion: an optional sign and digits, 32 bits. The text
+// is a password: the error names no part of it.
 std::int64_t whole_number(const std::string& text)
 {
     std::int32_t value = 0;
@@ -22,7 +23,7 @@ std::int64_t whole_number(const std::string& text)
     const char* last = text.data() + text.size();
     auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
-        throw db::DbError(db::ErrorKind::Conversion, 0, "'" + text + "' is not a valid integer value");
+        throw db::DbError(db::ErrorKind::Conversion, 0, "the password is not a valid integer value");
     return value;
 }
 

@@ -23,7 +23,11 @@ struct OldKey {
 };
 OldKey old_key(const ini::IniFile& settings);
 
-// The password as a number; anything else is a db::DbError of kind Conversion.
+// A password has at most four digits; every box a password is typed into holds no more.
+inline constexpr int max_digits = 4;
+
+// The password as a number; anything else is a db::DbError of kind Conversion, whose text
+// never repeats what was typed.
 std::int64_t password_number(const std::string& text);
 
 // The old encoding with the role digit ('1' moderator, '0' ordinary user) and its inverse.

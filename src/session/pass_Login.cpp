@@ -75,6 +75,7 @@ void TfrmPass::wire_login_events()
 {
     txtID.set_password_char("*");
     txtPass.set_password_char("*");
+    txtPass.set_max_length(passwords::max_digits);
     for (forms::Edit* box : { &txtID, &txtPass }) {
         box->set_bidi_mode(forms::BidiMode::LeftToRight);
         box->on_enter = [box] { box->set_color(kFocusColor); };

@@ -124,6 +124,8 @@ TEST(Passwords, HashIsSaltedAndVerifies)
 
 TEST_F(LoginTest, OldPasswordIsAcceptedOnceThenOnlyItsHashIsStored)
 {
+    // User 1 as an older copy of the program left it.
+    exec("update \"microsoft_sql\" set \"loginfo\" = '611598', \"pwhash\" = null where \"logid\" = '1'");
     log_in("1", "1234");
     EXPECT_TRUE(services.errors().empty()) << services.errors().front();
     EXPECT_TRUE(services.message_texts().empty());
@@ -195,8 +197,50 @@ TEST_F(LoginTest, TwoWrongPasswordsThenTheRightOneLogsIn)
     EXPECT_EQ(services.message_texts().size(), 2u);
 }
 
+TEST_F(LoginTest, TheShippedUserIsStoredHashedAndOpensWithItsPassword)
+{
+    const Rows shipped = rows(book(), "select \"loginfo\", \"pwhash\" from \"microsoft_sql\" where \"logid\" = '1'");
+    ASSERT_EQ(shipped.size(), 1u);
+    EXPECT_EQ(shipped[0][0], passwords::role_marker(true, {}));
+    EXPECT_EQ(shipped[0][1].rfind("$argon2", 0), 0u) << shipped[0][1];
+    log_in("1", "1234");
+    EXPECT_TRUE(prog->frmPass.b);
+    EXPECT_TRUE(prog->frmMain.N76.visible());   // still the moderator
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+}
+
+// A password typed is never shown again, not even in the error of one that is no number,
+// and no box takes more digits than a password has.
+TEST_F(LoginTest, APasswordIsNeverShownAndItsBoxesHoldFourCharacters)
+{
+    log_in("1", "98x7");
+    ASSERT_EQ(services.errors().size(), 1u);
+    for (const char* part : { "98x7", "98", "x7" })
+        EXPECT_EQ(services.errors().front().find(part), std::string::npos) << services.errors().front();
+
+    services.on_modal("frmChangePass", [&](forms::Form& form) {
+        auto& w = static_cast<TfrmChangePass&>(form);
+        for (forms::Edit* box : { &w.txtPass, &w.txtNewPass, &w.txtReNewPass }) {
+            box->set_focus();
+            box->set_text("");
+            w.type_text(std::string(10000, '5'));
+            EXPECT_EQ(box->text(), "5555") << box->name();
+        }
+        return ui::ModalResult::Cancel;
+    });
+    prog->frmPass.Label9.user_click();
+    TfrmPass& login = prog->frmPass;
+    login.txtPass.set_focus();
+    login.txtPass.set_text("");
+    login.type_text("123456789");
+    EXPECT_EQ(login.txtPass.text(), "1234");
+    login.press(forms::Key::Enter);
+    EXPECT_TRUE(login.b);
+}
+
 TEST_F(LoginTest, BadInputIsRefusedAndWritesNothing)
 {
+    const Rows stored = rows(book(), "select \"loginfo\", \"pwhash\" from \"microsoft_sql\"");
     log_in("abc", "1234");
     EXPECT_EQ(services.message_texts(), (std::vector<std::string> { kWrongUser, kWrongUser }));
     // Not a number: the conversion error, no failure counted, nothing stored.
@@ -206,7 +250,7 @@ TEST_F(LoginTest, BadInputIsRefusedAndWritesNothing)
     EXPECT_FALSE(services.terminated());
     EXPECT_FALSE(prog->frmPass.b);
     EXPECT_TRUE(rows(book(), "select * from \"transactions\"").empty());
-    EXPECT_EQ(rows(book(), "select \"loginfo\" from \"microsoft_sql\""), (Rows { { "611598" } }));
+    EXPECT_EQ(rows(book(), "select \"loginfo\", \"pwhash\" from \"microsoft_sql\""), stored);
 }
 
 TEST_F(LoginTest, DueChequeSettingIsWrittenWhenAbsentAndMirrored)

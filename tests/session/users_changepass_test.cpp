@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         install();
         start();
         first_display();
