@@ -2,7 +2,10 @@
 
 #include "platform/db/error.h"
 #include "session/Program.h"
+#include "session/ShamsiDate.h"
+#include "session/Text.h"
 
+#include <charconv>
 #include <array>
 #include <functional>
 #include <optional>
@@ -21,6 +24,7 @@ const char* const kDes = "شرح";
 const char* const kShowAll = "نمایش همه";
 const char* const kExit = " خروج ";
 const char* const kBlankDate = "  /  /  ";
+const char* const kNotANumber = "شماره سند باید عدد باشد";
 // id, sysid, userid, tdate, ttime, des, s#
 const std::array<const char*, 7> kTitles = { "ردیف", "شناسه سیستم", "شناسه کاربر", "تاریخ", "زمان", "شرح", "شماره سند" };
 
@@ -41,6 +45,17 @@ Condition text_condition(std::size_t column, std::function<bool(const std::strin
     return [column, test = std::move(test)](const Row& row) {
         return !db::is_null(row[column]) && test(db::to_text(row[column]));
     };
+}
+
+// The number a voucher box holds, trimmed; none for any other text.
+std::optional<std::int64_t> voucher_number(const std::string& typed)
+{
+    const std::string t = text::trim(typed);
+    std::int64_t n = 0;
+    if (!text::all_digits(t)) return std::nullopt;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (error != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return n;
 }
 
 Condition number_condition(std::size_t column, std::function<bool(std::int64_t)> test)
@@ -142,8 +157,7 @@ void TfrmLogger::wire_box(forms::Edit& box, Moves moves)
         if (e.ch != "\r")
             return;
         e.clear();
-        apply_filter();
-        if (enter)
+        if (apply_filter() && enter)
             focus(*enter);
     };
     box.on_key_down = [moves](forms::KeyEvent& e) {
@@ -194,27 +208,41 @@ void TfrmLogger::FormShow()
     focus(chkDate);
 }
 
-void TfrmLogger::apply_filter()
+bool TfrmLogger::apply_filter()
 {
     if (!adoqLogger.active())
-        return;
+        return true;
+    if (chkSanad.checked()) {
+        for (forms::Edit* box : { &txtSanad1, &txtsanad2 }) {
+            if (box->text().empty() || voucher_number(box->text()))
+                continue;
+            services().message_box(kNotANumber, "", ui::MessageKind::Warning, ui::Buttons::Ok);
+            box->select_all();
+            focus(*box);
+            return false;
+        }
+    }
     const auto column = [this](const char* name) { return static_cast<std::size_t>(adoqLogger.field(name).index()); };
     const std::size_t date = column("tdate");
     const std::size_t sanad = column("s#");
     std::vector<Condition> conditions;
     conditions.push_back(number_condition(sanad, [](std::int64_t n) { return n >= 0; }));
     if (chkDate.checked()) {
+        // Compared with their four-digit years: 00/01/05 (1400) comes after 99/12/29 (1399).
         if (mskDate1.text() != kBlankDate)
-            conditions.push_back(text_condition(date, [from = mskDate1.text()](const std::string& t) { return t >= from; }));
+            conditions.push_back(text_condition(date, [from = four_digit_date(mskDate1.text())](const std::string& t) {
+                return four_digit_date(t) >= from;
+            }));
         if (mskDate2.text() != kBlankDate)
-            conditions.push_back(text_condition(date, [to = mskDate2.text()](const std::string& t) { return t <= to; }));
+            conditions.push_back(text_condition(date, [to = four_digit_date(mskDate2.text())](const std::string& t) {
+                return four_digit_date(t) <= to;
+            }));
     }
     if (chkSanad.checked()) {
-        // A box that holds no number is the user's error, reported before anything filters.
-        if (!txtSanad1.text().empty())
-            conditions.push_back(number_condition(sanad, [from = db::to_int64(txtSanad1.text())](std::int64_t n) { return n >= from; }));
-        if (!txtsanad2.text().empty())
-            conditions.push_back(number_condition(sanad, [to = db::to_int64(txtsanad2.text())](std::int64_t n) { return n <= to; }));
+        if (const auto from = voucher_number(txtSanad1.text()))
+            conditions.push_back(number_condition(sanad, [from = *from](std::int64_t n) { return n >= from; }));
+        if (const auto to = voucher_number(txtsanad2.text()))
+            conditions.push_back(number_condition(sanad, [to = *to](std::int64_t n) { return n <= to; }));
     }
     if (chkId.checked())
         conditions.push_back(text_condition(column("userid"), [id = txtId.text()](const std::string& t) { return t == id; }));
@@ -230,6 +258,7 @@ void TfrmLogger::apply_filter()
                 return false;
         return true;
     });
+    return true;
 }
 
 void TfrmLogger::btnShowClick()

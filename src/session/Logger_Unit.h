@@ -34,8 +34,9 @@ public:
 
     db::Query adoqLogger;
 
-    // Rebuilds the filter from the ticked boxes and switches it on.
-    void apply_filter();
+    // Rebuilds the filter from the ticked boxes and switches it on; false when a voucher
+    // box holds no number, which is refused and leaves the filter as it was.
+    bool apply_filter();
 
     void FormShow();
     void btnShowClick();

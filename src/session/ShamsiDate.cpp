@@ -1,5 +1,7 @@
 #include "session/ShamsiDate.h"
 
+#include "session/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -157,4 +159,11 @@ std::string four_digit_year(const std::string& yy)
         throw std::invalid_argument("fiscal year code is not one or two digits: \"" + yy + "\"");
     }
     return std::to_string(four_digit_year(std::stoi(yy)));
+}
+
+std::string four_digit_date(const std::string& date)
+{
+    if (date.size() < 2 || !text::all_digits(std::string_view(date).substr(0, 2)))
+        return date;
+    return four_digit_year(date.substr(0, 2)) + date.substr(2);
 }

@@ -31,3 +31,7 @@ double date_value(std::chrono::system_clock::time_point moment);
 // Throws std::invalid_argument when the code is not one or two digits.
 std::string four_digit_year(const std::string& yy);
 int four_digit_year(int code);
+
+// A date yy/mm/dd led by its four-digit year, so that dates on both sides of 1400 order
+// right as text; a text that does not begin with a two-digit year stays as it is.
+std::string four_digit_date(const std::string& date);

@@ -13,11 +13,15 @@ namespace {
 
 using Ids = std::vector<std::int64_t>;
 
+const std::string kNotANumber = "شماره سند باید عدد باشد";
+
 class LoggerTest : public ProgramTest {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         install();
         start();
         first_display();
@@ -141,13 +145,44 @@ TEST_F(LoggerTest, FiltersGiveTheRowsTheyShould)
     EXPECT_TRUE(services.errors().empty());
 }
 
-TEST_F(LoggerTest, AVoucherBoxWithoutANumberIsReportedAndFiltersNothing)
+TEST_F(LoggerTest, AVoucherBoxWithoutANumberIsRefusedInPersianAndKeepsTheFilter)
 {
-    view([](TfrmLogger& w) {
-        filter(w, w.chkSanad, w.txtSanad1, "1x");
-        EXPECT_EQ(shown(w).size(), 6u);
-    });
-    EXPECT_EQ(services.errors().size(), 1u);
+    for (const char* typed : { "1x", "%", "1 or 1=1", "-5", "99999999999999999999" }) {
+        services.clear_record();
+        view([typed](TfrmLogger& w) {
+            filter(w, w.chkId, w.txtId, "7");   // a filter already applied stays as it is
+            w.txtSanad1.set_text("");
+            filter(w, w.chkSanad, w.txtsanad2, typed);
+            EXPECT_EQ(shown(w), (Ids { 3, 5 })) << typed;
+            EXPECT_TRUE(w.txtsanad2.focused()) << typed;
+            EXPECT_EQ(w.txtsanad2.sel_length(), static_cast<int>(std::string(typed).size())) << typed;
+            w.txtsanad2.set_text("");
+        });
+        EXPECT_EQ(services.message_texts(), std::vector<std::string> { kNotANumber }) << typed;
+        EXPECT_TRUE(services.errors().empty()) << typed;
+    }
+}
+
+// Dates compare with their four-digit years: the last days of 1399 come before 1404.
+TEST_F(LoggerTest, ADateRangeSpansTheTurnOf1400)
+{
+    db::Query insert(prog->dmHoruf.ADOConnection);
+    insert.sql().add("insert into \"transactions\" (\"sysid\", \"userid\", \"tdate\", \"ttime\", \"des\", \"s#\")");
+    insert.sql().add("values ('1', '1', '99/12/29', '9:5', 'x', 3)");
+    insert.exec_sql();
+    struct Case {
+        const char* from;
+        const char* to;
+        Ids expected;
+    };
+    for (const Case& c : { Case { "99/12/01", "04/12/30", { 1, 7 } }, Case { "99/12/01", "  /  /  ", { 1, 2, 3, 4, 5, 7 } },
+                           Case { "  /  /  ", "99/12/29", { 7 } }, Case { "00/01/01", "05/01/05", { 1, 2 } } })
+        view([&c](TfrmLogger& w) {
+            filter(w, w.chkDate, w.mskDate1, c.from);
+            filter(w, w.chkDate, w.mskDate2, c.to);
+            EXPECT_EQ(shown(w), c.expected) << c.from << " " << c.to;
+        });
+    EXPECT_TRUE(services.errors().empty());
 }
 
 TEST_F(LoggerTest, TitleClicksSortUpAndDownInTurnForTheWholeRun)
