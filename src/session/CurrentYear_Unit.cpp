@@ -91,12 +91,7 @@ void TfrmCurrentYear::FormShow()
     cmbWorkplace.set_item_index(selected);
     intWorkplaceIndex = selected;
 
-    adoqTemp.close();
-    adoqTemp.sql().clear();
-    adoqTemp.sql().add("select \"cy\" from \"controls_velmoran\"");
-    adoqTemp.open();
-    const std::string cy = adoqTemp.field("cy").as_string();
-    adoqTemp.close();
+    const std::string cy = stored_year();
     if (cy != "0") {
         btnChange.set_caption(kChangeYear);
         txtYear.set_text(four_digit_year(cy), forms::AllowCallback::No);
@@ -144,24 +139,45 @@ void TfrmCurrentYear::btnChangeClick()
 
 void TfrmCurrentYear::change_year()
 {
+    const std::string year = txtYear.text();
+    const std::string code = year.substr(year.size() >= 2 ? year.size() - 2 : 0);
     try {
-        const std::string year = txtYear.text();
-        const std::string code = year.substr(year.size() >= 2 ? year.size() - 2 : 0);
         adoqTemp.close();
         adoqTemp.sql().clear();
         adoqTemp.sql().add("update \"controls_velmoran\" set \"cy\" = :cy");
         // Kept as the two digits: the year code is text wherever it is stored.
         adoqTemp.param("cy") = code;
         adoqTemp.exec_sql();
-        prog.frmMain.strCurrentYear = code;
-        prog.frmMain.StatusBar1.set_panel_text(2, fiscal_year_text(code));
     } catch (const std::exception&) {
         services().message_box(kFailed, "", ui::MessageKind::Error, ui::Buttons::Ok);
         return;
     }
+    take_year(code);
     services().message_box(kChanged, "", ui::MessageKind::Information, ui::Buttons::Ok);
-    prog.frmSanad.Build_editmask();
     close();
+}
+
+std::string TfrmCurrentYear::stored_year()
+{
+    adoqTemp.close();
+    adoqTemp.sql().clear();
+    adoqTemp.sql().add("select \"cy\" from \"controls_velmoran\"");
+    adoqTemp.open();
+    const std::string cy = adoqTemp.field("cy").as_string();
+    adoqTemp.close();
+    return cy;
+}
+
+void TfrmCurrentYear::take_year(const std::string& code)
+{
+    prog.frmMain.strCurrentYear = code;
+    prog.frmMain.StatusBar1.set_panel_text(2, fiscal_year_text(code));
+    prog.frmSanad.Build_editmask();
+}
+
+void TfrmCurrentYear::take_stored_year()
+{
+    take_year(stored_year());
 }
 
 void TfrmCurrentYear::switch_workplace()

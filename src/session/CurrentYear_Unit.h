@@ -37,11 +37,19 @@ public:
     void btnExitClick();
     void UpDown1Click(bool up);
 
+    // Makes the fiscal year stored in the workplace's settings the session's, as a change
+    // of year does: after a restore the database may hold another year than the one read
+    // at start.
+    void take_stored_year();
+
 private:
     void lay_out();
     void wire_events();
     int current_persian_year() const;
     void change_year();
+    std::string stored_year();
+    // The session's year: the main window's field and status panel, voucher entry's mask.
+    void take_year(const std::string& code);
     void switch_workplace();
 
     int intWorkplaceIndex = -1;   // the workplace selected when the window was shown

@@ -153,11 +153,13 @@ void TfrmMain::open_restore_dialog()
     db::Connection& accounting = prog.dmHoruf.ADOConnection;
     const std::string database = prog.frmPass.strDBName;
     const auto chosen = services().open_dialog(backup_dialog(prog.frmPass.strDrive, ""));
+    bool restored = false;
     if (chosen) {
         try {
             schema_steps::in_database(accounting, "master", [&] {
                 accounting.restore_database(workplaces::checked_catalogue(database), *chosen);
             });
+            restored = true;
             Baloon_Tray(kRestoreTitle, kRestoreDone, 10, kInfoStyle);
             services().message_box(kRestoreDone, "", ui::MessageKind::Information, ui::Buttons::Ok);
         } catch (const std::exception&) {
@@ -168,4 +170,7 @@ void TfrmMain::open_restore_dialog()
     schema_steps::in_database(accounting, "master", [&] {
         exec(adoqTemp, "update \"controls\" set \"opendlg\" = 0");
     });
+    // The backup may be of another fiscal year than the one read at start.
+    if (restored)
+        prog.frmCurrentYear.take_stored_year();
 }

@@ -23,6 +23,8 @@ const std::string kExitFailed = "بعلت بروز خطا تهیه نسخه پش
 const std::string kRestoreDone = "عمليات بازيابي اطلاعات با موفقيت انجام شد";
 const std::string kRestoreFailed = "بعلت بروز خطا عمليات بازيابي اطلاعات ناتمام ماند";
 const std::string kRestoreTitle = "تبريک";
+// The fiscal-year panel without the "13" that the four-digit year replaces.
+const std::string kFiscalYearHead = "سال مالي ";
 const std::string kErrorTitle = "خطا";
 
 // A catalogue of the installation, opened beside the program's own connections.
@@ -317,6 +319,35 @@ TEST_F(BackupTest, FlagFromTheHelperOpensTheRestoreDialogBeforeLoginAndIsCleared
         }
         stop();
     }
+}
+
+// A backup of another fiscal year: after the restore at start the session works in the
+// restored year, not the one read before it.
+TEST_F(BackupTest, ARestoreAtStartTakesTheRestoredFiscalYear)
+{
+    const fs::path helper = source_folder() / "velmoran_restore";
+    fs::copy_file(VELMORAN_RESTORE_HELPER, helper);
+    const fs::path file = temp.path() / "year05.kbf";
+    start();
+    services.answer_save(file.string());
+    prog->frmMain.backup_manual();
+    stop();
+    Book(data_folder(), "DZoda").exec("update \"controls_velmoran\" set \"cy\" = '06'");
+
+    ASSERT_EQ(std::system((helper.string() + " --no-start").c_str()), 0);
+    services.clear_record();
+    start();
+    ASSERT_EQ(prog->frmMain.strCurrentYear, "06");
+    const std::string mask06 = prog->frmSanad.txtDate.edit_mask();
+    services.answer_open(file.string());
+    first_display();
+
+    EXPECT_EQ(services.last_message().text, kRestoreDone);
+    EXPECT_EQ(prog->frmMain.strCurrentYear, "05");
+    EXPECT_EQ(prog->frmMain.StatusBar1.panel(2).text, kFiscalYearHead + std::string("1405"));
+    EXPECT_NE(prog->frmSanad.txtDate.edit_mask(), mask06);
+    EXPECT_EQ(prog->frmSanad.txtDate.edit_mask().substr(0, 4), "!\\05");
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
 }
 
 }  // namespace
