@@ -263,9 +263,10 @@ void TfrmWorkPlace::btnCreatGroupClick()
     try {
         const int n = workplaces::free_index(settings());
         const std::string target = kNewPrefix + std::to_string(n);
+        // An entry written first would name an older database of that name, or none.
+        make_database(similar->database, target);
         settings().write_string(workplaces::kSection, "w" + std::to_string(n), name);
         settings().write_string(workplaces::kSection, "d" + std::to_string(n), target);
-        make_database(similar->database, target);
     } catch (const std::exception&) {
         services().message_box(kCreateFailed, "", ui::MessageKind::Error, ui::Buttons::Ok);
         return;

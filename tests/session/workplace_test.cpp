@@ -104,8 +104,10 @@ TEST_F(WorkplaceTest, CreationTakesTheFirstFreeIndexAndNeverOverwritesADatabase)
         create(w, "two", 0);
     });
     EXPECT_EQ(services.last_message().text, kCreateFailed);
-    EXPECT_EQ(settings().read_string("Workplace", "d2"), "DZoda2");
     EXPECT_EQ(rows(data_folder(), "DZoda2", "select * from \"hs\""), untouched);
+    // No entry names the older database as if it were the new workplace.
+    EXPECT_FALSE(settings().key_exists("Workplace", "w2"));
+    EXPECT_FALSE(settings().key_exists("Workplace", "d2"));
 
     // No workplace to copy: nothing is made.
     ini.erase_section("Workplace");
