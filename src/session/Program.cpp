@@ -119,5 +119,12 @@ void Program::start()
         // The refused second copy ends as soon as its message loop would start.
         if (services.terminated())
             return;
+        // Every data window is built on the fiscal year that the main window's creation
+        // reads after the schema steps; a creation cut short before it (a failed repair)
+        // has been reported, and the program ends rather than work in no year.
+        if (form == &frmMain && frmMain.strCurrentYear.empty()) {
+            services.terminate();
+            return;
+        }
     }
 }

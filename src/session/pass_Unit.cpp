@@ -131,9 +131,16 @@ void TfrmPass::FormCreate()
 
 void TfrmPass::read_workstation_number()
 {
-    userID = whole_number(myIniFile1.read_string("Setting", "sysid"), "sysid");
-    if (userID == 0)
-        userID = whole_number(myIniFile1.read_string("Setting", "E5"), "E5");
+    // Without its own number a workstation would key its vouchers and log its work as
+    // workstation 0: the error is shown and the program ends.
+    try {
+        userID = whole_number(myIniFile1.read_string("Setting", "sysid"), "sysid");
+        if (userID == 0)
+            userID = whole_number(myIniFile1.read_string("Setting", "E5"), "E5");
+    } catch (...) {
+        services().terminate();
+        throw;
+    }
 }
 
 void TfrmPass::FormShow()

@@ -159,18 +159,24 @@ TEST_F(ProgramTest, ARepairThatFailsLeavesNothingHalfDoneAndIsTriedAgain)
     const auto before = tafsil_columns();
 
     start();
-    // The chain stops at the failed step: the ones before it are announced, none after.
+    // The chain stops at the failed step: the ones before it are announced, none after;
+    // the program ends there rather than go on without its fiscal year.
     EXPECT_EQ(services.errors().size(), 1u);
     EXPECT_EQ(texts(services), std::vector<std::string>(kUpgradeMessages.begin(), kUpgradeMessages.begin() + 8));
     EXPECT_EQ(tafsil_columns(), before);
+    EXPECT_TRUE(services.terminated());
+    EXPECT_FALSE(prog->frmSanad.created());
     stop();
 
-    // The next start tries the same repair again, and it fails the same whole way.
-    services.clear_record();
-    start();
-    EXPECT_EQ(services.errors().size(), 1u);
-    EXPECT_TRUE(texts(services).empty()) << texts(services).front();
+    // The next start (a program of its own) tries the same repair again, and it fails the
+    // same whole way.
+    ui::ScriptedServices again;
+    Program next(again, program_path());
+    next.start();
+    EXPECT_EQ(again.errors().size(), 1u);
+    EXPECT_TRUE(texts(again).empty()) << texts(again).front();
     EXPECT_EQ(tafsil_columns(), before);
+    EXPECT_TRUE(again.terminated());
 }
 
 TEST_F(ProgramTest, ASecondCopyIsRefusedBeforeAnythingElseRuns)
@@ -288,6 +294,9 @@ TEST_F(ProgramTest, WorkstationNumberFallsBackAndRefusesText)
         program.start();
         EXPECT_EQ(program.frmPass.userID, c.expected) << c.sysid << "/" << c.e5;
         EXPECT_EQ(!own.errors().empty(), c.error) << c.sysid << "/" << c.e5;
+        // A workstation without its number goes no further than the error.
+        EXPECT_EQ(own.terminated(), c.error) << c.sysid << "/" << c.e5;
+        EXPECT_EQ(program.frmMain.created(), !c.error) << c.sysid << "/" << c.e5;
         if (c.error) {
             EXPECT_NE(own.errors().front().find("is not a valid whole number"), std::string::npos);
         }
