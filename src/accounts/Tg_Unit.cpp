@@ -174,7 +174,14 @@ void TfrmTg::btnDeletClick()
     }
     const std::string title = ce::trim(txtTgname.text());
     if (ce::ask(*this, tx::tgAsk)) {
-        ce::exec(c, "delete from \"tg\" where \"id\" = :id", { { "id", id } });
+        {
+            // Its relations to level-1 accounts go with it: a later group of the same
+            // code must not find them.
+            db::Transaction tr(c);
+            ce::exec(c, "delete from \"tgr2\" where \"id\" = :id", { { "id", id } });
+            ce::exec(c, "delete from \"tg\" where \"id\" = :id", { { "id", id } });
+            tr.commit();
+        }
         prog.frmPass.save_log_file(std::string(tx::tgLog) + code + tx::tgDelB + title + tx::tgDelC, 0);
     }
     btnNewClick();

@@ -313,7 +313,10 @@ void TfrmTafsil::btnSaveClick()
     const auto groups = m_groups.ticked();
     const auto relations = m_relations.ticked();
     const bool has = chkTafsil.checked();
-    if (has && relations.empty()) {
+    // Relations are asked for only where their list is shown: the level-2 layout hides it,
+    // and an account there takes its next level without them.
+    const bool relates = has && GroupBox2.visible();
+    if (relates && relations.empty()) {
         ce::warn(*this, tx::needRiz);
         return;
     }
@@ -347,7 +350,7 @@ void TfrmTafsil::btnSaveClick()
         chart::remove_tafsil_links(c, t, static_cast<int>(l));
         for (auto id : groups)
             ce::exec(c, "insert into \"tgr\" (\"id\", \"T#\", \"tl\") values (:g, :t, :l)", { { "g", id }, { "t", t }, { "l", l } });
-        if (has)
+        if (relates)
             for (auto id : relations)
                 ce::exec(c, "insert into \"tgr2\" (\"id\", \"T#\", \"tl\") values (:g, :t, :l)", { { "g", id }, { "t", t }, { "l", l } });
         tr.commit();

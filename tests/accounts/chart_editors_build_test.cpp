@@ -186,4 +186,46 @@ TEST_F(ChartBuildTest, SavingAnExistingAccountEditsItAndReplacesItsLinks)
     EXPECT_EQ(log_rows().back()[0], std::string(tx::t1UpdA) + "101" + tx::t1UpdB + "new" + tx::t1UpdC);
 }
 
+// With three levels a level-2 account may take detail: its layout shows no relation list,
+// so none is asked for; the level-1 layout still asks for one.
+TEST_F(ChartBuildTest, WithThreeLevelsTheHasFlagAsksForRelationsOnlyWhereTheyAreShown)
+{
+    prog->frmMain.intLevels = 3;
+    exec("insert into \"tg\" (\"id\", \"tgname\") values (1, 'a'), (2, 'b')");
+    struct Case {
+        int level;
+        const char* code;
+        std::vector<std::string> relations;
+        const char* message;
+        Rows tgr2;
+    };
+    const Case cases[] = {
+        { 2, "501", {}, tx::dataSaved, {} },
+        { 1, "101", {}, tx::needRiz, {} },
+        { 1, "102", { "b" }, tx::dataSaved, { { "2", "102", "1" } } },
+    };
+    for (const Case& c : cases) {
+        TfrmTafsil& f = prog->frmTafsil;
+        f.intTLevel = c.level;
+        f.lblLevel.set_caption(std::to_string(c.level));
+        f.show();
+        EXPECT_EQ(f.GroupBox2.visible(), c.level == 1) << c.code;
+        ASSERT_TRUE(f.chkTafsil.enabled()) << c.code;
+        f.type_text(c.code);
+        f.press(forms::Key::Enter);
+        f.type_text("account");
+        tick(f.clbTg, "a");
+        f.chkTafsil.user_click();
+        for (const auto& g : c.relations) tick(f.clbTg2, g);
+        f.press(forms::Key::F10);
+        EXPECT_EQ(services.last_message().text, c.message) << c.code;
+        const bool saved = std::string(c.message) == tx::dataSaved;
+        EXPECT_EQ(rows("select \"Have\" from \"Tafsil\" where \"T#\" = " + std::string(c.code)),
+                  saved ? (Rows { { chart::has_yes } }) : Rows {}) << c.code;
+        EXPECT_EQ(rows("select \"id\", \"T#\", \"tl\" from \"tgr2\" where \"T#\" = " + std::string(c.code)), c.tgr2) << c.code;
+        f.close();
+    }
+    expect_no_errors();
+}
+
 }  // namespace

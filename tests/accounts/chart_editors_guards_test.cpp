@@ -248,4 +248,29 @@ TEST_F(ChartGuardTest, AFailedBulkAssignmentLeavesEveryAccountsGroupsAsTheyWere)
     expect_no_errors();
 }
 
+// A group goes with its relations to level-1 accounts; a new group of the same code starts
+// with none of them.
+TEST_F(ChartGuardTest, DeletingAGroupTakesItsRelationsWithIt)
+{
+    for (const ui::ModalResult answer : { ui::ModalResult::No, ui::ModalResult::Yes }) {
+        exec("delete from \"tg\"");
+        exec("delete from \"tgr2\"");
+        exec("insert into \"tg\" (\"id\", \"tgname\") values (5, 'old'), (6, 'other')");
+        exec("insert into \"tgr2\" (\"id\", \"T#\", \"tl\") values (5, 101, 1), (6, 101, 1)");
+        services.answer_next(answer);
+        delete_tg("5");
+        const bool gone = answer == ui::ModalResult::Yes;
+        EXPECT_EQ(count("select 1 from \"tg\" where \"id\" = 5"), gone ? 0 : 1);
+        EXPECT_EQ(rows("select \"id\" from \"tgr2\" order by \"id\""), gone ? (Rows { { "6" } }) : (Rows { { "5" }, { "6" } }));
+    }
+    with_one_use<TfrmTg>("frmTg", [](TfrmTg& f) {
+        key_in(f.txtId, "5");
+        f.type_text("new");
+        f.press(forms::Key::Enter);
+    });
+    EXPECT_EQ(rows("select \"tgname\" from \"tg\" where \"id\" = 5"), (Rows { { "new" } }));
+    EXPECT_EQ(rows("select \"id\" from \"tgr2\""), (Rows { { "6" } }));
+    expect_no_errors();
+}
+
 }  // namespace
