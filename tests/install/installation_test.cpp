@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
+#include "session/Passwords.h"
 
 #include <gtest/gtest.h>
 
@@ -158,11 +159,10 @@ TEST_F(Template, CurrentRows) {
     const auto users = accounting.rows("select * from microsoft_sql");
     ASSERT_EQ(users.size(), 1u);
     EXPECT_EQ(users[0][0], "1");
-    // Old encoding of 1234 with offset 13 and factor 7, moderator digit 1.
-    const long long stored = std::stoll(users[0][1]);
-    const long long without_role = (stored - 7) / 10;
-    EXPECT_EQ((stored - 7) % 10, 1);
-    EXPECT_EQ(((without_role - 7) / 7 - 7) / 7 - 13, 1234);
+    // 1234 as its salted hash; the old column keeps only the moderator's role.
+    EXPECT_EQ(users[0][1], passwords::role_marker(true, {}));
+    EXPECT_TRUE(passwords::is_moderator(users[0][1], {}));
+    EXPECT_TRUE(passwords::verify(users[0][6], "1234"));
     EXPECT_EQ(users[0][2], "1111");
     for (int i = 3; i < 6; ++i)
         EXPECT_EQ(users[0][static_cast<std::size_t>(i)], "1111111111");
