@@ -89,6 +89,7 @@ TfrmSanad::TfrmSanad(Program& prog)
     txtSno1.set_visible(false);
     txtAtf.set_read_only(true);
     txtAtf.set_tab_stop(false);
+    txtSDes.set_max_length(500);   // the width of the header's description column
     txtAttach.set_font_color(forms::clRed);
     pnlEDate.set_visible(false);
     txtEDate.set_edit_mask("!99/99/00;1;_");
@@ -112,9 +113,11 @@ TfrmSanad::TfrmSanad(Program& prog)
     mnuSave.set_shortcut("F10");
     mnuPick.set_shortcut("F3");
     mnuDefine.set_shortcut("F12");
+    mnuUndo.set_shortcut("Ctrl+B");
     set_popup_menu(&pmnuSanad);
     pmnuSanad.set_auto_popup(false);
     build_grid();
+    lay_out();
     wire_events();
 }
 
@@ -129,6 +132,8 @@ void TfrmSanad::build_grid()
         DBGrid1.add_column(kFields[i], title, widths[i]);
     }
     DBGrid1.column(colRno).set_read_only(true);
+    DBGrid1.column(colBed).set_display_format("#,##0");
+    DBGrid1.column(colBes).set_display_format("#,##0");
     forms::GridOptions options = DBGrid1.options();
     options.tabs = true;
     DBGrid1.set_options(options);
@@ -152,6 +157,7 @@ void TfrmSanad::wire_events()
     mnuSave.on_click = [this] { btnSave.click(); };
     mnuPick.on_click = [this] { F3Pick(); };
     mnuDefine.on_click = [this] { F12Define(); };
+    mnuUndo.on_click = [this] { undo_row(); };
     txtSno.on_change = [this] { txtSnoChange(); };
     txtDate.on_key_down = [this](forms::KeyEvent& e) { txtDateKeyDown(e); };
     txtDate.on_exit = [this] { txtDateExit(); };
@@ -242,27 +248,50 @@ void TfrmSanad::prepare(db::Query& q, const std::string& sql, std::initializer_l
     for (const auto& bind : binds) q.param(bind.name) = bind.value;
 }
 
+// A statement under the working key reads the key and its lines at one moment: another
+// workstation's save may move both in between.
+void TfrmSanad::key_guard(std::optional<db::Transaction>& t, const std::string& sql)
+{
+    auto& c = prog.dmHoruf.ADOConnection;
+    if (!m_loaded && sql.find(":key") != std::string::npos && !c.in_transaction()) t.emplace(c);
+}
+
 std::int64_t TfrmSanad::number_of(const std::string& sql, std::initializer_list<Bind> binds)
 {
+    std::optional<db::Transaction> t;
+    key_guard(t, sql);
     db::Query q(prog.dmHoruf.ADOConnection);
     prepare(q, sql, binds);
     q.open();
-    return q.field(0).as_integer();
+    const std::int64_t n = q.field(0).as_integer();
+    if (t) t->commit();
+    return n;
 }
 
 bool TfrmSanad::any_row(const std::string& sql, std::initializer_list<Bind> binds)
 {
+    std::optional<db::Transaction> t;
+    key_guard(t, sql);
     db::Query q(prog.dmHoruf.ADOConnection);
     prepare(q, sql, binds);
     q.open();
-    return !q.is_empty();
+    const bool found = !q.is_empty();
+    if (t) t->commit();
+    return found;
 }
 
 int TfrmSanad::run(const std::string& sql, std::initializer_list<Bind> binds)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
+    auto& c = prog.dmHoruf.ADOConnection;
+    // A write under the working key waits for a save that may be moving the key, and only
+    // then reads it.
+    std::optional<db::Transaction> t;
+    if (!c.in_transaction()) t.emplace(c);
+    db::Query q(c);
     prepare(q, sql, binds);
-    return q.exec_sql();
+    const int affected = q.exec_sql();
+    if (t) t->commit();
+    return affected;
 }
 
 int TfrmSanad::calc_s_number()
@@ -321,6 +350,8 @@ void TfrmSanad::load_sanad_header()
 
 void TfrmSanad::open_sanad_rows()
 {
+    std::optional<db::Transaction> t;
+    key_guard(t, ":key");
     const std::int64_t key = db::to_int64(working_key());
     m_reloading = true;
     adoqbs.close();
@@ -337,6 +368,7 @@ void TfrmSanad::open_sanad_rows()
         throw;
     }
     m_reloading = false;
+    if (t) t->commit();
 }
 
 void TfrmSanad::insert_into_bs()
@@ -371,11 +403,7 @@ void TfrmSanad::insert_into_bs()
     clear_names();
     txtDes.clear();
     adoqbs.append();
-    if (m_loaded && if_sanad_in_hs_exist(db::to_int64(working_key()))) {
-        show_doc_sums();
-        if (return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc()) update_sanad_to_ufix(db::to_int64(working_key()));
-        else update_sanad_to_temp(db::to_int64(working_key()));
-    }
+    mark_sanad_state();
     go_column(colKol);
     s1.clear();
     s2.clear();
@@ -410,6 +438,7 @@ void TfrmSanad::update_bs_row(std::int64_t rno)
         txtCHNo.clear();
     }
     check_row_lengths();
+    db::Transaction t(prog.dmHoruf.ADOConnection);
     db::Query q(prog.dmHoruf.ADOConnection);
     q.sql().add("update \"bs\" set \"k#\" = :k, \"m#\" = :m, \"t#1\" = :t1, \"t#2\" = :t2, \"t#3\" = :t3, \"t#4\" = :t4,");
     q.sql().add("\"t#5\" = :t5, \"t#6\" = :t6, \"t#7\" = :t7, \"t#8\" = :t8, \"des\" = :des, \"bed\" = :bed, \"bes\" = :bes,");
@@ -426,10 +455,22 @@ void TfrmSanad::update_bs_row(std::int64_t rno)
     q.param("y") = prog.frmMain.strCurrentYear;
     q.param("rno") = rno;
     q.exec_sql();
+    t.commit();
     save_log_file("ردیف " + std::to_string(rno) + " ویرایش شد", db::to_int64(txtSno.text()));
+    mark_sanad_state();
     s1.clear();
     s2.clear();
     m_followup_ran = false;
+}
+
+void TfrmSanad::mark_sanad_state()
+{
+    // A new voucher has no header yet: its state is written when it is saved.
+    const std::int64_t key = db::to_int64(working_key());
+    if (!m_loaded || !if_sanad_in_hs_exist(key)) return;
+    show_doc_sums();
+    if (return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc()) update_sanad_to_ufix(key);
+    else update_sanad_to_temp(key);
 }
 
 void TfrmSanad::update_sanad_to_ufix(std::int64_t sno)
@@ -451,9 +492,14 @@ void TfrmSanad::fix_current_Sno(std::int64_t final_number)
 
 void TfrmSanad::delete_temporary_rows()
 {
-    // A loaded voucher is never touched; a new one's key is never a saved number.
-    if (m_loaded) return;
-    run("delete from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    // Only the new voucher this window holds is discarded, even while a stored one is
+    // shown; a loaded voucher is never touched, and the key is never a saved number.
+    if (m_key_id == 0) return;
+    db::Transaction t(prog.dmHoruf.ADOConnection);
+    if (const auto key = held_key()) run("delete from \"bs\" where \"s#\" = :k and \"syear\" = :y", { { "k", *key } });
+    run("delete from \"working_keys\" where \"id\" = :id", { { "id", m_key_id } });
+    t.commit();
+    m_key_id = 0;
 }
 
 std::int64_t TfrmSanad::return_sum_bed_for_this_doc()
@@ -473,10 +519,14 @@ std::int64_t TfrmSanad::stored_line_count()
 
 void TfrmSanad::show_doc_sums()
 {
+    const std::string sql = "select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\""
+                            " where \"s#\" = :key and \"syear\" = :y";
+    std::optional<db::Transaction> t;
+    key_guard(t, sql);
     db::Query q(prog.dmHoruf.ADOConnection);
-    prepare(q, "select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\""
-               " where \"s#\" = :key and \"syear\" = :y");
+    prepare(q, sql);
     q.open();
+    if (t) t->commit();
     txtSumBed.set_text(q.field(0).as_string());
     txtSumBes.set_text(q.field(1).as_string());
 }
@@ -523,125 +573,111 @@ void TfrmSanad::ensure_working_keys_table()
     c.create_table(table);
 }
 
+std::optional<std::int64_t> TfrmSanad::held_key()
+{
+    if (m_key_id == 0) return std::nullopt;
+    db::Query q(prog.dmHoruf.ADOConnection);
+    q.sql().add("select \"wkey\" from \"working_keys\" where \"id\" = :id");
+    q.param("id") = m_key_id;
+    q.open();
+    if (q.is_empty()) return std::nullopt;
+    return q.field(0).as_integer();
+}
+
 std::string TfrmSanad::working_key()
 {
-    if (!m_loaded && m_key_id != 0) {
-        // Another workstation's save may have moved this voucher's lines to a new key.
-        db::Query q(prog.dmHoruf.ADOConnection);
-        q.sql().add("select \"wkey\" from \"working_keys\" where \"id\" = :id");
-        q.param("id") = m_key_id;
-        q.open();
-        if (!q.is_empty()) txtSno1.set_text(q.field(0).as_string());
-    }
+    // Another workstation's save may have moved this voucher's lines to a new key.
+    if (!m_loaded)
+        if (auto key = held_key()) txtSno1.set_text(std::to_string(*key));
     return txtSno1.text();
+}
+
+std::int64_t TfrmSanad::lines_under(std::int64_t key)
+{
+    return number_of("select count(*) from \"bs\" where \"s#\" = :k and \"syear\" = :y", { { "k", key } });
 }
 
 std::int64_t TfrmSanad::free_key_for(std::int64_t sysid, std::int64_t from_number)
 {
-    const std::string y = prog.frmMain.strCurrentYear;
     for (std::int64_t m = from_number;; ++m) {
         const std::int64_t key = std::stoll(std::to_string(sysid) + std::to_string(m));
-        db::Query q(prog.dmHoruf.ADOConnection);
-        q.sql().add("select (select count(*) from \"hs\" where \"s#\" = :k and \"syear\" = :y)");
-        q.sql().add(" + (select count(*) from \"bs\" where \"s#\" = :k and \"syear\" = :y)");
-        q.sql().add(" + (select count(*) from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y)");
-        q.param("k") = key;
-        q.param("y") = y;
-        q.open();
-        if (q.field(0).as_integer() == 0) return key;
+        const std::int64_t taken = number_of(
+            "select (select count(*) from \"hs\" where \"s#\" = :k and \"syear\" = :y)"
+            " + (select count(*) from \"bs\" where \"s#\" = :k and \"syear\" = :y)"
+            " + (select count(*) from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y)",
+            { { "k", key } });
+        if (taken == 0) return key;
     }
 }
 
 void TfrmSanad::reserve_working_key(std::int64_t next)
 {
     ensure_working_keys_table();
-    release_working_key();
     auto& c = prog.dmHoruf.ADOConnection;
-    const std::string y = prog.frmMain.strCurrentYear;
     const std::int64_t sysid = prog.frmPass.userID;
     db::Transaction t(c);
+    if (m_key_id != 0) {
+        // A new voucher set aside while a stored one was looked at comes back with its lines.
+        const auto held = held_key();
+        if (held && lines_under(*held) > 0) {
+            t.commit();
+            txtSno1.set_text(std::to_string(*held));
+            return;
+        }
+        run("delete from \"working_keys\" where \"id\" = :id", { { "id", m_key_id } });
+        m_key_id = 0;
+    }
     std::int64_t key = std::stoll(std::to_string(sysid) + std::to_string(next));
     db::Query q(c);
-    q.sql().add("select \"id\", \"sysid\" from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y");
-    q.param("k") = key;
-    q.param("y") = y;
+    prepare(q, "select \"id\", \"sysid\" from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y", { { "k", key } });
     q.open();
     if (!q.is_empty() && q.field(1).as_integer() == sysid) {
         // Lines this workstation left under the key come back into the new voucher.
         m_key_id = q.field(0).as_integer();
     } else {
-        if (!q.is_empty() || if_sanad_in_hs_exist(key)) key = free_key_for(sysid, next + 1);
-        else {
-            db::Query lines(c);
-            lines.sql().add("select 1 from \"bs\" where \"s#\" = :k and \"syear\" = :y limit 1");
-            lines.param("k") = key;
-            lines.param("y") = y;
-            lines.open();
-            if (!lines.is_empty()) key = free_key_for(sysid, next + 1);
-        }
-        db::Query ins(c);
-        ins.sql().add("insert into \"working_keys\" (\"syear\", \"wkey\", \"sysid\") values (:y, :k, :s)");
-        ins.param("y") = y;
-        ins.param("k") = key;
-        ins.param("s") = sysid;
-        ins.exec_sql();
-        db::Query id(c);
-        id.sql().add("select max(\"id\") from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y");
-        id.param("k") = key;
-        id.param("y") = y;
-        id.open();
-        m_key_id = id.field(0).as_integer();
+        if (!q.is_empty() || if_sanad_in_hs_exist(key) || lines_under(key) > 0) key = free_key_for(sysid, next + 1);
+        run("insert into \"working_keys\" (\"syear\", \"wkey\", \"sysid\") values (:y, :k, :s)",
+            { { "k", key }, { "s", sysid } });
+        m_key_id = number_of("select max(\"id\") from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y", { { "k", key } });
     }
     t.commit();
     txtSno1.set_text(std::to_string(key));
 }
 
-void TfrmSanad::release_working_key()
+void TfrmSanad::move_key_off(std::int64_t number)
 {
-    if (m_key_id == 0) return;
-    const std::int64_t id = m_key_id;
-    db::Query q(prog.dmHoruf.ADOConnection);
-    // A key that still holds lines stays reserved, so no other workstation adopts them.
-    q.sql().add("delete from \"working_keys\" where \"id\" = :id and not exists (");
-    q.sql().add("select 1 from \"bs\" where \"bs\".\"s#\" = \"working_keys\".\"wkey\" and \"bs\".\"syear\" = \"working_keys\".\"syear\")");
-    q.param("id") = id;
-    q.exec_sql();
-    m_key_id = 0;
-}
-
-void TfrmSanad::move_foreign_lines_off(std::int64_t number)
-{
-    auto& c = prog.dmHoruf.ADOConnection;
-    const std::string y = prog.frmMain.strCurrentYear;
-    if (std::to_string(number) == working_key()) return;
-    db::Query q(c);
-    q.sql().add("select count(*) from \"bs\" where \"s#\" = :n and \"syear\" = :y");
-    q.param("n") = number;
-    q.param("y") = y;
-    q.open();
-    if (q.field(0).as_integer() == 0) return;
-    // Another voucher in the making holds this number as its key: it moves on, so the
-    // number is drawn gap-free and its lines stay apart.
-    db::Query owner(c);
-    owner.sql().add("select \"sysid\" from \"working_keys\" where \"wkey\" = :n and \"syear\" = :y");
-    owner.param("n") = number;
-    owner.param("y") = y;
+    if (m_key_id != 0 && held_key() == number) return;
+    const std::int64_t lines = lines_under(number);
+    db::Query owner(prog.dmHoruf.ADOConnection);
+    prepare(owner, "select \"sysid\" from \"working_keys\" where \"wkey\" = :n and \"syear\" = :y", { { "n", number } });
     owner.open();
+    if (lines == 0 && owner.is_empty()) return;
+    // A voucher in the making, or one about to be started, holds this number as its key:
+    // it moves on, so the number is drawn gap-free and the two vouchers stay apart. Its
+    // workstation reads the new key from its reservation.
     const std::int64_t sysid = owner.is_empty() ? 0 : owner.field(0).as_integer();
     const std::int64_t key = free_key_for(sysid, number + 1);
-    for (const char* table : { "bs", "working_keys" }) {
-        db::Query move(c);
-        const std::string column = std::string(table) == "bs" ? "\"s#\"" : "\"wkey\"";
-        move.sql().add(std::string("update \"") + table + "\" set " + column + " = :k where " + column + " = :n and \"syear\" = :y");
-        move.param("k") = key;
-        move.param("n") = number;
-        move.param("y") = y;
-        move.exec_sql();
-    }
+    run("update \"working_keys\" set \"wkey\" = :k where \"wkey\" = :n and \"syear\" = :y", { { "k", key }, { "n", number } });
+    run("update \"bs\" set \"s#\" = :k where \"s#\" = :n and \"syear\" = :y", { { "k", key }, { "n", number } });
 }
 
 void TfrmSanad::write_row_code(const std::string& field, const std::string& code)
 {
+    // An editor opened by F12 writes into the line it was opened from, wherever the user
+    // has clicked since.
+    if (m_define_rno) {
+        const std::string rno = *m_define_rno;
+        m_define_rno.reset();
+        if (adoqbs.active() && cell("rno") != rno) {
+            const int column = adoqbs.field("rno").index();
+            for (int i = 0; i < adoqbs.record_count(); ++i) {
+                if (text::trim(db::to_text(adoqbs.value_at(i, column))) == rno) {
+                    adoqbs.move_to(i);
+                    break;
+                }
+            }
+        }
+    }
     set_cell(field, code.empty() ? db::Value {} : db::Value { db::to_int64(code) });
 }
 
@@ -886,6 +922,8 @@ void TfrmSanad::start_new(std::int64_t next)
 
 void TfrmSanad::txtSnoChange()
 {
+    // While the number is retyped, or when letters reach the box, nothing is loaded.
+    if (!text::all_digits(txtSno.text())) return;
     const std::int64_t number = db::to_int64(txtSno.text());
     m_fixed = if_sanad_fixed(number);
     DBGrid1.set_read_only(m_fixed);
@@ -895,15 +933,19 @@ void TfrmSanad::txtSnoChange()
     if (m_fixed) lock_all_details();
     else open_all_details();
     const int next = calc_s_number();
-    if (number >= next) {
+    if (number > next) {
+        txtSno.set_text(std::to_string(next));   // its change starts the new voucher
+        return;
+    }
+    if (number == next) {
         start_new(next);
         clear_names();
         load_sanad_header();
         show_doc_sums();
         return;
     }
-    // A stored voucher: its own number addresses its lines.
-    release_working_key();
+    // A stored voucher: its own number addresses its lines. A new voucher set aside keeps
+    // its reservation until the window closes or a new voucher takes it up again.
     m_loaded = true;
     txtSno1.set_text(txtSno.text());
     Button1Click();
@@ -1097,6 +1139,8 @@ void TfrmSanad::show_row_titles()
     txtDes.set_text(cell("des"));
 }
 
+// Choosing by title runs the checks that typing the code runs: what hung below the former
+// account no longer holds, and levels 1 and 2 take only what the groups allow.
 void TfrmSanad::cmbKolSelect()
 {
     db::Query q(prog.dmHoruf.ADOConnection);
@@ -1105,6 +1149,7 @@ void TfrmSanad::cmbKolSelect()
     q.open();
     if (q.is_empty()) return;
     set_cell("k#", q.field(0).as_integer());
+    clear_below_kol();
     init_Mcombos();
     const std::string k = cell("k#");
     if (k == prog.frmMain.strDaryaftaniCode || k == prog.frmMain.strPardakhtaniCode) {
@@ -1126,11 +1171,11 @@ void TfrmSanad::cmbMoeinSelect()
     q.open();
     if (q.is_empty()) return;
     set_cell("m#", q.field(0).as_integer());
-    if (q.field(1).as_string() != chart::has_yes) {
-        lock_all_details();
-        return;
-    }
-    cmbT1.items().assign(level_titles(1, true));
+    open_all_details();
+    empty_details_from(1);
+    lock_all_details();
+    if (q.field(1).as_string() != chart::has_yes) return;
+    cmbT1.items().assign(allowed_titles());
     set_detail_open(1, true);
 }
 
@@ -1138,22 +1183,39 @@ void TfrmSanad::cmbMoeinSelect()
 // opens as far as the account calls for. Of accounts sharing a title the lowest code wins.
 void TfrmSanad::cmbTSelect(int level)
 {
-    db::Query q(prog.dmHoruf.ADOConnection);
-    q.sql().add("select \"T#\", \"Have\" from \"Tafsil\" where \"tl\" = :l and \"TName\" = :n order by \"T#\"");
-    q.param("l") = std::int64_t { level };
-    q.param("n") = detail_box(level).text();
-    q.open();
-    if (q.is_empty()) return;
-    set_cell(detail_field(level), q.field(0).as_integer());
+    auto& c = prog.dmHoruf.ADOConnection;
+    const std::string title = detail_box(level).text();
+    std::optional<std::int64_t> code;
+    if (level <= 2) {
+        const auto allowed = level == 1 ? chart::tafsils_of_moein(c, cell("k#"), cell("m#"))
+                                        : chart::riz_tafsils_of_tafsil(c, cell("t#1"));
+        for (const auto& account : allowed)
+            if (account.name == title && (!code || account.code < *code)) code = account.code;
+    } else {
+        db::Query q(c);
+        q.sql().add("select \"T#\" from \"Tafsil\" where \"tl\" = :l and \"TName\" = :n order by \"T#\"");
+        q.param("l") = std::int64_t { level };
+        q.param("n") = title;
+        q.open();
+        if (!q.is_empty()) code = q.field(0).as_integer();
+    }
+    if (!code) {
+        // Not an account this row may take: refused as a typed code is.
+        detail_box(level).set_text({});
+        clear_cell(detail_field(level));
+        return;
+    }
+    set_cell(detail_field(level), *code);
     if (level == 8) {
         go_column(colDes);
         return;
     }
+    const auto account = chart::find_tafsil(c, std::to_string(*code), level);
     // Choosing at level 7 leaves the last box's title as it is.
     for (int l = level + 1; l <= (level == 7 ? 7 : 8); ++l) detail_box(l).set_text({});
     // The two upper boxes keep the focus; deeper ones hand it on to the grid.
     const bool moves_on = level >= 3;
-    if (q.field(1).as_string() == chart::has_yes) {
+    if (account && account->have == chart::has_yes) {
         detail_box(level + 1).items().assign(level == 1 ? related_titles(cell("t#1")) : level_titles(level + 1));
         set_detail_open(level + 1, true);
         if (moves_on) go_detail_or_des(level + 1);
@@ -1161,6 +1223,15 @@ void TfrmSanad::cmbTSelect(int level)
         for (int l = level + 1; l <= 8; ++l) set_detail_open(l, false);
         if (moves_on) go_column(colDes);
     }
+}
+
+void TfrmSanad::clear_below_kol()
+{
+    open_all_details();
+    if (!cell("m#").empty()) clear_cell("m#");
+    empty_details_from(1);
+    lock_all_details();
+    cmbMoein.set_text({});
 }
 
 // Enter in a code column: the code is tested against the chart, its title shown, and the
@@ -1192,11 +1263,7 @@ void TfrmSanad::enter_check(int col)
             txtCHNo.clear();
             txtEDate.clear();
         }
-        open_all_details();
-        if (!cell("m#").empty()) clear_cell("m#");
-        empty_details_from(1);
-        lock_all_details();
-        cmbMoein.set_text({});
+        clear_below_kol();
         return;
     }
     if (col == colMoein) {
@@ -1397,6 +1464,14 @@ void TfrmSanad::store_at_c()
     insert_row_above_first();
 }
 
+void TfrmSanad::undo_row()
+{
+    // A stored line returns to what was loaded; a new row is dropped, which closes the gap
+    // an inserted row opened.
+    if (m_fixed || !adoqbs.active() || adoqbs.state() == db::DatasetState::Browse) return;
+    adoqbs.cancel();
+}
+
 void TfrmSanad::adoqbsAfterCancel(std::int64_t cancelled_rno)
 {
     if (m_reloading) return;
@@ -1472,15 +1547,17 @@ void TfrmSanad::DBGrid1KeyDown(forms::KeyEvent& e)
 
 bool TfrmSanad::chain_calls_for(int level)
 {
+    // Only a level that has accounts to choose calls the walk back: a has flag alone
+    // would send the focus to a cell that nothing can fill.
     auto& c = prog.dmHoruf.ADOConnection;
     if (level == 1) {
         if (cell("k#").empty() || cell("m#").empty()) return false;
         auto moein = chart::find_moein(c, cell("k#"), cell("m#"));
-        return moein && moein->have == chart::has_yes;
+        return moein && moein->have == chart::has_yes && !chart::tafsils_of_moein(c, cell("k#"), cell("m#")).empty();
     }
     if (cell("t#1").empty()) return false;
     auto t1 = chart::find_tafsil(c, cell("t#1"), 1);
-    return t1 && t1->have == chart::has_yes;
+    return t1 && t1->have == chart::has_yes && !chart::riz_tafsils_of_tafsil(c, cell("t#1")).empty();
 }
 
 void TfrmSanad::DBGrid1ColEnter()
@@ -1516,6 +1593,7 @@ void TfrmSanad::DBGrid1ColEnter()
 
 void TfrmSanad::F3Pick()
 {
+    m_define_rno.reset();
     auto warn = [&](const char* text, int focus) {
         services().message_box(text, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
         go_column(focus);
@@ -1571,6 +1649,7 @@ void TfrmSanad::F3Pick()
 
 void TfrmSanad::F12Define()
 {
+    m_define_rno = cell("rno");
     int col = column();
     if (active_control() == &cmbKol) col = colKol;
     else if (active_control() == &cmbMoein) col = colMoein;
@@ -1604,19 +1683,24 @@ void TfrmSanad::F12Define()
 
 void TfrmSanad::btnSaveClick()
 {
+    save_sanad();
+}
+
+bool TfrmSanad::save_sanad()
+{
     if (txtAtf.text().empty()) txtAtf.set_text(std::to_string(calc_atf_number()));
     if (!if_Date_valid(txtDate.text())) {
         services().message_box("تاريخ نادرست است", caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
         txtDate.clear();
-        return;
+        return false;
     }
     if (stored_line_count() == 0) {
-        close();
-        return;
+        if (!m_closing) close();
+        return true;
     }
     if (boolCloseSave &&
         services().message_box("آيا واقعاً قصد ثبت سند را داريد", caption(), ui::MessageKind::Confirmation, ui::Buttons::YesNo) != ui::ModalResult::Yes)
-        return;
+        return false;
     // The current row counts when it is about to be stored with the rest.
     std::int64_t bed = return_sum_bed_for_this_doc();
     std::int64_t bes = return_sum_bes_for_this_doc();
@@ -1627,7 +1711,7 @@ void TfrmSanad::btnSaveClick()
     }
     if (bed != bes &&
         services().message_box("تفاضل بدهکار و بستانکار در سند مخالف صفر مي باشد، لذا اين سند بصورت سند ناقص ذخيره خواهد شد. آيا مطمئن به ذخيره اين سند هستيد", caption(), ui::MessageKind::Confirmation, ui::Buttons::YesNo) != ui::ModalResult::Yes)
-        return;
+        return false;
     if (!m_fixed && adoqbs.active() && adoqbs.state() != db::DatasetState::Browse) {
         if (column() == colBed) {
             if (cell("bed").empty()) set_cell("bed", std::int64_t { 0 });
@@ -1638,13 +1722,14 @@ void TfrmSanad::btnSaveClick()
         }
     }
     if (!m_fixed && row_complete()) {
-        store_row();
-        open_sanad_rows();
-        pnlEDate.set_visible(false);
+        store_at_c();
+        // The voucher is saved with its lines numbered from 1: the blank row goes again.
+        if (adoqbs.state() == db::DatasetState::Insert) adoqbs.cancel();
     }
     show_doc_sums();
     const bool incomplete = return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc();
     if (txtSecondary.text().empty()) txtSecondary.set_text("0");
+    bool refused = false;
     {
         // Drawing the number and writing the voucher is one unit: a second workstation
         // saving at the same moment waits and draws the next number.
@@ -1653,49 +1738,41 @@ void TfrmSanad::btnSaveClick()
         const std::int64_t final_number = calc_s_number();
         const std::int64_t key = db::to_int64(working_key());
         if (m_loaded && if_sanad_in_hs_exist(key)) {
-            if (if_sanad_fixed(key)) {
-                services().message_box("اين سند قطعي شده و به هيچ وجه قابل تغيير نمي باشد", caption(), ui::MessageKind::Error, ui::Buttons::Ok);
-                return;
-            }
-            db::Query q(c);
-            q.sql().add("update \"hs\" set \"sdate\" = :d, \"satach\" = :a, \"sdes\" = :des, \"ufix\" = :u, \"tem\" = :t,");
-            q.sql().add("\"secondary\" = :sec, \"atf\" = :atf where \"s#\" = :key and \"syear\" = :y");
-            q.param("d") = txtDate.text();
-            q.param("a") = db::to_int64(txtAttach.text());
-            q.param("des") = txtSDes.text();
-            q.param("u") = std::string(incomplete ? kYes : "");
-            q.param("t") = std::string(incomplete ? "" : kYes);
-            q.param("sec") = db::to_int64(txtSecondary.text());
-            q.param("atf") = db::to_int64(txtAtf.text());
-            q.param("key") = key;
-            q.param("y") = prog.frmMain.strCurrentYear;
-            q.exec_sql();
+            refused = if_sanad_fixed(key);
+            if (!refused)
+                run("update \"hs\" set \"sdate\" = :d, \"satach\" = :a, \"sdes\" = :des, \"ufix\" = :u, \"tem\" = :t,"
+                    " \"secondary\" = :sec, \"atf\" = :atf where \"s#\" = :key and \"syear\" = :y",
+                    { { "d", txtDate.text() }, { "a", db::to_int64(txtAttach.text()) }, { "des", txtSDes.text() },
+                      { "u", std::string(incomplete ? kYes : "") }, { "t", std::string(incomplete ? "" : kYes) },
+                      { "sec", db::to_int64(txtSecondary.text()) }, { "atf", db::to_int64(txtAtf.text()) } });
         } else {
-            move_foreign_lines_off(final_number);
+            move_key_off(final_number);
             fix_current_Sno(final_number);
             const std::int64_t atf = calc_atf_number();
             txtAtf.set_text(std::to_string(atf));
-            db::Query q(c);
-            q.sql().add("insert into \"hs\" (\"s#\", \"sdate\", \"skind\", \"sstatus\", \"satach\", \"sdes\", \"syear\", \"ufix\", \"tem\", \"fix\", \"secondary\", \"atf\")");
-            q.sql().add("values (:s, :d, 0, '', :a, :des, :y, :u, :t, '', :sec, :atf)");
-            q.param("s") = final_number;
-            q.param("d") = txtDate.text();
-            q.param("a") = db::to_int64(txtAttach.text());
-            q.param("des") = txtSDes.text();
-            q.param("y") = prog.frmMain.strCurrentYear;
-            q.param("u") = std::string(incomplete ? kYes : "");
-            q.param("t") = std::string(incomplete ? "" : kYes);
-            q.param("sec") = db::to_int64(txtSecondary.text());
-            q.param("atf") = atf;
-            q.exec_sql();
-            release_working_key();
+            run("insert into \"hs\" (\"s#\", \"sdate\", \"skind\", \"sstatus\", \"satach\", \"sdes\", \"syear\", \"ufix\", \"tem\", \"fix\", \"secondary\", \"atf\")"
+                " values (:s, :d, 0, '', :a, :des, :y, :u, :t, '', :sec, :atf)",
+                { { "s", final_number }, { "d", txtDate.text() }, { "a", db::to_int64(txtAttach.text()) },
+                  { "des", txtSDes.text() }, { "u", std::string(incomplete ? kYes : "") },
+                  { "t", std::string(incomplete ? "" : kYes) }, { "sec", db::to_int64(txtSecondary.text()) },
+                  { "atf", atf } });
+            if (!m_loaded) {
+                run("delete from \"working_keys\" where \"id\" = :id", { { "id", m_key_id } });
+                m_key_id = 0;
+            }
         }
-        t.commit();
+        if (!refused) t.commit();
     }
-    if (m_closing) return;
+    // Told only once the database is free again.
+    if (refused) {
+        services().message_box("اين سند قطعي شده و به هيچ وجه قابل تغيير نمي باشد", caption(), ui::MessageKind::Error, ui::Buttons::Ok);
+        return false;
+    }
+    if (m_closing) return true;
     new_sanad();
     if (txtDate.can_focus()) txtDate.set_focus();
     txtAtf.set_text(std::to_string(calc_atf_number()));
+    return true;
 }
 
 void TfrmSanad::btnExitClick()
@@ -1709,11 +1786,23 @@ void TfrmSanad::FormCloseQuery(bool& can_close)
     if (m_closing) return;
     if (stored_line_count() == 0) return;
     switch (services().message_box("آيا مايل به ذخيره اين سند هستيد", caption(), ui::MessageKind::Confirmation, ui::Buttons::YesNoCancel)) {
-    case ui::ModalResult::Yes:
+    case ui::ModalResult::Yes: {
         boolCloseSave = true;
         m_closing = true;
-        btnSaveClick();
+        bool saved = false;
+        try {
+            saved = save_sanad();
+        } catch (...) {
+            m_closing = false;
+            throw;
+        }
+        // A save that stopped at one of its checks keeps the window and the typed lines.
+        if (!saved) {
+            m_closing = false;
+            can_close = false;
+        }
         break;
+    }
     case ui::ModalResult::No:
         forms::swallow_errors([&] { adoqbs.cancel(); });
         break;
@@ -1733,6 +1822,5 @@ void TfrmSanad::FormClose(forms::CloseAction& action)
     adoqbs.close();
     m_reloading = false;
     delete_temporary_rows();
-    release_working_key();
     m_closing = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
@@ -29,6 +30,7 @@ public:
     void insert_into_bs();
     void update_bs_row(std::int64_t rno);
     void update_sanad_to_ufix(std::int64_t sno);
+    void mark_sanad_state();   // a loaded voucher's state after a change of its lines
     void update_sanad_to_temp(std::int64_t sno);
     void fix_current_Sno(std::int64_t final_number);
     void delete_temporary_rows();
@@ -137,6 +139,7 @@ public:
     forms::MenuItem mnuSave { pmnuSanad, "mnuSave" };
     forms::MenuItem mnuPick { pmnuSanad, "mnuPick" };
     forms::MenuItem mnuDefine { pmnuSanad, "mnuDefine" };
+    forms::MenuItem mnuUndo { pmnuSanad, "mnuUndo" };
 
     // Follow-up values held for the next line store, the previous description, and the
     // flag of a save started from the close prompt.
@@ -169,11 +172,13 @@ public:
     void txtSumChange();
     void F3Pick();
     void F12Define();
+    void undo_row();   // Ctrl+B
     void cmbKolSelect();
     void cmbMoeinSelect();
     void cmbTSelect(int level);   // the name box of detail level 1 to 8
 
 private:
+    void lay_out();
     void wire_events();
     void build_grid();
     void header_colours(forms::Edit& box);
@@ -199,15 +204,18 @@ private:
     void clear_names();
     void set_detail_open(int level, bool open);
     void empty_details_from(int level);
+    void clear_below_kol();   // the subsidiary and detail codes of a former general account
     void complete_date();
     void refresh_totals_display();
 
     // Working keys that no other workstation holds and no saved voucher reaches.
     void ensure_working_keys_table();
     void reserve_working_key(std::int64_t next);
-    void release_working_key();
+    std::optional<std::int64_t> held_key();   // the key of the new voucher this window holds
+    std::int64_t lines_under(std::int64_t key);
     std::int64_t free_key_for(std::int64_t sysid, std::int64_t from_number);
-    void move_foreign_lines_off(std::int64_t number);
+    void move_key_off(std::int64_t number);
+    bool save_sanad();   // false when a check stopped it
     bool loaded() const { return m_loaded; }
     void save_log_file(const std::string& message, std::int64_t sno);
 
@@ -218,6 +226,7 @@ private:
         db::Value value;
     };
     void prepare(db::Query& q, const std::string& sql, std::initializer_list<Bind> binds = {});
+    void key_guard(std::optional<db::Transaction>& t, const std::string& sql);
     std::int64_t number_of(const std::string& sql, std::initializer_list<Bind> binds = {});
     bool any_row(const std::string& sql, std::initializer_list<Bind> binds = {});
     int run(const std::string& sql, std::initializer_list<Bind> binds = {});
@@ -245,5 +254,6 @@ private:
     bool m_reloading = false;      // the rows query is being refilled by the window itself
     bool m_followup_ran = false;   // the follow-up dialog ran for the next store
     std::optional<std::int64_t> m_cancelled_rno;
+    std::optional<std::string> m_define_rno;   // the line an F12 editor writes back into
     Program& prog;
 };

@@ -164,7 +164,7 @@ TEST_F(VoucherTest, BadInputIsRefusedAndNothingIsStoredHalf)
     Typist user(sanad());
     // A date that fails the test is refused and emptied.
     sanad().txtDate.set_focus();
-    user.type_enter("051331");
+    user.type_enter("1331");
     EXPECT_EQ(services.last_message().text, kBadDate);
     EXPECT_EQ(sanad().txtDate.text(), "05/  /  ");
     user.header("0203");
@@ -270,4 +270,160 @@ TEST(VoucherDate, ValidityFollowsMonthAndDay)
         { "89/1a/01", false }, { "", false },
     };
     for (const auto& [date, valid] : cases) EXPECT_EQ(TfrmSanad::if_Date_valid(date), valid) << date;
+}
+
+namespace {
+
+const std::string kReallySave = "آيا واقعاً قصد ثبت سند را داريد";
+
+struct CloseStop {
+    std::string name;
+    bool dated;
+    std::vector<ui::ModalResult> answers;   // after the close prompt's Yes
+    std::string last;
+};
+
+}  // namespace
+
+TEST_F(VoucherTest, ASaveFromTheClosePromptThatStopsKeepsTheWindowAndItsLines)
+{
+    const std::vector<CloseStop> cases = {
+        { "no date", false, {}, kBadDate },
+        { "not confirmed", true, { ui::ModalResult::No }, kReallySave },
+        { "unbalanced, not saved", true, { ui::ModalResult::Yes, ui::ModalResult::No }, kUnbalanced },
+    };
+    Typist user(sanad());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        if (c.dated) user.header("0203");
+        else sanad().DBGrid1.click_cell(0, 1);
+        user.line("1111", "1", c.name, "100", "");
+        services.answer_next(ui::ModalResult::Yes);
+        for (auto answer : c.answers) services.answer_next(answer);
+        sanad().close();
+        EXPECT_TRUE(sanad().visible());
+        EXPECT_EQ(services.last_message().text, c.last);
+        EXPECT_EQ(rows("select \"des\" from \"bs\" where \"s#\" = 11"), (Rows { { c.name } }));
+        EXPECT_TRUE(rows("select * from \"hs\"").empty());
+        sanad().press(forms::Key::Escape);
+    }
+    // Once the date is there the same close saves the voucher.
+    show();
+    user.header("0203");
+    user.line("1111", "1", "kept", "100", "");
+    user.line("3111", "1", "kept", "", "100");
+    services.answer_next(ui::ModalResult::Yes);
+    services.answer_next(ui::ModalResult::Yes);
+    sanad().close();
+    EXPECT_FALSE(sanad().visible());
+    EXPECT_EQ(rows("select \"s#\", \"tem\" from \"hs\""), (Rows { { "1", kYes } }));
+    EXPECT_EQ(rows("select count(*) from \"bs\" where \"s#\" = 1"), (Rows { { "2" } }));
+    expect_no_errors();
+}
+
+TEST_F(VoucherTest, EveryStoredChangeOfASavedVoucherWritesItsState)
+{
+    show();
+    Typist user(sanad());
+    user.header("0203");
+    user.line("1111", "1", "a", "100", "");
+    user.line("3111", "1", "b", "", "100");
+    user.f10();
+    sanad().txtSno.set_focus();
+    sanad().txtSno.select_all();
+    user.type("1");
+    ASSERT_EQ(sanad().txtSno1.text(), "1");
+    const int debit_row = rows("select \"rno\" from \"bs\" where \"des\" = 'a'")[0][0] == "1" ? 0 : 1;
+    struct Change {
+        std::string debit;
+        std::string ufix, tem;
+    };
+    const std::vector<Change> changes = { { "70", kYes, "" }, { "100", "", kYes } };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.debit);
+        sanad().DBGrid1.click_cell(debit_row, 12);
+        user.type_enter(c.debit);
+        EXPECT_EQ(rows("select \"bed\" from \"bs\" where \"des\" = 'a'"), (Rows { { c.debit } }));
+        EXPECT_EQ(rows("select \"ufix\", \"tem\" from \"hs\""), (Rows { { c.ufix, c.tem } }));
+    }
+    expect_no_errors();
+}
+
+TEST_F(VoucherTest, ANewVoucherLeftToLookAtAStoredOneIsDiscardedOnEscape)
+{
+    show();
+    Typist user(sanad());
+    user.header("0203");
+    user.line("1111", "1", "saved", "100", "");
+    user.line("3111", "1", "saved", "", "100");
+    user.f10();
+    user.header("0203");
+    user.line("1111", "1", "left", "100", "");
+    ASSERT_EQ(rows("select count(*) from \"bs\" where \"s#\" = 12"), (Rows { { "1" } }));
+    sanad().txtSno.set_focus();
+    sanad().txtSno.select_all();
+    user.type("1");
+    EXPECT_EQ(sanad().txtSDes.text(), "");
+    sanad().press(forms::Key::Escape);
+    EXPECT_FALSE(sanad().visible());
+    EXPECT_EQ(rows("select \"s#\", count(*) from \"bs\" group by \"s#\""), (Rows { { "1", "2" } }));
+    EXPECT_TRUE(rows("select * from \"working_keys\"").empty());
+    show();
+    EXPECT_EQ(sanad().adoqbs.record_count(), 1);   // only the empty row
+    EXPECT_EQ(sanad().txtSumBed.text(), "0");
+    expect_no_errors();
+}
+
+TEST_F(VoucherTest, TheNumberBoxTakesWholeNumbersOnlyAndShowsTheNextForOneBeyond)
+{
+    show();
+    Typist user(sanad());
+    user.header("0203", "first");
+    user.line("1111", "1", "a", "100", "");
+    user.line("3111", "1", "b", "", "100");
+    user.f10();
+    struct Typed {
+        std::string text;
+        std::string shown;   // the number box afterwards
+        std::string key;
+    };
+    const std::vector<Typed> cases = {
+        { "9", "2", "12" },   // past the next number: a new voucher, and its number
+        { "x", "x", "12" },   // letters load nothing
+        { "1x", "1x", "1" },  // the 1 loaded voucher 1; the letter changes nothing
+        { "1", "1", "1" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        sanad().txtSno.set_focus();
+        sanad().txtSno.select_all();
+        user.type(c.text);
+        EXPECT_EQ(sanad().txtSno.text(), c.shown);
+        EXPECT_EQ(sanad().txtSno1.text(), c.key);
+    }
+    EXPECT_EQ(sanad().txtSDes.text(), "first");
+    expect_no_errors();
+}
+
+TEST_F(VoucherTest, TheVoucherDescriptionStopsAtItsColumnsWidth)
+{
+    show();
+    Typist user(sanad());
+    const std::string word = "شرح";   // three letters, each more than one byte
+    std::string typed;
+    for (int i = 0; i < 170; ++i) typed += word;
+    sanad().txtDate.set_focus();
+    user.type_enter("0203");
+    user.enter();
+    user.type_enter(typed);
+    std::string kept;
+    for (int i = 0; i < 166; ++i) kept += word;
+    kept += "شر";
+    EXPECT_EQ(sanad().txtSDes.text(), kept);
+    user.line("1111", "1", "a", "100", "");
+    user.line("3111", "1", "b", "", "100");
+    user.f10();
+    EXPECT_EQ(rows("select \"sdes\" from \"hs\""), (Rows { { kept } }));
+    expect_no_errors();
 }

@@ -344,3 +344,89 @@ TEST_F(NameBoxTest, F3OnTheSecondDetailLevelNamesWhatIsMissing)
     EXPECT_TRUE(picked);
     expect_no_errors();
 }
+
+TEST_F(NameBoxTest, ChoosingByTitleRunsTheChecksOfTypingTheCode)
+{
+    auto& f = sanad();
+    Typist user(f);
+    type_chart_row();
+    user.type_enter("10");
+    // Another general account chosen by title: the subsidiary and details were the old one's.
+    const std::string cash = chart::find_kol(prog->dmHoruf.ADOConnection, "1111")->name;
+    choose(f.cmbKol, cash);
+    EXPECT_EQ(code("k#"), "1111");
+    EXPECT_EQ(code("m#"), "");
+    EXPECT_EQ(code("t#1"), "");
+    for (int level = 1; level <= 8; ++level) EXPECT_FALSE(box(level).enabled()) << level;
+    // Finishing the row from there stores nothing: it has no subsidiary account.
+    f.DBGrid1.set_focus();
+    f.DBGrid1.set_selected_index(colDes);
+    user.type_enter("by kol title");
+    user.type_enter("100");
+    EXPECT_EQ(rows("select count(*) from \"bs\""), (Rows { { "0" } }));
+
+    // A subsidiary chosen by title offers the level-1 accounts its groups allow, as the
+    // typed code does: neither the inactive one nor one of another group.
+    f.DBGrid1.set_selected_index(colKol);
+    user.type_enter("5111");
+    const std::string subsidiary = chart::find_moein(prog->dmHoruf.ADOConnection, "5111", "1")->name;
+    choose(f.cmbMoein, subsidiary);
+    EXPECT_EQ(code("m#"), "1");
+    EXPECT_TRUE(box(1).enabled());
+    EXPECT_EQ(sorted(box(1)), (Titles { "cash desk", "north branch" }));
+    choose(box(1), "north branch");
+    EXPECT_EQ(code("t#1"), "10");
+    EXPECT_EQ(sorted(box(2)), (Titles { "project x", "project y" }));
+    expect_no_errors();
+}
+
+TEST_F(NameBoxTest, TheWalkStaysOnTheDescriptionWhereNoDeeperAccountCanBeChosen)
+{
+    // 14 takes level-2 accounts, yet none is related to it; subsidiary 5111/2 takes
+    // detail accounts, yet its groups allow none.
+    exec("insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (14, 'spare', '"
+         + std::string(chart::has_yes) + "', 1, 1)");
+    exec("insert into \"tgr\" (\"id\", \"T#\", \"tl\") values (1, 14, 1)");
+    exec("update \"Moein\" set \"Have\" = '" + std::string(chart::has_yes) + "' where \"K#\" = 5111 and \"M#\" = 2");
+    auto& f = sanad();
+    Typist user(f);
+    type_chart_row();
+    user.type_enter("14");
+    EXPECT_EQ(f.DBGrid1.selected_index(), colDes);
+    user.type_enter("spare line");
+    EXPECT_EQ(f.DBGrid1.selected_index(), 12);
+    EXPECT_EQ(code("des"), "spare line");
+
+    f.DBGrid1.set_selected_index(colKol);
+    user.type_enter("5111");
+    user.type_enter("2");
+    ASSERT_EQ(f.DBGrid1.selected_index(), colT1);
+    f.press(forms::Key::F3);
+    EXPECT_EQ(services.last_message().text, ".برای این معین تفصیلی وجود ندارد");
+    EXPECT_EQ(f.DBGrid1.selected_index(), colDes);
+    expect_no_errors();
+}
+
+TEST_F(NameBoxTest, AnAccountDefinedByF12GoesToTheLineItWasAskedFor)
+{
+    auto& f = sanad();
+    Typist user(f);
+    user.line("3111", "1", "first", "", "10");
+    user.line("3111", "1", "second", "", "20");
+    ASSERT_EQ(f.adoqbs.record_count(), 3);
+    f.DBGrid1.click_cell(0, colMoein);
+    f.press(forms::Key::F12);
+    auto& editor = prog->frmMoein;
+    ASSERT_TRUE(editor.visible());
+    const std::string proposed = editor.cmbMNo.text();
+    // The user looks at the other line before finishing the editor.
+    f.DBGrid1.click_cell(1, colMoein);
+    editor.cmbMName.set_focus();
+    editor.type_text("new subsidiary");
+    editor.rbTeydoreh.click();
+    editor.btnSave.click();
+    EXPECT_FALSE(editor.visible());
+    EXPECT_EQ(f.adoqbs.value_at(0, f.adoqbs.field("m#").index()), db::Value { db::to_int64(proposed) });
+    EXPECT_EQ(f.adoqbs.value_at(1, f.adoqbs.field("m#").index()), db::Value { std::int64_t { 1 } });
+    expect_no_errors();
+}

@@ -33,12 +33,13 @@ public:
         type(text);
         enter();
     }
-    // The date into its box (typing the fixed year digits steps over them), then on
-    // through the header.
+    // The date into its box (the box selects its text on entry, and typing goes to the
+    // first free position after the fixed year), then on through the header.
     void header(const std::string& month_day, const std::string& description = {})
     {
         f.txtDate.set_focus();
-        type_enter(f.txtDate.text().substr(0, 2) + month_day);
+        f.txtDate.select_all();
+        type_enter(month_day);
         enter();   // attachment count
         type_enter(description);
     }
