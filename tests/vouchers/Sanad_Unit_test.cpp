@@ -326,13 +326,8 @@ TEST_F(VoucherTest, EveryStoredChangeOfASavedVoucherWritesItsState)
 {
     show();
     Typist user(sanad());
-    user.header("0203");
-    user.line("1111", "1", "a", "100", "");
-    user.line("3111", "1", "b", "", "100");
-    user.f10();
-    sanad().txtSno.set_focus();
-    sanad().txtSno.select_all();
-    user.type("1");
+    user.balanced_voucher();
+    user.number("1");
     ASSERT_EQ(sanad().txtSno1.text(), "1");
     const int debit_row = rows("select \"rno\" from \"bs\" where \"des\" = 'a'")[0][0] == "1" ? 0 : 1;
     struct Change {
@@ -354,16 +349,11 @@ TEST_F(VoucherTest, ANewVoucherLeftToLookAtAStoredOneIsDiscardedOnEscape)
 {
     show();
     Typist user(sanad());
-    user.header("0203");
-    user.line("1111", "1", "saved", "100", "");
-    user.line("3111", "1", "saved", "", "100");
-    user.f10();
+    user.balanced_voucher();
     user.header("0203");
     user.line("1111", "1", "left", "100", "");
     ASSERT_EQ(rows("select count(*) from \"bs\" where \"s#\" = 12"), (Rows { { "1" } }));
-    sanad().txtSno.set_focus();
-    sanad().txtSno.select_all();
-    user.type("1");
+    user.number("1");
     EXPECT_EQ(sanad().txtSDes.text(), "");
     sanad().press(forms::Key::Escape);
     EXPECT_FALSE(sanad().visible());
@@ -379,10 +369,7 @@ TEST_F(VoucherTest, TheNumberBoxTakesWholeNumbersOnlyAndShowsTheNextForOneBeyond
 {
     show();
     Typist user(sanad());
-    user.header("0203", "first");
-    user.line("1111", "1", "a", "100", "");
-    user.line("3111", "1", "b", "", "100");
-    user.f10();
+    user.balanced_voucher("first");
     struct Typed {
         std::string text;
         std::string shown;   // the number box afterwards
@@ -396,9 +383,7 @@ TEST_F(VoucherTest, TheNumberBoxTakesWholeNumbersOnlyAndShowsTheNextForOneBeyond
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        sanad().txtSno.set_focus();
-        sanad().txtSno.select_all();
-        user.type(c.text);
+        user.number(c.text);
         EXPECT_EQ(sanad().txtSno.text(), c.shown);
         EXPECT_EQ(sanad().txtSno1.text(), c.key);
     }

@@ -54,6 +54,21 @@ public:
         if (!bes.empty()) type_enter(bes);
     }
     void f10() { f.press(forms::Key::F10); }
+    // A voucher of one debit and one credit line of 100, saved.
+    void balanced_voucher(const std::string& description = {})
+    {
+        header("0203", description);
+        line("1111", "1", "a", "100", "");
+        line("3111", "1", "b", "", "100");
+        f10();
+    }
+    // A number typed over the number box.
+    void number(const std::string& text)
+    {
+        f.txtSno.set_focus();
+        f.txtSno.select_all();
+        type(text);
+    }
 
 private:
     TfrmSanad& f;
