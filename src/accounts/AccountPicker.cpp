@@ -1,5 +1,6 @@
 #include "accounts/AccountPicker.h"
 
+#include "accounts/PickLists.h"
 #include "session/Program.h"
 
 AccountPicker::AccountPicker(Program& prog, std::string name, std::string code_field, std::string name_field)
@@ -18,6 +19,7 @@ AccountPicker::AccountPicker(Program& prog, std::string name, std::string code_f
     DBGrid1.set_read_only(true);
     DBGrid1.set_data_source(&adoqGrid);
     set_position(forms::Position::ScreenCenter);
+    lay_out();
     wire_events();
 }
 
@@ -100,4 +102,14 @@ void AccountPicker::choose(bool by_grid, bool close_always)
     write_choice(by_grid);
     if (intFormKind == 2) boll = false;
     if (close_always || first_column_filled()) close();
+}
+
+// The heading over the name box and the list, the first and last row buttons under it.
+void AccountPicker::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for the general accounts' three columns, the widest list.
+    DBGrid1.set_width(420);
+    set_arrangement(pick_lists::arrangement(A::column({ lblHeading, A::fields({ { lblName, txtName } }) }), DBGrid1,
+                                            { rbFirst, rbLast }, btnShowAll, btnEscape));
 }

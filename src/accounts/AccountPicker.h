@@ -45,6 +45,7 @@ protected:
     Program& prog;
 
 private:
+    void lay_out();
     void wire_events();
     void choose(bool by_grid, bool close_always);
     bool first_column_filled() const;

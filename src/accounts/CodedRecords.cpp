@@ -33,21 +33,20 @@ CodedRecords::CodedRecords(Program& prog, forms::Form& form, db::Query& records,
     if (m_table.fields.size() < 2) throw std::logic_error(std::string("the ") + m_table.what + " need a code and a name");
 }
 
-void CodedRecords::lay_out_rows(const std::vector<Row>& rows, int row_height, forms::Bounds label, forms::Bounds box)
+forms::Arrangement CodedRecords::lay_out_rows(const std::vector<Row>& rows)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int step = static_cast<int>(i) * row_height;
-        rows[i].label->set_caption(rows[i].caption);
-        rows[i].label->set_bounds({ label.left, label.top + step, label.width, label.height });
-        rows[i].box->set_bounds({ box.left, box.top + step, box.width, box.height });
-        rows[i].box->set_max_length(rows[i].max_length);
+    std::vector<forms::Arrangement::Field> pairs;
+    for (const Row& row : rows) {
+        row.label->set_caption(row.caption);
+        row.box->set_max_length(row.max_length);
+        pairs.push_back({ *row.label, *row.box });
     }
+    return forms::Arrangement::fields(std::move(pairs));
 }
 
-void CodedRecords::set_up_commands(forms::Form& form, const Commands& c, const char* const (&captions)[4], int step,
-                                   forms::Bounds first)
+void CodedRecords::set_up_commands(forms::Form& form, const Commands& c, const char* const (&captions)[4])
 {
-    editor_commands::set_up(form, c, captions, first, step);
+    editor_commands::set_up(form, c, captions);
     c.menu.set_auto_popup(false);
     c.exit.set_cancel(true);
 }

@@ -50,12 +50,11 @@ public:
     CodedRecords(const CodedRecords&) = delete;
     CodedRecords& operator=(const CodedRecords&) = delete;
 
-    // Labels right of their boxes, one row every row_height pixels from the top.
-    static void lay_out_rows(const std::vector<Row>& rows, int row_height, forms::Bounds label, forms::Bounds box);
+    // Each label with its caption beside its box, one row each, top to bottom.
+    static forms::Arrangement lay_out_rows(const std::vector<Row>& rows);
     using Commands = editor_commands::Commands;
     // The command row, with Escape on Exit and the popup menu kept for its keys.
-    static void set_up_commands(forms::Form& form, const Commands& c, const char* const (&captions)[4], int step,
-                                forms::Bounds first);
+    static void set_up_commands(forms::Form& form, const Commands& c, const char* const (&captions)[4]);
     // The grid over the records with the table's columns; deleting goes through F7 alone.
     void set_up_grid(forms::DBGrid& grid) const;
     // Enter in box moves to next (only with a text in box when needs_text).

@@ -48,50 +48,43 @@ TfrmCompany::TfrmCompany(Program& prog)
     set_caption(kCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 760, 640 });
     lblHeading.set_caption(kHeading);
     lblHeading.set_alignment(forms::Alignment::Center);
-    lblHeading.set_bounds({ 10, 8, 740, 24 });
-    DBGrid1.set_bounds({ 10, 40, 740, 170 });
     DBGrid1.set_data_source(&adoqCompany);
     DBGrid1.set_read_only(true);
     for (const Column& c : kCompanyColumns)
         DBGrid1.add_column(c.field, c.title, c.width);
-    pnlNavCompany.set_bounds({ 10, 214, 740, 34 });
-    PageControl1.set_bounds({ 10, 252, 740, 350 });
     TabSheet1.set_caption(kTabFirm);
     TabSheet2.set_caption(kTabAddress);
     TabSheet3.set_caption(kTabStaff);
 
     // The widths are those of the table's columns.
-    bind(lblCdes, " عنوان : ", txtCdes, adoqCompany, "cdes", 50, 0);
-    bind(lblCname, " نام : ", txtCname, adoqCompany, "cname", 50, 1);
-    bind(lblCtype, " نوع موسسه / شرکت : ", txtCtype, adoqCompany, "ctype", 50, 2);
-    bind(lblEcode, " کد اقتصادي : ", txtEcode, adoqCompany, "ecode", 15, 3);
-    bind(lblCabb, " نام اختصاري : ", txtCabb, adoqCompany, "cabb", 30, 4);
-    bind(lblCedes, " عنوان (لاتين) : ", txtCedes, adoqCompany, "cedes", 50, 5);
-    bind(lblCename, " نام موسسه / شرکت (لاتين) : ", txtCename, adoqCompany, "cename", 50, 6);
-    bind(lblCno, " شماره ثبت : ", txtCno, adoqCompany, "c#", 20, 7);
-    bind(lblCity, " شهر : ", txtCity, adoqCompany, "city", 20, 0);
-    bind(lblPostal, " کد پستي : ", txtPostal, adoqCompany, "postal", 15, 1);
-    bind(lblPbox, " صندوق پستي : ", txtPbox, adoqCompany, "pbox", 20, 2);
-    bind(lblTel, " تلفن : ", txtTel, adoqCompany, "tel", 50, 3);
-    bind(lblMob, " تلفن همراه : ", txtMob, adoqCompany, "mob", 50, 4);
-    bind(lblFax, " دورنگار : ", txtFax, adoqCompany, "fax", 50, 5);
-    bind(lblEmail, " پست الکترونيک : ", txtEmail, adoqCompany, "email", 150, 6);
-    bind(lblEaddr, " آدرس(لاتين) : ", txtEaddr, adoqCompany, "eaddr", 200, 7);
-    bind(lblAddr, " آدرس : ", txtAddr, adoqCompany, "addr", 500, 8);
-    bind(lblPname, " نام : ", txtPname, adoqPersons, "pname", 150, 0);
-    bind(lblPost, " سمت : ", txtPost, adoqPersons, "post", 150, 1);
-    bind(lblPno, " شماره پرسنلي : ", txtPno, adoqPersons, "p#", 15, 2);
-    bind(lblMno, " کد ملي : ", txtMno, adoqPersons, "m#", 12, 3);
+    bind(lblCdes, " عنوان : ", txtCdes, adoqCompany, "cdes", 50);
+    bind(lblCname, " نام : ", txtCname, adoqCompany, "cname", 50);
+    bind(lblCtype, " نوع موسسه / شرکت : ", txtCtype, adoqCompany, "ctype", 50);
+    bind(lblEcode, " کد اقتصادي : ", txtEcode, adoqCompany, "ecode", 15);
+    bind(lblCabb, " نام اختصاري : ", txtCabb, adoqCompany, "cabb", 30);
+    bind(lblCedes, " عنوان (لاتين) : ", txtCedes, adoqCompany, "cedes", 50);
+    bind(lblCename, " نام موسسه / شرکت (لاتين) : ", txtCename, adoqCompany, "cename", 50);
+    bind(lblCno, " شماره ثبت : ", txtCno, adoqCompany, "c#", 20);
+    bind(lblCity, " شهر : ", txtCity, adoqCompany, "city", 20);
+    bind(lblPostal, " کد پستي : ", txtPostal, adoqCompany, "postal", 15);
+    bind(lblPbox, " صندوق پستي : ", txtPbox, adoqCompany, "pbox", 20);
+    bind(lblTel, " تلفن : ", txtTel, adoqCompany, "tel", 50);
+    bind(lblMob, " تلفن همراه : ", txtMob, adoqCompany, "mob", 50);
+    bind(lblFax, " دورنگار : ", txtFax, adoqCompany, "fax", 50);
+    bind(lblEmail, " پست الکترونيک : ", txtEmail, adoqCompany, "email", 150);
+    bind(lblEaddr, " آدرس(لاتين) : ", txtEaddr, adoqCompany, "eaddr", 200);
+    bind(lblAddr, " آدرس : ", txtAddr, adoqCompany, "addr", 500);
+    bind(lblPname, " نام : ", txtPname, adoqPersons, "pname", 150);
+    bind(lblPost, " سمت : ", txtPost, adoqPersons, "post", 150);
+    bind(lblPno, " شماره پرسنلي : ", txtPno, adoqPersons, "p#", 15);
+    bind(lblMno, " کد ملي : ", txtMno, adoqPersons, "m#", 12);
 
-    DBGrid2.set_bounds({ 10, 140, 710, 130 });
     DBGrid2.set_data_source(&adoqPersons);
     DBGrid2.set_read_only(true);
     for (const Column& c : kPersonsColumns)
         DBGrid2.add_column(c.field, c.title, c.width);
-    pnlNavPersons.set_bounds({ 10, 276, 710, 34 });
 
     const std::array<forms::Button*, 10> firm_nav = { &btnCFirst, &btnCPrior, &btnCNext, &btnCLast, &btnCInsert,
                                                       &btnCDelete, &btnCEdit, &btnCPost, &btnCCancel, &btnCRefresh };
@@ -101,19 +94,17 @@ TfrmCompany::TfrmCompany(Program& prog)
         for (forms::Button* b : { firm_nav[i], staff_nav[i] }) {
             b->set_hint(kNavHints[i]);
             b->set_glyph(kNavGlyphs[i]);
-            b->set_bounds({ 700 - static_cast<int>(i) * 40, 2, 36, 30 });
         }
     }
     btnCCancel.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
 void TfrmCompany::bind(forms::Label& label, const char* caption, forms::Edit& box, db::Query& query, const char* field,
-                       int max_length, int row)
+                       int max_length)
 {
     label.set_caption(caption);
-    label.set_bounds({ 540, 12 + row * 30, 180, 21 });
-    box.set_bounds({ 180, 10 + row * 30, 350, 24 });
     box.set_max_length(max_length);
     m_bound.push_back({ &box, &query, field });
     const BoundBox bound = m_bound.back();
@@ -330,4 +321,37 @@ void TfrmCompany::adoqPersonsNewRecord(db::Query& query)
 {
     if (adoqCompany.active() && !adoqCompany.is_empty())
         query.field("cname") = adoqCompany.field("cname").value();
+}
+
+// The heading over the firms and their navigator, the tabs taking the room under them: each
+// caption beside its box, two to a row, and on the staff tab the staff with their navigator.
+void TfrmCompany::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for the firms' five columns.
+    DBGrid1.set_width(640);
+    pnlNavCompany.set_arrangement(A::row({ btnCFirst, btnCPrior, btnCNext, btnCLast, btnCInsert, btnCDelete, btnCEdit,
+                                           btnCPost, btnCCancel, btnCRefresh, A::stretch() }));
+    pnlNavPersons.set_arrangement(A::row({ btnPFirst, btnPPrior, btnPNext, btnPLast, btnPInsert, btnPDelete, btnPEdit,
+                                           btnPPost, btnPCancel, btnPRefresh, A::stretch() }));
+    TabSheet1.set_arrangement(A::column({
+        A::fields({ { lblCdes, txtCdes }, { lblCname, txtCname }, { lblCtype, txtCtype }, { lblEcode, txtEcode },
+                    { lblCabb, txtCabb }, { lblCedes, txtCedes }, { lblCename, txtCename }, { lblCno, txtCno } },
+                  2),
+        A::stretch(),
+    }));
+    // The address is long: it has a row of its own.
+    TabSheet2.set_arrangement(A::column({
+        A::fields({ { lblCity, txtCity }, { lblPostal, txtPostal }, { lblPbox, txtPbox }, { lblTel, txtTel },
+                    { lblMob, txtMob }, { lblFax, txtFax }, { lblEmail, txtEmail }, { lblEaddr, txtEaddr } },
+                  2),
+        A::fields({ { lblAddr, txtAddr } }),
+        A::stretch(),
+    }));
+    TabSheet3.set_arrangement(A::column({
+        A::fields({ { lblPname, txtPname }, { lblPost, txtPost }, { lblPno, txtPno }, { lblMno, txtMno } }, 2),
+        A::fill(DBGrid2),
+        pnlNavPersons,
+    }));
+    set_arrangement(A::column({ lblHeading, A::fill(DBGrid1), pnlNavCompany, A::fill(PageControl1) }));
 }

@@ -111,9 +111,10 @@ private:
     };
     enum class NavButton { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
 
+    void lay_out();
     void wire_events();
     void bind(forms::Label& label, const char* caption, forms::Edit& box, db::Query& query, const char* field,
-              int max_length, int row);
+              int max_length);
     void show_fields(const db::Query& query);
     void box_changed(const BoundBox& bound);
     void navigate(db::Query& query, NavButton button);

@@ -41,24 +41,10 @@ TfrmCust::TfrmCust(Program& prog)
     set_caption(kCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 700, 600 });
-
-    // The widths of kh#, ecode, khname, tel, fax, addr, des and t#.
-    CodedRecords::lay_out_rows({
-                                 { &Label1, " کـــــــد شخص / شرکت : ", &txtCode, kCodeLength },
-                                 { &Label2, " کد اقتصادي : ", &txtECode, 25 },
-                                 { &Label3, " عنوان شخص / شرکت : ", &cmbName, 500 },
-                                 { &Label4, " تلــــــــــــــــــــــــــــــــفن : ", &txtTel, 30 },
-                                 { &Label5, " دورنـــــــــــــــــــــــــگار : ", &txtFax, 20 },
-                                 { &Label6, " آدرس : ", &txtAddr, 500 },
-                                 { &Label7, " توضيحـــــــــــــــــــــــات : ", &txtDes, 500 },
-                                 { &Label8, " کد تفصيلــــــــــــــــــــــي : ", &txtTafsil, kTafsilLength } },
-                               30, { 510, 18, 170, 21 }, { 180, 16, 320, 24 });
-    DBGrid1.set_bounds({ 20, 270, 660, 220 });
     records.set_up_grid(DBGrid1);
-    CodedRecords::set_up_commands(*this, commands(), { kNew, kSave, kDelete, kExit }, 130, { 560, 510, 120, 32 });
+    CodedRecords::set_up_commands(*this, commands(), { kNew, kSave, kDelete, kExit });
     btnHamsan.set_caption(kHamsan);
-    btnHamsan.set_bounds({ 20, 16, 150, 32 });
+    lay_out();
     wire_events();
 }
 
@@ -117,3 +103,27 @@ void TfrmCust::cmbNameSelect() { records.name_selected(); }
 void TfrmCust::DBGrid1CellClick(forms::GridColumn*) { records.grid_clicked(); }
 
 void TfrmCust::DBGrid1TitleClick(forms::GridColumn*) { records.title_clicked(DBGrid1); }
+
+// The boxes from the top, each caption on the right of its box, the people and firms under
+// them and the command row along the bottom, the matching button with the commands.
+void TfrmCust::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for its four columns.
+    DBGrid1.set_width(670);
+    set_arrangement(A::column({
+        // The widths of kh#, ecode, khname, tel, fax, addr, des and t#.
+        CodedRecords::lay_out_rows({
+            { &Label1, " کـــــــد شخص / شرکت : ", &txtCode, kCodeLength },
+            { &Label2, " کد اقتصادي : ", &txtECode, 25 },
+            { &Label3, " عنوان شخص / شرکت : ", &cmbName, 500 },
+            { &Label4, " تلــــــــــــــــــــــــــــــــفن : ", &txtTel, 30 },
+            { &Label5, " دورنـــــــــــــــــــــــــگار : ", &txtFax, 20 },
+            { &Label6, " آدرس : ", &txtAddr, 500 },
+            { &Label7, " توضيحـــــــــــــــــــــــات : ", &txtDes, 500 },
+            { &Label8, " کد تفصيلــــــــــــــــــــــي : ", &txtTafsil, kTafsilLength },
+        }),
+        A::fill(DBGrid1),
+        editor_commands::row(commands(), { btnHamsan }),
+    }));
+}

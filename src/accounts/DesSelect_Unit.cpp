@@ -28,15 +28,13 @@ TfrmDesSelect::TfrmDesSelect(Program& prog)
     set_caption(kCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 520, 380 });
-    DBGrid1.set_bounds({ 10, 10, 500, 320 });
     DBGrid1.set_data_source(&adoqDes);
     DBGrid1.add_column("des", kDesTitle, 470);
     DBGrid1.set_read_only(true);
-    btnCancel.set_bounds({ 10, 336, 80, 28 });
     btnCancel.set_glyph("close");
     btnCancel.set_cancel(true);
     btnCancel.set_modal_result(ui::ModalResult::Cancel);
+    lay_out();
     wire_events();
 }
 
@@ -89,4 +87,12 @@ void TfrmDesSelect::btnCancelClick()
 {
     strDes.clear();
     if (!is_modal()) close();
+}
+
+void TfrmDesSelect::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for a description of a line.
+    DBGrid1.set_width(510);
+    set_arrangement(A::column({ A::fill(DBGrid1), A::buttons({ btnCancel }) }));
 }

@@ -33,6 +33,7 @@ public:
     void btnCancelClick();
 
 private:
+    void lay_out();
     void wire_events();
     void choose();
 

@@ -41,18 +41,9 @@ TfrmDes::TfrmDes(Program& prog)
     set_caption(kCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 560, 470 });
     Label1.set_caption(kKolLabel);
-    Label1.set_bounds({ 480, 18, 60, 21 });
-    txtKNo.set_bounds({ 390, 16, 80, 24 });
-    cmbKName.set_bounds({ 80, 16, 300, 24 });
     Label2.set_caption(kMoeinLabel);
-    Label2.set_bounds({ 480, 50, 60, 21 });
-    txtMNo.set_bounds({ 390, 48, 80, 24 });
-    cmbMName.set_bounds({ 80, 48, 300, 24 });
     Label3.set_caption(kDesLabel);
-    Label3.set_bounds({ 480, 82, 60, 21 });
-    memDes.set_bounds({ 80, 80, 390, 60 });
     txtKNo.set_max_length(kCodeLength);
     txtMNo.set_max_length(kCodeLength);
     memDes.set_max_length(kDesLength);
@@ -60,17 +51,14 @@ TfrmDes::TfrmDes(Program& prog)
     memDes.set_want_returns(false);
     btnAdd.set_hint(kAddHint);
     btnAdd.set_glyph("save");
-    btnAdd.set_bounds({ 20, 16, 50, 40 });
     btnDel.set_hint(kDelHint);
     btnDel.set_glyph("delete");
-    btnDel.set_bounds({ 20, 60, 50, 40 });
     BitBtn9.set_hint(kCloseHint);
     BitBtn9.set_glyph("close");
-    BitBtn9.set_bounds({ 20, 104, 50, 40 });
     BitBtn9.set_cancel(true);
-    DBGrid1.set_bounds({ 20, 160, 520, 260 });
     DBGrid1.set_data_source(&adoqDes);
     DBGrid1.add_column("des", kDesTitle, 490);
+    lay_out();
     wire_events();
 }
 
@@ -302,4 +290,23 @@ void TfrmDes::adoqDesBeforePost(db::Query& query)
         throw std::length_error("a description holds at most 500 characters");
     query.field("k#") = code_value(txtKNo.text());
     query.field("m#") = code_value(txtMNo.text());
+}
+
+// Each caption beside the account's code and title and beside the description, the three
+// picture buttons at the far end, and the descriptions taking the room left.
+void TfrmDes::lay_out()
+{
+    using A = forms::Arrangement;
+    // Short codes beside titles of up to 150 characters.
+    for (forms::Edit* code : { &txtKNo, &txtMNo }) code->set_width(80);
+    for (forms::ComboBox* title : { &cmbKName, &cmbMName }) title->set_width(300);
+    set_arrangement(A::column({
+        A::row({
+            A::fields({ { Label1, A::row({ txtKNo, A::fill(cmbKName) }) },
+                        { Label2, A::row({ txtMNo, A::fill(cmbMName) }) },
+                        { Label3, memDes } }),
+            A::column({ btnAdd, btnDel, BitBtn9, A::stretch() }),
+        }),
+        A::fill(DBGrid1),
+    }));
 }

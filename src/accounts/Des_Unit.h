@@ -46,6 +46,7 @@ public:
     void adoqDesBeforePost(db::Query& query);
 
 private:
+    void lay_out();
     void wire_events();
     void init_adoqDes(const std::string& kno, const std::string& mno);
     void close_list();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 // The command row of the record editors: New, Save, Delete and Exit buttons in a row from
 // the right, and New, Save, Delete again on F2, F10 and F7 of the window's popup menu.
@@ -21,7 +22,22 @@ struct Commands {
     forms::MenuItem& mnuDel;
 };
 
-// Buttons with their captions in a row from the right, each step pixels left of the one before.
+inline void set_captions(std::initializer_list<std::pair<forms::Button*, const char*>> buttons)
+{
+    for (const auto& [button, caption] : buttons) button->set_caption(caption);
+}
+
+// New, Save and Delete from the right along the window's far edge, then the window's own
+// buttons, Exit last.
+inline forms::Arrangement row(const Commands& c, std::vector<forms::Arrangement> more = {})
+{
+    std::vector<forms::Arrangement> items { c.new_, c.save, c.del };
+    for (auto& item : more) items.push_back(std::move(item));
+    items.emplace_back(c.exit);
+    return forms::Arrangement::buttons(std::move(items));
+}
+
+// TRANSITIONAL: the detail editor still places its row by bounds.
 inline void lay_out_row(std::initializer_list<std::pair<forms::Button*, const char*>> buttons, forms::Bounds first,
                         int step)
 {
@@ -42,11 +58,9 @@ inline void set_shortcuts(forms::Form& form, const Commands& c)
 }
 
 // Captions in the order New, Save, Delete, Exit.
-inline void set_up(forms::Form& form, const Commands& c, const char* const (&captions)[4], forms::Bounds first,
-                   int step)
+inline void set_up(forms::Form& form, const Commands& c, const char* const (&captions)[4])
 {
-    lay_out_row({ { &c.new_, captions[0] }, { &c.save, captions[1] }, { &c.del, captions[2] }, { &c.exit, captions[3] } },
-                first, step);
+    set_captions({ { &c.new_, captions[0] }, { &c.save, captions[1] }, { &c.del, captions[2] }, { &c.exit, captions[3] } });
     set_shortcuts(form, c);
 }
 

@@ -22,27 +22,21 @@ TfrmGrp::TfrmGrp(Program& prog)
     set_caption(tx::grpCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 460, 420 });
     Label1.set_caption(tx::grpCodeLabel);
-    Label1.set_bounds({ 360, 16, 80, 21 });
-    cmbNo.set_bounds({ 250, 16, 100, 24 });
     cmbNo.set_max_length(3);
     Label2.set_caption(tx::grpNameLabel);
-    Label2.set_bounds({ 360, 48, 80, 21 });
-    cmbNmame.set_bounds({ 20, 48, 330, 24 });
     cmbNmame.set_max_length(ce::title_length);
     GroupBox1.set_caption(tx::grpKindBox);
-    GroupBox1.set_bounds({ 20, 80, 420, 50 });
     rbTaraznameh.set_caption(tx::kindTaraz);
     rbSood.set_caption(tx::kindSood);
     rbEntezamy.set_caption(tx::kindEntezamy);
-    DBGrid1.set_bounds({ 20, 140, 420, 180 });
     DBGrid1.set_read_only(true);
     DBGrid1.set_data_source(&adoqGrp);
     DBGrid1.add_column("g#", tx::grpCodeLabel, 80);
     DBGrid1.add_column("gname", tx::grpNameLabel, 300);
     DBGrid1.add_column("gtype").set_visible(false);
-    group_editors::lay_out(*this, commands(), { tx::grpNew, tx::save, tx::del, tx::exitPlain }, { 340, 340, 90, 30 }, 100);
+    group_editors::set_up(*this, commands(), { tx::grpNew, tx::save, tx::del, tx::exitPlain });
+    lay_out();
     wire_events();
 }
 
@@ -222,4 +216,18 @@ void TfrmGrp::btnDeleteClick()
     prog.frmPass.save_log_file(std::string(tx::grpLog) + code + tx::withTitle + title + tx::deleted, 0);
     load_lists();
     btnNewClick();
+}
+
+// Code and title beside their captions, the kind under them, the groups taking the room
+// left and the commands along the bottom.
+void TfrmGrp::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(A::row({ rbTaraznameh, rbSood, rbEntezamy, A::stretch() }));
+    set_arrangement(A::column({
+        A::fields({ { Label1, cmbNo }, { Label2, cmbNmame } }),
+        GroupBox1,
+        A::fill(DBGrid1),
+        group_editors::row(commands()),
+    }));
 }

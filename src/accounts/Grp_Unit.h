@@ -50,6 +50,7 @@ public:
 
 private:
     group_editors::Commands commands();
+    void lay_out();
     void wire_events();
     void load_lists();
     void show_kind(int gtype);

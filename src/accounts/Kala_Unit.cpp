@@ -51,20 +51,13 @@ TfrmKala::TfrmKala(Program& prog)
     set_caption(kCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 680, 520 });
     PopupMenu2.set_auto_popup(false);
     mnuUnits.set_shortcut("F12");
     cmbUnit.set_popup_menu(&PopupMenu2);
 
-    CodedRecords::lay_out_rows({ { &Label1, kCodeLabel, &txtCode, kCodeLength },
-                                 { &Label2, kNameLabel, &cmbName, kNameLength },
-                                 { &Label3, kUnitLabel, &cmbUnit, kUnitLength },
-                                 { &Label4, kDesLabel, &txtDes, kDesLength },
-                                 { &Label5, kTafsilLabel, &txtTafsil, kTafsilLength } },
-                               32, { 500, 18, 160, 21 }, { 180, 16, 310, 24 });
-    DBGrid1.set_bounds({ 20, 180, 640, 240 });
     records.set_up_grid(DBGrid1);
-    CodedRecords::set_up_commands(*this, commands(), { kNew, kSave, kDelete, kExit }, 130, { 540, 440, 120, 32 });
+    CodedRecords::set_up_commands(*this, commands(), { kNew, kSave, kDelete, kExit });
+    lay_out();
     wire_events();
 }
 
@@ -165,3 +158,21 @@ void TfrmKala::txtTafsilKeyPress(forms::KeyPressEvent& e)
 void TfrmKala::DBGrid1CellClick(forms::GridColumn*) { records.grid_clicked(); }
 
 void TfrmKala::DBGrid1TitleClick(forms::GridColumn*) { records.title_clicked(DBGrid1); }
+
+// The boxes from the top, each caption on the right of its box, the goods under them and
+// the command row along the bottom.
+void TfrmKala::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for its five columns.
+    DBGrid1.set_width(670);
+    set_arrangement(A::column({
+        CodedRecords::lay_out_rows({ { &Label1, kCodeLabel, &txtCode, kCodeLength },
+                                     { &Label2, kNameLabel, &cmbName, kNameLength },
+                                     { &Label3, kUnitLabel, &cmbUnit, kUnitLength },
+                                     { &Label4, kDesLabel, &txtDes, kDesLength },
+                                     { &Label5, kTafsilLabel, &txtTafsil, kTafsilLength } }),
+        A::fill(DBGrid1),
+        editor_commands::row(commands()),
+    }));
+}

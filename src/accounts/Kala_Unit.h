@@ -60,6 +60,7 @@ public:
 
 private:
     CodedRecords::Commands commands();
+    void lay_out();
     void wire_events();
 
     Program& prog;

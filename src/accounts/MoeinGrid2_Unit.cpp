@@ -14,18 +14,14 @@ TfrmMoeinGrid2::TfrmMoeinGrid2(Program& prog)
     set_caption(tx::moeinGridCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 560, 460 });
     Label1.set_caption(tx::listMName);
-    Label1.set_bounds({ 460, 16, 80, 21 });
-    cmbMname.set_bounds({ 200, 16, 250, 24 });
-    DBGrid1.set_bounds({ 10, 50, 540, 320 });
     pick_lists::set_up(*this, controls());
     DBGrid1.add_column("K#", tx::listKCode, 70);
     DBGrid1.add_column("KName", tx::listKName, 180);
     DBGrid1.add_column("M#", tx::listMCode, 70);
     DBGrid1.add_column("MName", tx::listMName, 180);
     btnShowall.set_caption(tx::showAll);
-    btnShowall.set_bounds({ 400, 385, 150, 30 });
+    lay_out();
     wire_events();
 }
 
@@ -74,4 +70,13 @@ void TfrmMoeinGrid2::choose()
     if (!adoqList.active() || adoqList.is_empty()) return;
     prog.frmMoein.load_from_list(adoqList.field("K#").as_string(), adoqList.field("M#").as_string());
     close();
+}
+
+// The search box over the list, Show all under it.
+void TfrmMoeinGrid2::lay_out()
+{
+    // Wide enough for its four columns.
+    DBGrid1.set_width(540);
+    set_arrangement(
+        pick_lists::arrangement(forms::Arrangement::fields({ { Label1, cmbMname } }), DBGrid1, {}, btnShowall, btnCancel));
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     pick_lists::Controls controls();
+    void lay_out();
     void wire_events();
     Program& prog;
 };

@@ -48,32 +48,25 @@ TfrmPB_Main::TfrmPB_Main(Program& prog)
     mnuDelete.set_caption(kDeleteContact);
     mnuDelete.set_shortcut("Del");
     DBGrid1.set_popup_menu(&PopupMenu1);
-    DBGrid1.set_bounds({ 10, 110, 1000, 500 });
     DBGrid1.set_data_source(&adoqPB);
     DBGrid1.set_read_only(true);
     for (const Column& c : kColumns)
         DBGrid1.add_column(c.field, c.title, 90);
     GroupBox1.set_caption(kSearchBy);
-    GroupBox1.set_bounds({ 10, 10, 1000, 90 });
     const std::array<forms::RadioButton*, 3> radios = { &rbFname, &rbCompany, &rbName };
     const std::array<const char*, 3> captions = { kByFname, kByCompany, kByName };
     const std::array<forms::Edit*, 3> boxes = { &txtFname, &txtCompany, &txtName };
     const std::array<forms::Button*, 3> clears = { &btnClearFname, &btnClearCompany, &btnClearName };
     for (std::size_t i = 0; i < radios.size(); ++i) {
-        const int left = 700 - static_cast<int>(i) * 300;
         radios[i]->set_caption(captions[i]);
-        radios[i]->set_bounds({ left + 180, 24, 110, 22 });
-        boxes[i]->set_bounds({ left + 30, 24, 145, 24 });
         boxes[i]->set_enabled(false);
         clears[i]->set_caption("x");
-        clears[i]->set_bounds({ left, 24, 26, 24 });
         clears[i]->set_enabled(false);
     }
     btnSearch.set_caption(kSearch);
-    btnSearch.set_bounds({ 120, 56, 100, 28 });
     btnShowAll.set_caption(kShowAll);
-    btnShowAll.set_bounds({ 10, 56, 100, 28 });
     btnShowAll.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
@@ -187,4 +180,17 @@ void TfrmPB_Main::DBGrid1TitleClick(forms::GridColumn*)
     // The order follows the grid's selected column, not the title clicked.
     if (!adoqPB.active()) return;
     adoqPB.sort_by({ { DBGrid1.column_field(DBGrid1.selected_index()), true } });
+}
+
+// The search box over the contacts: each choice with its box and clear button in one row
+// from the right, the search and show-all buttons under them.
+void TfrmPB_Main::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(A::column({
+        A::row({ rbFname, txtFname, btnClearFname, rbCompany, txtCompany, btnClearCompany, rbName, txtName,
+                 btnClearName, A::stretch() }),
+        A::buttons({ btnSearch, btnShowAll }),
+    }));
+    set_arrangement(A::column({ GroupBox1, A::fill(DBGrid1) }));
 }

@@ -45,6 +45,7 @@ public:
     void DBGrid1TitleClick(forms::GridColumn* column);
 
 private:
+    void lay_out();
     void wire_events();
     void choose_search(forms::RadioButton& radio);
 

@@ -25,6 +25,7 @@ TfrmPB_Persons::TfrmPB_Persons(Program& prog)
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
     btnSave.set_caption(kSave);
+    lay_out();
     wire_events();
 }
 
@@ -116,4 +117,12 @@ void TfrmPB_Persons::btnSaveClick()
     clear_boxes();
     txtFname.set_focus();
     if (prog.frmPB_Main.adoqPB.active()) prog.frmPB_Main.init_adoqPB();
+}
+
+// The boxes from the top in the order Enter walks them, the address taking the room left.
+void TfrmPB_Persons::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({ txtFname, txtName, txtCompany, txtPost, A::fill(memAddress), txtMobile, txtWork, txtHome,
+                                txtFax, txtOther, txtEmail, txtWebsite, A::buttons({ btnSave }) }));
 }

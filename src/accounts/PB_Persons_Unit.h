@@ -38,6 +38,7 @@ public:
     void btnSaveClick();
 
 private:
+    void lay_out();
     void wire_events();
     void clear_boxes();
 

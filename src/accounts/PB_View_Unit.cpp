@@ -20,6 +20,7 @@ TfrmPB_View::TfrmPB_View(Program& prog)
     TabSheet1.set_caption(kTabPerson);
     TabSheet2.set_caption(kTabNumbers);
     TabSheet3.set_caption(kTabInternet);
+    lay_out();
     on_show = [this] { FormShow(); };
 }
 
@@ -35,3 +36,13 @@ void TfrmPB_View::show_contact(db::Query& list)
 }
 
 void TfrmPB_View::FormShow() { PageControl1.set_active_page(&TabSheet3); }
+
+// Each tab's values from the top.
+void TfrmPB_View::lay_out()
+{
+    using A = forms::Arrangement;
+    TabSheet1.set_arrangement(A::column({ lblFname, lblName, lblCompany, lblPost, lblAddress, A::stretch() }));
+    TabSheet2.set_arrangement(A::column({ lblMobile, lblWork, lblHome, lblFax, lblOther, A::stretch() }));
+    TabSheet3.set_arrangement(A::column({ lblEmail, lblWebsite, A::stretch() }));
+    set_arrangement(A::column({ A::fill(PageControl1) }));
+}

@@ -36,5 +36,6 @@ public:
     void FormShow();
 
 private:
+    void lay_out();
     Program& prog;
 };

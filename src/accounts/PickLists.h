@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What the chart's list windows share: a read-only grid that Enter (or a double click)
 // takes a row from, a name box over it that filters the rows, Show all on Ctrl+A, and
@@ -38,6 +40,19 @@ struct Controls {
     forms::PopupMenu& menu;
     forms::Button& cancel;
 };
+
+// What stands over the list, the list taking the room left, and under it the buttons that
+// move in the list with Show all and the hidden cancel button at the far end.
+inline forms::Arrangement arrangement(forms::Arrangement above, forms::DBGrid& grid,
+                                      std::vector<forms::Arrangement> movers, forms::Button& show_all,
+                                      forms::Button& cancel)
+{
+    movers.push_back(forms::Arrangement::stretch());
+    movers.emplace_back(show_all);
+    movers.emplace_back(cancel);
+    return forms::Arrangement::column({ std::move(above), forms::Arrangement::fill(grid),
+                                        forms::Arrangement::row(std::move(movers)) });
+}
 
 inline void set_up(forms::Form& form, const Controls& c)
 {

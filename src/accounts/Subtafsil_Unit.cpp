@@ -34,6 +34,7 @@ TfrmSubtafsil::TfrmSubtafsil(Program& prog)
     Panel1.set_bounds({ 10, 390, 280, 30 });
     rbFirst.set_caption(tx::firstT);
     rbLast.set_caption(tx::lastT);
+    lay_out();
     wire_events();
 }
 
@@ -93,4 +94,13 @@ void TfrmSubtafsil::choose()
     if (!adoqSub.active() || adoqSub.is_empty()) return;
     prog.frmTafsil.load_account(adoqSub.field("T#").as_string());
     close();
+}
+
+// The filter's two boxes beside their captions over the list.
+void TfrmSubtafsil::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(A::fields({ { Label1, cmbTno }, { Label2, txtName } }));
+    Panel1.set_arrangement(A::row({ rbFirst, rbLast, A::stretch() }));
+    set_arrangement(pick_lists::arrangement(GroupBox1, DBGrid1, { Panel1 }, btnShowAll, btnCancel));
 }

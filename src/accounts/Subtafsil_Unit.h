@@ -35,6 +35,7 @@ public:
 
 private:
     pick_lists::Controls controls();
+    void lay_out();
     void wire_events();
     Program& prog;
 };

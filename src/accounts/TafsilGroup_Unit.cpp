@@ -22,6 +22,7 @@ TfrmTafsilGroup::TfrmTafsilGroup(Program& prog)
     btnAll.set_bounds({ 210, 380, 95, 30 });
     btnNone.set_bounds({ 110, 380, 95, 30 });
     btnExit.set_bounds({ 10, 380, 95, 30 });
+    lay_out();
     wire_events();
 }
 
@@ -56,4 +57,10 @@ std::vector<std::int64_t> TfrmTafsilGroup::ticked_codes() const
     for (std::size_t i = 0; i < m_codes.size(); ++i)
         if (clbTafsil.checked(static_cast<int>(i))) out.push_back(m_codes[i]);
     return out;
+}
+
+void TfrmTafsilGroup::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({ A::fill(clbTafsil), A::buttons({ btnAll, btnNone, btnExit }) }));
 }

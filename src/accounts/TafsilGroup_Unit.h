@@ -23,6 +23,7 @@ public:
     std::vector<std::int64_t> ticked_codes() const;
 
 private:
+    void lay_out();
     void wire_events();
 
     std::vector<std::int64_t> m_codes;   // at the index of their names

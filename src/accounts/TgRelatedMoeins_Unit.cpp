@@ -15,11 +15,7 @@ TfrmTgRelatedMoeins::TfrmTgRelatedMoeins(Program& prog)
 {
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 560, 440 });
     lblCaption.set_caption(tx::relMoeinLabel);
-    lblCaption.set_bounds({ 330, 10, 210, 21 });
-    lblGroup.set_bounds({ 120, 10, 200, 21 });
-    DBGrid1.set_bounds({ 10, 40, 540, 310 });
     DBGrid1.set_read_only(true);
     DBGrid1.set_data_source(&adoqList);
     DBGrid1.add_column("K#", tx::kolCodeC, 70);
@@ -28,9 +24,9 @@ TfrmTgRelatedMoeins::TfrmTgRelatedMoeins(Program& prog)
     DBGrid1.add_column("MName", tx::moeinNameC, 150);
     DBGrid1.add_column("Have", tx::haveC, 60);
     btnPrint.set_caption(tx::print);
-    btnPrint.set_bounds({ 440, 370, 100, 30 });
     btnCancel.set_visible(false);
     btnCancel.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
@@ -81,4 +77,17 @@ void TfrmTgRelatedMoeins::btnPrintClick()
                                   { "repDate", prog.frmMain.MiladyToShamsi(date_value(services().now())) },
                                   { "repname", tx::repMgr } },
                                 false, true, nullptr, {} });
+}
+
+// The caption with the group's title beside it over the list, the print button under it.
+void TfrmTgRelatedMoeins::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for its five columns.
+    DBGrid1.set_width(540);
+    set_arrangement(A::column({
+        A::row({ lblCaption, lblGroup, A::stretch() }),
+        A::fill(DBGrid1),
+        A::buttons({ btnPrint, btnCancel }),
+    }));
 }

@@ -28,6 +28,7 @@ public:
     void btnPrintClick();
 
 private:
+    void lay_out();
     void wire_events();
     Program& prog;
 };

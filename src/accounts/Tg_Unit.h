@@ -47,6 +47,7 @@ public:
 
 private:
     group_editors::Commands commands();
+    void lay_out();
     void wire_events();
     void load_grid();
     // The group in the boxes exists; otherwise the user has been told.

@@ -40,6 +40,7 @@ TfrmTgrelatedTafsils::TfrmTgrelatedTafsils(Program& prog)
     btnPrint2.set_bounds({ 340, 370, 100, 30 });
     btnCancel.set_visible(false);
     btnCancel.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
@@ -120,4 +121,17 @@ void TfrmTgrelatedTafsils::btnPrint2Click()
                                   { "repDate", prog.frmMain.MiladyToShamsi(date_value(services().now())) },
                                   { "repname", tx::repRtgr } },
                                 false, true, nullptr, {} });
+}
+
+// The caption of the level shown beside the group's title, its list and its print button;
+// the other level's stay hidden and take no room.
+void TfrmTgrelatedTafsils::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({
+        A::row({ lblCaption1, lblCaption2, lblGroup, A::stretch() }),
+        A::fill(DBGrid1),
+        A::fill(DBGrid2),
+        A::buttons({ btnPrint1, btnPrint2, btnCancel }),
+    }));
 }

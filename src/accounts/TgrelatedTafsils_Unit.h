@@ -33,6 +33,7 @@ public:
     void btnPrint2Click();
 
 private:
+    void lay_out();
     void wire_events();
     Program& prog;
 };

@@ -26,22 +26,16 @@ TfrmUnit::TfrmUnit(Program& prog)
     set_caption(kCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 360, 420 });
     Label1.set_caption(kUnitLabel);
-    Label1.set_bounds({ 270, 16, 70, 21 });
-    txtUnit.set_bounds({ 20, 14, 240, 24 });
     txtUnit.set_max_length(kUnitLength);
-    DBGrid1.set_bounds({ 20, 50, 320, 270 });
     DBGrid1.set_data_source(&adoqUnit);
     DBGrid1.add_column("unit", kUnitTitle, 290);
     DBGrid1.set_read_only(true);
     btnSave.set_caption(kSave);
-    btnSave.set_bounds({ 240, 340, 100, 30 });
     btnDel.set_caption(kDelete);
-    btnDel.set_bounds({ 130, 340, 100, 30 });
     btnExit.set_caption(kExit);
-    btnExit.set_bounds({ 20, 340, 100, 30 });
     btnExit.set_cancel(true);
+    lay_out();
     wire_events();
 }
 
@@ -131,4 +125,15 @@ void TfrmUnit::DBGrid1CellClick(forms::GridColumn*)
 {
     if (!adoqUnit.active() || adoqUnit.is_empty()) return;
     txtUnit.set_text(adoqUnit.field("unit").as_string());
+}
+
+// The unit box with its caption over the list of units, the buttons along the bottom.
+void TfrmUnit::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({
+        A::fields({ { Label1, txtUnit } }),
+        A::fill(DBGrid1),
+        A::buttons({ btnSave, btnDel, btnExit }),
+    }));
 }

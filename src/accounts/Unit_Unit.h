@@ -34,6 +34,7 @@ public:
     void DBGrid1CellClick(forms::GridColumn* column);
 
 private:
+    void lay_out();
     void wire_events();
     bool unit_exists(const std::string& unit);
 

@@ -22,30 +22,20 @@ TfrmKol::TfrmKol(Program& prog)
     set_caption(tx::kolCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 560, 520 });
     Label1.set_caption(tx::kolCodeLabel);
-    Label1.set_bounds({ 460, 16, 80, 21 });
-    txtKNo.set_bounds({ 330, 16, 120, 24 });
     txtKNo.set_max_length(ce::int_code_digits);
     Label2.set_caption(tx::kolNameLabel);
-    Label2.set_bounds({ 460, 48, 80, 21 });
-    txtKName.set_bounds({ 20, 48, 430, 24 });
     txtKName.set_max_length(ce::title_length);
     Label3.set_caption(tx::grpTitle);
-    Label3.set_bounds({ 460, 80, 80, 21 });
-    cmbGname.set_bounds({ 200, 80, 250, 24 });
     cmbGname.set_style(forms::ComboStyle::DropDownList);
     GroupBox1.set_caption(tx::mahBox);
-    GroupBox1.set_bounds({ 20, 112, 520, 50 });
     RadioButton3.set_caption(tx::mah0);
     RadioButton4.set_caption(tx::mah1);
     RadioButton5.set_caption(tx::mah2);
-    DBGrid1.set_bounds({ 20, 170, 520, 220 });
     DBGrid1.set_read_only(true);
     DBGrid1.set_data_source(&adoqKol);
     DBGrid1.add_column("K#", tx::kolCodeCol, 100);
     DBGrid1.add_column("KName", tx::kolNameCol, 380);
-    Panel1.set_bounds({ 20, 395, 520, 30 });
     RadioButton1.set_caption(tx::firstKol);
     RadioButton2.set_caption(tx::lastKol);
     btnNew.set_caption(tx::newF2);
@@ -55,11 +45,6 @@ TfrmKol::TfrmKol(Program& prog)
     btnShowall.set_caption(tx::showAll);
     BitBtn4.set_caption(tx::exitLong);
     BitBtn4.set_cancel(true);
-    int left = 460;
-    for (forms::Button* b : { &btnNew, &btnSave, &btnDelet, &btnSelect, &btnShowall, &BitBtn4 }) {
-        b->set_bounds({ left, 440, 84, 30 });
-        left -= 88;
-    }
     BitBtn2.set_caption(tx::shortSave);
     BitBtn3.set_caption(tx::shortDel);
     BitBtn2.set_visible(false);
@@ -75,6 +60,7 @@ TfrmKol::TfrmKol(Program& prog)
     set_popup_menu(&PopupMenu1);
     txtKNo.set_popup_menu(&PopupMenu2);
     txtKName.set_popup_menu(&PopupMenu2);
+    lay_out();
     wire_events();
 }
 
@@ -407,4 +393,20 @@ void TfrmKol::BitBtn2Click()
     txtKNo.set_text({});
     txtKName.set_text({});
     txtKNo.set_focus();
+}
+
+// Code, title and group each beside its caption, the nature under them, the accounts taking
+// the room left and the commands along the bottom; the short commands stay hidden there.
+void TfrmKol::lay_out()
+{
+    using A = forms::Arrangement;
+    GroupBox1.set_arrangement(A::row({ RadioButton3, RadioButton4, RadioButton5, A::stretch() }));
+    Panel1.set_arrangement(A::row({ RadioButton1, RadioButton2, A::stretch() }));
+    set_arrangement(A::column({
+        A::fields({ { Label1, txtKNo }, { Label2, txtKName }, { Label3, cmbGname } }),
+        GroupBox1,
+        A::fill(DBGrid1),
+        Panel1,
+        A::buttons({ btnNew, btnSave, btnDelet, btnSelect, btnShowall, BitBtn4, BitBtn2, BitBtn3 }),
+    }));
 }

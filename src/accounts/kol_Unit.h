@@ -68,6 +68,7 @@ public:
     void DBGrid1TitleClick(forms::GridColumn* column);
 
 private:
+    void lay_out();
     void wire_events();
     void load_groups();
     void load_lists();

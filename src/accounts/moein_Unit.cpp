@@ -22,19 +22,10 @@ TfrmMoein::TfrmMoein(Program& prog)
     set_caption(tx::moeinCaption);
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
-    set_bounds({ 0, 0, 640, 560 });
     Label1.set_caption(tx::kNoLabel);
     Label2.set_caption(tx::kNameLabel);
     Label3.set_caption(tx::mNoLabel);
     Label4.set_caption(tx::mNameLabel);
-    Label1.set_bounds({ 540, 16, 80, 21 });
-    cmbKNo.set_bounds({ 430, 16, 100, 24 });
-    Label2.set_bounds({ 330, 16, 90, 21 });
-    cmbKName.set_bounds({ 20, 16, 300, 24 });
-    Label3.set_bounds({ 540, 48, 80, 21 });
-    cmbMNo.set_bounds({ 430, 48, 100, 24 });
-    Label4.set_bounds({ 330, 48, 90, 21 });
-    cmbMName.set_bounds({ 20, 48, 300, 24 });
     cmbKNo.set_max_length(ce::int_code_digits);
     cmbMNo.set_max_length(ce::int_code_digits);
     cmbKName.set_max_length(ce::title_length);
@@ -42,40 +33,29 @@ TfrmMoein::TfrmMoein(Program& prog)
     chkTafsil.set_caption(tx::chkTafsilCap);
     chkActive.set_caption(tx::activeCap);
     chkExpire.set_caption(tx::expireCap);
-    chkTafsil.set_bounds({ 500, 84, 120, 21 });
-    chkActive.set_bounds({ 400, 84, 90, 21 });
-    chkExpire.set_bounds({ 300, 84, 90, 21 });
     GroupBox1.set_caption(tx::scopeBox);
-    GroupBox1.set_bounds({ 20, 80, 270, 44 });
     rbTeydoreh.set_caption(tx::teydoreh);
     rbPayandoreh.set_caption(tx::payandoreh);
     GroupBox2.set_caption(tx::tgBox);
-    GroupBox2.set_bounds({ 420, 130, 200, 300 });
-    clbTg.set_bounds({ 10, 20, 180, 230 });
     btnTgAll.set_caption(tx::all);
     btnTgNone.set_caption(tx::none);
-    btnTgAll.set_bounds({ 100, 260, 90, 28 });
-    btnTgNone.set_bounds({ 10, 260, 90, 28 });
-    DBGrid1.set_bounds({ 20, 130, 390, 270 });
     DBGrid1.set_read_only(true);
     DBGrid1.set_data_source(&adoqMoein);
     DBGrid1.add_column("Have", tx::haveCol, 60);
     DBGrid1.add_column("M#", tx::codeColK, 70);
     DBGrid1.add_column("MName", tx::titleColK, 240);
-    Panel1.set_bounds({ 20, 405, 390, 26 });
     RadioButton1.set_caption(tx::firstMoein);
     RadioButton2.set_caption(tx::lastMoein);
-    editor_commands::lay_out_row({ { &btnNew, tx::newF2 },
-                                   { &btnSave, tx::save },
-                                   { &btnDelete, tx::del },
-                                   { &btnSelect, tx::selectF8 },
-                                   { &btnExit, tx::exitLong } },
-                                 { 530, 480, 90, 30 }, 96);
+    editor_commands::set_captions({ { &btnNew, tx::newF2 },
+                                    { &btnSave, tx::save },
+                                    { &btnDelete, tx::del },
+                                    { &btnSelect, tx::selectF8 },
+                                    { &btnExit, tx::exitLong } });
     btnExit.set_cancel(true);
     BitBtn1.set_caption(tx::bulkMoein);
-    BitBtn1.set_bounds({ 420, 440, 200, 30 });
     editor_commands::set_shortcuts(*this, commands());
     mnuSelect.set_shortcut("F8");
+    lay_out();
     wire_events();
 }
 
@@ -471,4 +451,23 @@ void TfrmMoein::BitBtn1Click()
     }
     ce::inform(*this, done ? tx::dataSaved : tx::bulkFailed);
     btnNewClick();
+}
+
+// The general and the subsidiary account, code and title in a row each, their flags and
+// scope under them; then the accounts of the general account beside the groups it accepts,
+// and the commands along the bottom.
+void TfrmMoein::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for its three columns.
+    DBGrid1.set_width(410);
+    GroupBox1.set_arrangement(A::row({ rbTeydoreh, rbPayandoreh, A::stretch() }));
+    GroupBox2.set_arrangement(A::column({ A::fill(clbTg), A::row({ btnTgAll, btnTgNone }) }));
+    Panel1.set_arrangement(A::row({ RadioButton1, RadioButton2, A::stretch() }));
+    set_arrangement(A::column({
+        A::fields({ { Label1, cmbKNo }, { Label2, cmbKName }, { Label3, cmbMNo }, { Label4, cmbMName } }, 2),
+        A::row({ chkTafsil, chkActive, chkExpire, GroupBox1, A::stretch() }),
+        A::row({ A::column({ GroupBox2, BitBtn1 }), A::column({ A::fill(DBGrid1), Panel1 }) }),
+        editor_commands::row(commands(), { btnSelect }),
+    }));
 }

@@ -71,6 +71,7 @@ public:
 
 private:
     editor_commands::Commands commands();
+    void lay_out();
     void wire_events();
     // The general account typed or chosen; by_name looks it up by its exact title.
     void choose_kol(bool by_name, bool focus_moein);

@@ -74,6 +74,7 @@ public:
 
 private:
     editor_commands::Commands commands();
+    void lay_out();
     void wire_events();
     void apply_layout(int level);
     void load_grid(const std::string& order);

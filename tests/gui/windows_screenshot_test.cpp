@@ -1,6 +1,9 @@
 // The data windows of the program rendered by the Qt front end, as a bookkeeper sees them.
 #include "qt_helpers.h"
 
+#include "accounts/Grp_Unit.h"
+#include "accounts/Subtafsil_Unit.h"
+#include "accounts/Tg_Unit.h"
 #include "gui/control_view.h"
 #include "gui/form_window.h"
 #include "gui/qt_services.h"
@@ -10,8 +13,10 @@
 #include "session/Program.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -195,6 +200,57 @@ TEST_F(DataWindows, SessionReportAndVoucherDialogsAtTheirSize)
     QApplication::processEvents();
     EXPECT_FALSE(blank(shot(prog->frmReport, "trial_balance_report")));
     expect_laid_out(prog->frmReport, "trial_balance_report");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// Every window of the chart and the base data at the size it opens with.
+TEST_F(DataWindows, AccountWindowsAtTheirSize)
+{
+    auto grp = std::make_unique<TfrmGrp>(*prog);
+    auto tg = std::make_unique<TfrmTg>(*prog);
+    auto subtafsil = std::make_unique<TfrmSubtafsil>(*prog);
+    const std::vector<std::pair<forms::Form*, std::string>> windows = {
+        { &prog->frmKol, "accounts_general" },
+        { &prog->frmMoein, "accounts_subsidiary" },
+        { &prog->frmTafsil, "accounts_detail" },
+        { subtafsil.get(), "accounts_detail_pick" },
+        { &prog->frmTafsilGroup, "accounts_detail_bulk_pick" },
+        { grp.get(), "accounts_groups" },
+        { tg.get(), "accounts_detail_groups" },
+        { &prog->frmTgRelatedMoeins, "accounts_group_subsidiaries" },
+        { &prog->frmTgrelatedTafsils, "accounts_group_members" },
+        { &prog->frmDes, "accounts_descriptions" },
+        { &prog->frmDesSelect, "accounts_description_pick" },
+        { &prog->frmKala, "accounts_goods" },
+        { &prog->frmCust, "accounts_customers" },
+        { &prog->frmUnit, "accounts_units" },
+        { &prog->frmCompany, "accounts_companies" },
+        { &prog->frmPB_Main, "accounts_phone_book" },
+        { &prog->frmPB_Persons, "accounts_phone_book_contact" },
+        { &prog->frmPB_View, "accounts_phone_book_card" },
+        { &prog->frmKolGrid, "accounts_general_picker" },
+        { &prog->frmMoeinGrid, "accounts_subsidiary_picker" },
+        { &prog->frmMoeinGrid2, "accounts_subsidiary_list" },
+        { &prog->frmTafsilGrid, "accounts_detail_picker" },
+        { &prog->frmRiztafsil, "accounts_riz_picker" },
+    };
+    prog->frmTafsil.intTLevel = 1;
+    prog->frmTafsil.lblLevel.set_caption("1");
+    // The phone book's table comes with the outside phone-book program.
+    db::Query pb(prog->dmHoruf.ADOConnection);
+    pb.sql().add("create table \"pb\" (\"fname\" text, \"name\" text, \"company\" text, \"post\" text, \"address\" text,"
+                 " \"mobilen\" text, \"workn\" text, \"homen\" text, \"faxn\" text, \"othern\" text, \"email\" text,"
+                 " \"website\" text, \"id\" int)");
+    pb.exec_sql();
+    for (const auto& [form, name] : windows) {
+        services.attach(*form);
+        EXPECT_FALSE(blank(shot(*form, name))) << name;
+        expect_laid_out(*form, name);
+        if (gui::FormWindow* window = services.window_of(*form))
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry())) << name;
+        form->close();
+        QApplication::processEvents();
+    }
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
