@@ -108,8 +108,10 @@ void AccountPicker::choose(bool by_grid, bool close_always)
 void AccountPicker::lay_out()
 {
     using A = forms::Arrangement;
-    // Wide enough for the general accounts' three columns, the widest list.
+    // Wide enough for the general accounts' three columns, the widest list, a dozen rows at
+    // a time.
     DBGrid1.set_width(420);
+    DBGrid1.set_height(380);
     set_arrangement(pick_lists::arrangement(A::column({ lblHeading, A::fields({ { lblName, txtName } }) }), DBGrid1,
                                             { rbFirst, rbLast }, btnShowAll, btnEscape));
 }

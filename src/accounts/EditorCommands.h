@@ -37,18 +37,6 @@ inline forms::Arrangement row(const Commands& c, std::vector<forms::Arrangement>
     return forms::Arrangement::buttons(std::move(items));
 }
 
-// TRANSITIONAL: the detail editor still places its row by bounds.
-inline void lay_out_row(std::initializer_list<std::pair<forms::Button*, const char*>> buttons, forms::Bounds first,
-                        int step)
-{
-    int left = first.left;
-    for (const auto& [button, caption] : buttons) {
-        button->set_caption(caption);
-        button->set_bounds({ left, first.top, first.width, first.height });
-        left -= step;
-    }
-}
-
 inline void set_shortcuts(forms::Form& form, const Commands& c)
 {
     c.mnuNew.set_shortcut("F2");

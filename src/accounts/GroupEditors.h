@@ -39,18 +39,6 @@ inline void set_up(forms::Form& form, const Commands& c, const char* const (&cap
     c.cancel.set_cancel(true);
 }
 
-// TRANSITIONAL: the detail-account groups editor still places its row by bounds.
-inline void lay_out(forms::Form& form, const Commands& c, const char* const (&captions)[4], forms::Bounds first,
-                    int step)
-{
-    editor_commands::lay_out_row({ { &c.row.new_, captions[0] }, { &c.row.save, captions[1] },
-                                   { &c.row.del, captions[2] }, { &c.row.exit, captions[3] } },
-                                 first, step);
-    editor_commands::set_shortcuts(form, c.row);
-    c.cancel.set_visible(false);
-    c.cancel.set_cancel(true);
-}
-
 // The hidden cancel button stands in the row too, taking no room.
 inline forms::Arrangement row(const Commands& c) { return editor_commands::row(c.row, { c.cancel }); }
 

@@ -75,8 +75,9 @@ void TfrmMoeinGrid2::choose()
 // The search box over the list, Show all under it.
 void TfrmMoeinGrid2::lay_out()
 {
-    // Wide enough for its four columns.
+    // Wide enough for its four columns, a dozen rows at a time.
     DBGrid1.set_width(540);
+    DBGrid1.set_height(380);
     set_arrangement(
         pick_lists::arrangement(forms::Arrangement::fields({ { Label1, cmbMname } }), DBGrid1, {}, btnShowall, btnCancel));
 }

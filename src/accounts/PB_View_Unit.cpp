@@ -44,5 +44,7 @@ void TfrmPB_View::lay_out()
     TabSheet1.set_arrangement(A::column({ lblFname, lblName, lblCompany, lblPost, lblAddress, A::stretch() }));
     TabSheet2.set_arrangement(A::column({ lblMobile, lblWork, lblHome, lblFax, lblOther, A::stretch() }));
     TabSheet3.set_arrangement(A::column({ lblEmail, lblWebsite, A::stretch() }));
+    // Wide enough for the three tabs' titles.
+    PageControl1.set_width(400);
     set_arrangement(A::column({ A::fill(PageControl1) }));
 }

@@ -42,8 +42,9 @@ TfrmTg::TfrmTg(Program& prog)
     DBGrid1.set_data_source(&adoqTg);
     DBGrid1.add_column("id", tx::tgCodeCol, 90);
     DBGrid1.add_column("tgname", tx::tgNameCol, 300);
-    group_editors::lay_out(*this, commands(), { tx::tgNew, tx::tgSave, tx::tgDel, tx::tgExitC }, { 370, 370, 90, 30 }, 96);
+    group_editors::set_up(*this, commands(), { tx::tgNew, tx::tgSave, tx::tgDel, tx::tgExitC });
     Edit1.set_visible(false);
+    lay_out();
     wire_events();
 }
 
@@ -231,4 +232,17 @@ void TfrmTg::btnTafsilClick(const std::string& level)
         return;
     }
     list.show_modal();
+}
+
+// Code and title beside their captions, the three list buttons in a row under them, the
+// groups taking the room left and the commands along the bottom; the level box stays hidden.
+void TfrmTg::lay_out()
+{
+    using A = forms::Arrangement;
+    set_arrangement(A::column({
+        A::fields({ { Label1, txtId }, { Label2, txtTgname } }),
+        A::row({ btnMoein, btnTafsil, btnRiztafsil, Edit1, A::stretch() }),
+        A::fill(DBGrid1),
+        group_editors::row(commands()),
+    }));
 }

@@ -26,8 +26,6 @@ TfrmTafsil::TfrmTafsil(Program& prog)
     set_border_style(forms::BorderStyle::Dialog);
     set_position(forms::Position::ScreenCenter);
     set_bounds({ 0, 0, 640, 580 });
-    lblHeading.set_bounds({ 260, 8, 120, 24 });
-    lblLevel.set_bounds({ 230, 8, 30, 24 });
     Label1.set_caption(tx::tNoLabel);
     Label2.set_caption(tx::tNameLabel);
     Label1.set_bounds({ 540, 40, 80, 21 });
@@ -54,12 +52,11 @@ TfrmTafsil::TfrmTafsil(Program& prog)
     DBGrid1.add_column("Have", tx::rizCol, 60);
     DBGrid1.add_column("T#", tx::codeCol, 60);
     DBGrid1.add_column("TName", tx::titleCol, 120);
-    editor_commands::lay_out_row({ { &btnSelect, tx::selectF8 },
-                                   { &btnNew, tx::newF2 },
-                                   { &btnSave, tx::save },
-                                   { &btnDelete, tx::del },
-                                   { &btnExit, tx::exitLong } },
-                                 { 530, 520, 90, 30 }, 96);
+    editor_commands::set_captions({ { &btnSelect, tx::selectF8 },
+                                    { &btnNew, tx::newF2 },
+                                    { &btnSave, tx::save },
+                                    { &btnDelete, tx::del },
+                                    { &btnExit, tx::exitLong } });
     btnExit.set_cancel(true);
     btnSelectTafsils.set_caption(tx::selectT1);
     btnSaveTafsilGroups.set_caption(tx::bulkT1);
@@ -79,6 +76,7 @@ TfrmTafsil::TfrmTafsil(Program& prog)
     mnuDrop.set_shortcut("F3");
     cmbTno.set_popup_menu(&PopupMenu2);
     cmbTname.set_popup_menu(&PopupMenu2);
+    lay_out();
     wire_events();
 }
 
@@ -454,4 +452,25 @@ void TfrmTafsil::btnSaveGroupsClick()
     ce::inform(*this, done ? tx::dataSaved : tx::bulkT1Failed);
     m_groups.tick_all(false);
     if (level1) m_relations.tick_all(false);
+}
+
+// The heading, code and name beside their captions and the flags from the top; then the
+// accounts of the level beside the two group boxes, the bulk buttons under the boxes and
+// the commands along the bottom. A hidden box or pair of buttons takes no room.
+void TfrmTafsil::lay_out()
+{
+    using A = forms::Arrangement;
+    // Wide enough for its three columns.
+    DBGrid1.set_width(300);
+    GroupBox1.set_arrangement(A::column({ A::fill(clbTg), A::row({ btnTgAll, btnTgNone }) }));
+    GroupBox2.set_arrangement(A::column({ A::fill(clbTg2), A::row({ btnTg2All, btnTg2None }) }));
+    set_arrangement(A::column({
+        A::row({ A::stretch(), lblHeading, lblLevel, A::stretch() }),
+        A::fields({ { Label1, cmbTno }, { Label2, cmbTname } }),
+        A::row({ chkTafsil, chkActive, chkPrefix, A::stretch() }),
+        A::row({ A::fill(DBGrid1), A::column({ A::row({ GroupBox1, GroupBox2 }),
+                                                A::row({ A::stretch(), btnSelectTafsils, btnSaveTafsilGroups,
+                                                         btnSelectRizTafsils, btnSaveRizTafsilGroups }) }) }),
+        editor_commands::row(commands(), { btnSelect }),
+    }));
 }

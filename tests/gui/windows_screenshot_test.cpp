@@ -251,6 +251,16 @@ TEST_F(DataWindows, AccountWindowsAtTheirSize)
         form->close();
         QApplication::processEvents();
     }
+    // The sub-detail level: the relation box gone, the membership box and the other pair of
+    // bulk buttons in its room.
+    TfrmTafsil& tafsil = prog->frmTafsil;
+    tafsil.intTLevel = 2;
+    tafsil.lblLevel.set_caption("2");
+    EXPECT_FALSE(blank(shot(tafsil, "accounts_detail_level_2")));
+    EXPECT_FALSE(tafsil.GroupBox2.visible());
+    EXPECT_TRUE(tafsil.btnSaveRizTafsilGroups.visible());
+    expect_laid_out(tafsil, "accounts_detail_level_2");
+    tafsil.close();
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
