@@ -330,8 +330,11 @@ bool TfrmSanad::if_rno_exists(std::int64_t rno)
 
 void TfrmSanad::load_sanad_header()
 {
+    std::optional<db::Transaction> t;
+    key_guard(t, ":key");
     prepare(adoqTemp, "select * from \"hs\" where \"s#\" = :key and \"syear\" = :y");
     adoqTemp.open();
+    if (t) t->commit();
     if (adoqTemp.is_empty()) {
         txtDate.clear();
         txtAttach.set_text("0");
@@ -892,22 +895,25 @@ void TfrmSanad::new_sanad()
     clear_names();
     txtDes.clear();
     init_Kcombos();
-    const std::string next = std::to_string(calc_s_number());
-    if (txtSno.text() != next) txtSno.set_text(next);   // its change starts the new voucher
-    else {
-        m_loaded = false;
-        m_fixed = false;
-        DBGrid1.set_read_only(false);
-        txtAttach.set_enabled(true);
-        txtSDes.set_enabled(true);
-        txtDate.set_enabled(true);
-        start_new(db::to_int64(next));
-        txtDate.clear();
-        txtAttach.set_text("0");
-        txtSDes.clear();
-        txtAtf.clear();
-        txtSecondary.clear();
-    }
+    open_new(calc_s_number());
+}
+
+// The number drawn for a new voucher may be saved by another workstation before its change
+// is handled: read again then, it would name that voucher and load it for typing into.
+// A number the window puts in the box itself always opens a new voucher.
+void TfrmSanad::open_new(std::int64_t next)
+{
+    txtSno.set_text(std::to_string(next), forms::AllowCallback::No);
+    m_fixed = false;
+    DBGrid1.set_read_only(false);
+    txtAttach.set_enabled(true);
+    txtSDes.set_enabled(true);
+    txtDate.set_enabled(true);
+    open_all_details();
+    start_new(next);
+    clear_names();
+    load_sanad_header();
+    show_doc_sums();
 }
 
 void TfrmSanad::start_new(std::int64_t next)
@@ -933,15 +939,8 @@ void TfrmSanad::txtSnoChange()
     if (m_fixed) lock_all_details();
     else open_all_details();
     const int next = calc_s_number();
-    if (number > next) {
-        txtSno.set_text(std::to_string(next));   // its change starts the new voucher
-        return;
-    }
-    if (number == next) {
-        start_new(next);
-        clear_names();
-        load_sanad_header();
-        show_doc_sums();
+    if (number >= next) {
+        open_new(next);   // a number past the next shows the next
         return;
     }
     // A stored voucher: its own number addresses its lines. A new voucher set aside keeps

@@ -206,6 +206,7 @@ private:
     void empty_details_from(int level);
     void clear_below_kol();   // the subsidiary and detail codes of a former general account
     void complete_date();
+    void open_new(std::int64_t next);   // a new voucher, whatever is saved under `next` meanwhile
     void refresh_totals_display();
 
     // Working keys that no other workstation holds and no saved voucher reaches.
