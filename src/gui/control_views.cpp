@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -123,9 +124,12 @@ private:
         window().dispatch([&] { m_edit.set_text(text.toStdString()); });
         sync(Property::Text);
     }
-    // The mouse moved the caret or the selection.
+    // The mouse moved the caret or the selection. Qt also moves them on its own when the box
+    // gains or loses the focus; the model keeps its own then (a box entered by the program
+    // keeps its text selected, so typing replaces it).
     void selection_moved()
     {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
         const QString shown = line()->text();
         int start = line()->hasSelectedText() ? line()->selectionStart() : line()->cursorPosition();
         int length = line()->hasSelectedText() ? line()->selectedText().size() : 0;
@@ -455,9 +459,17 @@ private:
 // taking what is left; a panel past the left edge is cut there, never drawn over another.
 class PanelStrip final : public QFrame {
 public:
-    explicit PanelStrip(QWidget* parent) : QFrame(parent) {}
+    explicit PanelStrip(QWidget* parent) : QFrame(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
     std::vector<QLabel*> labels;
     std::vector<int> widths;
+
+    // As wide as its panels, one line of text high, as a layout places it.
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        for (int w : widths) width += w + 2;
+        return {width, std::max(26, fontMetrics().height() + 10)};
+    }
 
     void place()
     {
@@ -563,10 +575,12 @@ public:
 protected:
     void sync_kind(Property) override
     {
-        // A picture that is not on disk leaves the place empty.
+        // A file on disk, or one of the program's own pictures by its name; a picture that
+        // is neither leaves the place empty.
         QPixmap picture;
-        if (!m_image.picture().empty() && std::filesystem::exists(m_image.picture()))
-            picture.load(qstr(m_image.picture()));
+        const std::string& name = m_image.picture();
+        if (!name.empty() && std::filesystem::exists(name)) picture.load(qstr(name));
+        else if (!name.empty()) picture.load(QStringLiteral(":/pictures/") + qstr(name) + QStringLiteral(".png"));
         label()->setPixmap(picture);
         label()->setScaledContents(m_image.stretch());
     }

@@ -417,6 +417,26 @@ QLayout* FormWindow::make_layout(const forms::Arrangement& arrangement)
     return box;
 }
 
+void FormWindow::place_loose(const forms::Container& container, QWidget* client)
+{
+    // A control that the arrangement leaves out stands where the window puts it, over the
+    // arranged ones (a glyph on the ribbon's edge): a left reckoned from the far edge is
+    // mirrored right to left, as the flowing layout does.
+    const auto arranged = container.arrangement()->controls();
+    for (forms::Control* control : container.children()) {
+        if (!control->visible() || std::find(arranged.begin(), arranged.end(), control) != arranged.end()) continue;
+        ControlView* view = view_of(*control);
+        if (!view || view->docked()) continue;
+        const auto& b = control->bounds();
+        const QSize size = has_size(*control) ? QSize(b.width, b.height) : view->widget()->sizeHint();
+        int left = b.left;
+        if (client->layoutDirection() == Qt::RightToLeft) left = client->width() - left - size.width();
+        view->widget()->setGeometry(std::clamp(left, 0, std::max(0, client->width() - size.width())), b.top,
+                                    size.width(), size.height());
+        view->widget()->raise();
+    }
+}
+
 void FormWindow::relayout()
 {
     if (m_building) return;
@@ -424,10 +444,12 @@ void FormWindow::relayout()
         arrange(m_form, m_client, m_client->width());
         return;
     }
+    place_loose(m_form, m_client);
     // Inside an arranged window a container without an arrangement of its own places its
     // children at their bounds; the tab sheets of a page control go with it.
     for (const auto& view : m_views) {
         auto* inner = dynamic_cast<forms::Container*>(&view->control());
+        if (inner && view->client() && is_arranged(*inner)) place_loose(*inner, view->client());
         if (!inner || !view->client() || is_arranged(*inner) || view->control().kind() == ComponentKind::TabSheet) continue;
         if (is_arranged(view->control().parent())) arrange_inside(*inner, *view);
     }

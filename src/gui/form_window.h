@@ -84,6 +84,7 @@ private:
     QWidget* arranged_widget(const forms::Arrangement& item);
     bool is_arranged(const forms::Container& container) const;
     void place_first_time();
+    void place_loose(const forms::Container& container, QWidget* client);
     void watch(QWidget* widget);
     void model_changed(const forms::Component& component, forms::Property property);
     void sync_form(forms::Property property);

@@ -132,6 +132,11 @@ ui::ModalResult QtServices::show_modal(forms::Form& form)
     return form.modal_result();
 }
 
+void QtServices::set_application_title(const std::string& title)
+{
+    QGuiApplication::setApplicationDisplayName(qstr(title));
+}
+
 void QtServices::show(forms::Form& form)
 {
     FormWindow& window = attach(form);

@@ -59,6 +59,7 @@ public:
     void stop_timer(ui::TimerId id) override;
     void terminate() override;
     bool terminated() const override { return m_terminated; }
+    void set_application_title(const std::string& title) override;
 
 private:
     std::optional<std::string> file_dialog(const ui::FileDialog& dialog, bool save);

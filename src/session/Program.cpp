@@ -114,6 +114,7 @@ std::vector<forms::Form*> Program::forms()
 
 void Program::start()
 {
+    services.set_application_title("سیستم حسابداری مالی ولموران");
     for (forms::Form* form : forms()) {
         form->create();
         // The refused second copy ends as soon as its message loop would start.

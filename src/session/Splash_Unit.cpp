@@ -51,6 +51,9 @@ TfrmSplash::TfrmSplash(Program& prog)
     set_form_style(forms::FormStyle::StayOnTop);
     set_position(forms::Position::ScreenCenter);
     set_bounds({ 0, 0, 401, 301 });
+    Image1.set_bounds({ 0, 0, 401, 301 });
+    Image1.set_picture("splash");
+    Image1.set_stretch(true);
     set_key_preview(true);
     set_alpha_blend(true);
     set_alpha_blend_value(255);

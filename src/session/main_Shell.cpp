@@ -5,6 +5,7 @@
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -41,11 +42,40 @@ void TfrmMain::wire_shell_events()
     HideTrayIcon.set_popup_menu(&PopupMenu2);
     HideTrayIcon.on_dbl_click = [this] { restore_from_tray(); };
     CoolTrayIcon.set_hint("سیستم مکانیزه حسابداری ولموران");
-    // One glyph of a symbol font: a small grey arrow that hides the window into the tray.
-    lblArrow.set_caption("\xEF\x83\xAA");
+    // A small grey arrow that hides the window into the tray (the downwards arrow that the
+    // symbol font drew, as the character every font here has).
+    lblArrow.set_caption("\u2B07");
     lblArrow.set_font_color(forms::clGray);
     lblArrow.on_click = [this] { hide_to_tray(); };
     FormResize();
+}
+
+// The arrow that hides the window above the ribbon on the right, each ribbon group's buttons
+// in columns of three, the status bar along the bottom.
+void TfrmMain::lay_out()
+{
+    using A = forms::Arrangement;
+    constexpr std::size_t kButtonsPerColumn = 3;
+    for (const auto& page : m_ribbon_pages) {
+        std::vector<A> groups;
+        for (const auto& group : m_ribbon_groups) {
+            if (&group->parent() != page.get()) continue;
+            std::vector<A> columns;
+            const auto& buttons = group->children();
+            for (std::size_t first = 0; first < buttons.size(); first += kButtonsPerColumn) {
+                std::vector<A> column;
+                for (std::size_t i = first; i < std::min(buttons.size(), first + kButtonsPerColumn); ++i)
+                    column.emplace_back(*buttons[i]);
+                column.push_back(A::stretch());
+                columns.push_back(A::column(std::move(column)));
+            }
+            group->set_arrangement(A::row(std::move(columns)));
+            groups.emplace_back(*group);
+        }
+        groups.push_back(A::stretch());
+        page->set_arrangement(A::row(std::move(groups)));
+    }
+    set_arrangement(A::column({ A::row({ lblArrow, A::stretch() }), dxRibbon1, A::stretch(), StatusBar1 }));
 }
 
 void TfrmMain::FormResize()

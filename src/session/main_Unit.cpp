@@ -78,6 +78,7 @@ void TfrmMain::wire_events()
     build_ribbon();
     build_tray_menu();
     wire_shell_events();
+    lay_out();
 }
 
 // --- shared helpers -----------------------------------------------------------------

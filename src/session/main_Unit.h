@@ -202,6 +202,7 @@ private:
     void add_ribbon_item(const std::string& page, const std::string& group, const std::string& caption,
                          const RibbonAction& action);
     void wire_shell_events();
+    void lay_out();
     void Timer1Timer();
     void FormClose(forms::CloseAction& action);
     void FormCloseQuery(bool& can_close);

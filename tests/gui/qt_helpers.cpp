@@ -1,11 +1,13 @@
 #include "qt_helpers.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 #include <QWindow>
 
 
@@ -44,9 +46,16 @@ QPoint in_window(QWidget* widget, QPoint at)
 
 }  // namespace
 
+// Input from the window system waits in the queue behind what the program has already
+// posted; the test's synthetic input is delivered at once, so the queue is run first.
+namespace {
+void settle() { QApplication::processEvents(); }
+}  // namespace
+
 void user_type(QWidget* any, const QString& text)
 {
     QWindow* window = top_window(any);
+    settle();
     for (int i = 0; i < text.size(); ++i) {
         const int n = text.at(i).isHighSurrogate() ? 2 : 1;
         const QString ch = text.mid(i, n);
@@ -58,17 +67,62 @@ void user_type(QWidget* any, const QString& text)
 
 void user_key(QWidget* any, int qt_key, Qt::KeyboardModifiers modifiers)
 {
+    settle();
     QTest::keyClick(top_window(any), static_cast<Qt::Key>(qt_key), modifiers);
 }
 
 void user_click(QWidget* widget, QPoint at)
 {
+    settle();
     QTest::mouseClick(top_window(widget), Qt::LeftButton, Qt::NoModifier, in_window(widget, at));
 }
 
 void user_double_click(QWidget* widget, QPoint at)
 {
+    settle();
     QTest::mouseDClick(top_window(widget), Qt::LeftButton, Qt::NoModifier, in_window(widget, at));
+}
+
+void Script::step(std::string name, std::function<bool()> ready, std::function<void()> act, int timeout_ms)
+{
+    m_steps.push_back({std::move(name), std::move(ready), std::move(act), timeout_ms});
+}
+
+void Script::start(std::function<void()> finish)
+{
+    m_finish = std::move(finish);
+    m_waiting_since = QDateTime::currentMSecsSinceEpoch();
+    QTimer::singleShot(10, qApp, [this] { poll(); });
+}
+
+void Script::poll()
+{
+    if (m_finished) return;
+    if (m_next == m_steps.size()) {
+        finish();
+        return;
+    }
+    Step& step = m_steps[m_next];
+    if (!step.ready()) {
+        if (QDateTime::currentMSecsSinceEpoch() - m_waiting_since > step.timeout_ms) {
+            m_stalled_at = step.name;
+            finish();
+            return;
+        }
+        QTimer::singleShot(20, qApp, [this] { poll(); });
+        return;
+    }
+    ++m_next;
+    m_waiting_since = QDateTime::currentMSecsSinceEpoch();
+    // A timer of its own for the next step, which may have to run inside this one's modal loop.
+    QTimer::singleShot(20, qApp, [this] { poll(); });
+    step.act();
+}
+
+void Script::finish()
+{
+    m_finished = true;
+    if (m_finish) m_finish();
 }
 
 bool wait_until(const std::function<bool()>& condition, int timeout_ms)

@@ -25,6 +25,38 @@ void user_key(QWidget* any, int qt_key, Qt::KeyboardModifiers modifiers = Qt::No
 void user_click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void user_double_click(QWidget* widget, QPoint at = QPoint(-1, -1));
 
+// A user's session as a chain of steps, each taken once the screen is ready for it. A step
+// whose input opens a modal window returns only when that window closes, so the steps
+// after it run inside the modal window's own event loop, as the user's next input does.
+class Script {
+public:
+    void step(std::string name, std::function<bool()> ready, std::function<void()> act, int timeout_ms = 10000);
+    // finish runs once the last step has run or a step's screen never came: it unwinds what
+    // is still open (the modal loops the steps sit in).
+    void start(std::function<void()> finish);
+    bool finished() const { return m_finished; }
+    // The step whose screen never came, or empty.
+    const std::string& stalled_at() const { return m_stalled_at; }
+
+private:
+    struct Step {
+        std::string name;
+        std::function<bool()> ready;
+        std::function<void()> act;
+        int timeout_ms;
+    };
+    void poll();
+
+    void finish();
+
+    std::vector<Step> m_steps;
+    std::function<void()> m_finish;
+    std::size_t m_next = 0;
+    qint64 m_waiting_since = 0;
+    bool m_finished = false;
+    std::string m_stalled_at;
+};
+
 // Runs events until the condition holds or the time is up.
 bool wait_until(const std::function<bool()>& condition, int timeout_ms = 5000);
 

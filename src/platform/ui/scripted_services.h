@@ -99,6 +99,8 @@ public:
     void stop_timer(TimerId id) override;
     void terminate() override { m_terminated = true; }
     bool terminated() const override { return m_terminated; }
+    void set_application_title(const std::string& title) override { m_application_title = title; }
+    const std::string& application_title() const { return m_application_title; }
 
 private:
     struct ScriptEntry {
@@ -127,6 +129,7 @@ private:
     std::vector<DesktopRecord> m_desktop;
     forms::Form* m_active = nullptr;
     std::vector<forms::Form*> m_modal_stack;
+    std::string m_application_title;
 
     std::chrono::system_clock::time_point m_now;
     std::map<std::uint64_t, TimerEntry> m_timers;

@@ -57,6 +57,8 @@ public:
     // The form is about to be freed: whatever the front end keeps of it goes now, while its
     // controls still exist.
     virtual void forget(forms::Form&) {}
+    // The program's name as the desktop shows it beside its windows.
+    virtual void set_application_title(const std::string&) {}
 
     virtual ModalResult message_box(const std::string& text, const std::string& caption,
                                     MessageKind kind, Buttons buttons) = 0;
