@@ -1,5 +1,6 @@
 // The real program as a bookkeeper uses it: every key and click goes through the window
 // system's path (so Qt's modal blocking applies), from the login to the reports.
+#include "program_on_screen.h"
 #include "qt_helpers.h"
 
 #include "gui/form_window.h"
@@ -26,36 +27,8 @@
 
 namespace {
 
-class Bookkeeper : public ::testing::Test {
+class Bookkeeper : public gui_test::ProgramOnScreen {
 protected:
-    void SetUp() override
-    {
-        install::Options options;
-        // The template's small chart, whose accounts take no detail accounts; user 1, 1234.
-        options.root = temp.path();
-        install::make_installation(options);
-        // A message box is noted and answered with its default, never left waiting.
-        watchdog.setInterval(50);
-        QObject::connect(&watchdog, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes.push_back(box->text().toStdString());
-                if (QAbstractButton* answer = box->defaultButton()) answer->click();
-                else box->done(0);
-            }
-        });
-        watchdog.start();
-        prog = std::make_unique<Program>(services, os::resolve_path(temp.path(), "Zoda_vusk/Source") / "velmoran");
-        for (forms::Form* form : prog->forms()) services.attach(*form);
-        services.set_main_form(&prog->frmPass);
-    }
-
-    void TearDown() override
-    {
-        watchdog.stop();
-        services.discard_windows();
-        prog.reset();
-    }
-
     gui::FormWindow& window(forms::Form& form) { return *services.window_of(form); }
     QWidget* widget(forms::Form& form, const std::string& control) { return window(form).widget_of(control); }
     // Shown, with no message box waiting for an answer: what the keys reach is proven by what
@@ -108,11 +81,6 @@ protected:
         });
     }
 
-    test_support::TempFolder temp;
-    QTimer watchdog;
-    std::vector<std::string> boxes;
-    gui::QtServices services{[](ui::DesktopRequest, const std::string&) {}};
-    std::unique_ptr<Program> prog;
 };
 
 TEST_F(Bookkeeper, OpensTheTrialBalanceAndTheLedgerFromTheRibbonRunsThemAndClosesThem)

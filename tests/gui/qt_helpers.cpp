@@ -13,7 +13,11 @@
 
 namespace gui_test {
 
-void type_keys(QWidget* target, const QString& text)
+namespace {
+
+// A key press and release for each character, with the character as the key's text.
+template <class Target>
+void send_characters(Target* target, const QString& text)
 {
     for (int i = 0; i < text.size(); ++i) {
         const int n = text.at(i).isHighSurrogate() ? 2 : 1;
@@ -23,6 +27,10 @@ void type_keys(QWidget* target, const QString& text)
         i += n - 1;
     }
 }
+
+}  // namespace
+
+void type_keys(QWidget* target, const QString& text) { send_characters(target, text); }
 
 void press_key(QWidget* target, int qt_key, Qt::KeyboardModifiers modifiers)
 {
@@ -54,15 +62,8 @@ void settle() { QApplication::processEvents(); }
 
 void user_type(QWidget* any, const QString& text)
 {
-    QWindow* window = top_window(any);
     settle();
-    for (int i = 0; i < text.size(); ++i) {
-        const int n = text.at(i).isHighSurrogate() ? 2 : 1;
-        const QString ch = text.mid(i, n);
-        QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, ch, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, ch, Qt::NoModifier);
-        i += n - 1;
-    }
+    send_characters(top_window(any), text);
 }
 
 void user_key(QWidget* any, int qt_key, Qt::KeyboardModifiers modifiers)

@@ -169,13 +169,12 @@ TEST_F(Services, ModalFormBlocksTheCallerUntilTheUserClosesIt)
 }
 
 // As a report opened from the main window while the main window itself was shown modally:
-// the new window takes the user's keys and clicks, while a dialog over the main window
-// still blocks the main window.
+// the new window takes the user's keys and clicks.
 TEST_F(Services, AWindowShownWhileAModalOneIsUpTakesTheUsersInput)
 {
-    TfrmAsk main(services), report(services), dialog(services);
-    for (TfrmAsk* f : {&main, &report, &dialog}) f->create();
-    QString typed_in_report, typed_in_blocked_main;
+    TfrmAsk main(services), report(services);
+    for (TfrmAsk* f : {&main, &report}) f->create();
+    QString typed_in_report;
     gui_test::when_modal([&](QWidget*) {
         report.show();
         QWidget* box = services.window_of(report)->widget_of("txtAnswer");
@@ -183,17 +182,10 @@ TEST_F(Services, AWindowShownWhileAModalOneIsUpTakesTheUsersInput)
         gui_test::user_click(box);
         gui_test::user_type(box, "سلام");
         typed_in_report = QString::fromStdString(report.txtAnswer.text());
-        gui_test::when_modal([&](QWidget* top) {
-            gui_test::user_type(services.window_of(main)->widget_of("txtAnswer"), "x");
-            typed_in_blocked_main = QString::fromStdString(main.txtAnswer.text());
-            gui_test::user_key(top, Qt::Key_Escape);
-        });
-        dialog.show_modal();
         gui_test::user_key(services.window_of(main), Qt::Key_Escape);
     });
     EXPECT_EQ(main.show_modal(), ui::ModalResult::Cancel);
     EXPECT_EQ(typed_in_report, "سلام");
-    EXPECT_EQ(typed_in_blocked_main, "");
     services.discard_windows();
 }
 

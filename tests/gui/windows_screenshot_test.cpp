@@ -1,4 +1,5 @@
 // The data windows of the program rendered by the Qt front end, as a bookkeeper sees them.
+#include "program_on_screen.h"
 #include "qt_helpers.h"
 
 #include "accounts/Grp_Unit.h"
@@ -25,36 +26,13 @@
 
 namespace {
 
-class DataWindows : public ::testing::Test {
+class DataWindows : public gui_test::ProgramOnScreen {
 protected:
     void SetUp() override
     {
-        install::Options options;
-        // The template's small chart, whose accounts take no detail accounts.
-        options.root = temp.path();
-        install::make_installation(options);
-        // A message box is noted and answered, never left waiting.
-        watchdog.setInterval(50);
-        QObject::connect(&watchdog, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes.push_back(box->text().toStdString());
-                box->done(0);
-            }
-        });
-        watchdog.start();
-        prog = std::make_unique<Program>(services, os::resolve_path(temp.path(), "Zoda_vusk/Source") / "velmoran");
-        for (forms::Form* form : prog->forms())
-            services.attach(*form);
-        services.set_main_form(&prog->frmPass);
+        ProgramOnScreen::SetUp();
         prog->start();
         prog->frmMain.intLevels = 2;
-    }
-
-    void TearDown() override
-    {
-        watchdog.stop();
-        services.discard_windows();
-        prog.reset();
     }
 
     // Shows a window without a modal loop, lets it paint, and keeps its picture.
@@ -113,11 +91,6 @@ protected:
         return true;
     }
 
-    test_support::TempFolder temp;
-    QTimer watchdog;
-    std::vector<std::string> boxes;
-    gui::QtServices services { [](ui::DesktopRequest, const std::string&) {} };
-    std::unique_ptr<Program> prog;
 };
 
 TEST_F(DataWindows, VoucherEntryWithTypedLines)
