@@ -169,17 +169,11 @@ TEST_F(Layout, NestedBoxesFieldsAndStatusPanelsNeverOverlap)
 TEST_F(Layout, DoubleClickReachesTheModelAsClickThenDoubleClick)
 {
     QWidget* note = window->widget_of("lblNote");
-    // What the desktop sends for a double click: press, release, double-click, release.
-    const QPointF at(4, 4);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, at, note->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(note, &e);
-    }
+    // The desktop's double click: press, release, double-click, release.
+    gui_test::user_double_click(note, QPoint(4, 4));
     EXPECT_EQ(form->mouse, (std::vector<std::string>{"click", "dbl"}));
     form->mouse.clear();
-    QTest::mouseClick(note, Qt::LeftButton);
+    gui_test::user_click(note);
     EXPECT_EQ(form->mouse, std::vector<std::string>{"click"});
 }
 

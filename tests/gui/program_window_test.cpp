@@ -96,13 +96,13 @@ TEST_F(ProgramWindows, LoginWindowTakesKeysAndTheMainWindowShows)
     prog->frmPass.txtID.set_focus();
     EXPECT_EQ(login->focusWidget(), id_box);
     prog->frmPass.txtID.set_text("");
-    gui_test::type_keys(id_box, "علی Ali 12");
+    gui_test::user_type(id_box, "علی Ali 12");
     EXPECT_EQ(prog->frmPass.txtID.text(), "علی Ali 12");
     // The box shows what the model shows: the text, or its password characters.
     EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text().toStdString(), prog->frmPass.txtID.display_text());
-    gui_test::press_key(id_box, Qt::Key_Backspace);
-    gui_test::press_key(id_box, Qt::Key_Backspace);
-    gui_test::type_keys(id_box, "۱");
+    gui_test::user_key(id_box, Qt::Key_Backspace);
+    gui_test::user_key(id_box, Qt::Key_Backspace);
+    gui_test::user_type(id_box, "۱");
     EXPECT_EQ(prog->frmPass.txtID.text(), "علی Ali ۱");
     prog->frmPass.txtID.set_text("1");
     EXPECT_EQ(qobject_cast<QLineEdit*>(id_box)->text().toStdString(), prog->frmPass.txtID.display_text());
@@ -125,11 +125,11 @@ void log_in_by_keys(Program& prog, gui::FormWindow& login, const QString& user, 
     QWidget* pass_box = login.widget_of("txtPass");
     ASSERT_NE(id_box, nullptr);
     ASSERT_NE(pass_box, nullptr);
-    gui_test::type_keys(id_box, user);
-    gui_test::press_key(id_box, Qt::Key_Return);
+    gui_test::user_type(id_box, user);
+    gui_test::user_key(id_box, Qt::Key_Return);
     ASSERT_EQ(login.focusWidget(), pass_box);
-    gui_test::type_keys(pass_box, password);
-    gui_test::press_key(pass_box, Qt::Key_Return);
+    gui_test::user_type(pass_box, password);
+    gui_test::user_key(pass_box, Qt::Key_Return);
 }
 
 TEST_F(ProgramWindows, DemoUserLogsInByKeysThroughTheSplashToTheMainWindow)

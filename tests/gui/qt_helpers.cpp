@@ -13,29 +13,6 @@
 
 namespace gui_test {
 
-namespace {
-
-// A key press and release for each character, with the character as the key's text.
-template <class Target>
-void send_characters(Target* target, const QString& text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        const int n = text.at(i).isHighSurrogate() ? 2 : 1;
-        const QString ch = text.mid(i, n);
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, ch, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, ch, Qt::NoModifier);
-        i += n - 1;
-    }
-}
-
-}  // namespace
-
-void type_keys(QWidget* target, const QString& text) { send_characters(target, text); }
-
-void press_key(QWidget* target, int qt_key, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(target, static_cast<Qt::Key>(qt_key), modifiers);
-}
 
 namespace {
 
@@ -63,7 +40,14 @@ void settle() { QApplication::processEvents(); }
 void user_type(QWidget* any, const QString& text)
 {
     settle();
-    send_characters(top_window(any), text);
+    QWindow* window = top_window(any);
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString ch = text.mid(i, n);
+        QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, ch, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, ch, Qt::NoModifier);
+        i += n - 1;
+    }
 }
 
 void user_key(QWidget* any, int qt_key, Qt::KeyboardModifiers modifiers)
@@ -72,10 +56,10 @@ void user_key(QWidget* any, int qt_key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(top_window(any), static_cast<Qt::Key>(qt_key), modifiers);
 }
 
-void user_click(QWidget* widget, QPoint at)
+void user_click(QWidget* widget, QPoint at, Qt::MouseButton button)
 {
     settle();
-    QTest::mouseClick(top_window(widget), Qt::LeftButton, Qt::NoModifier, in_window(widget, at));
+    QTest::mouseClick(top_window(widget), button, Qt::NoModifier, in_window(widget, at));
 }
 
 void user_double_click(QWidget* widget, QPoint at)

@@ -12,17 +12,14 @@ class QWidget;
 
 namespace gui_test {
 
-// Types text into a widget the way a keyboard does: one key event per character with
-// the character as its text (Persian letters have no key code of their own).
-void type_keys(QWidget* target, const QString& text);
-void press_key(QWidget* target, int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-// The same through the window system's path, as a user's keyboard and mouse: the events
-// reach the top-level window of the widget and go where its focus is, and Qt's modal
-// blocking applies. A click lands on the middle of the widget unless a point is given.
+// The user's keyboard and mouse through the window system's path: the events reach the
+// top-level window of the widget and go where its focus is, and Qt's modal blocking
+// applies. Each character is a key event with the character as its text (Persian letters
+// have no key code of their own). A click lands on the middle of the widget unless a
+// point is given.
 void user_type(QWidget* any, const QString& text);
 void user_key(QWidget* any, int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void user_click(QWidget* widget, QPoint at = QPoint(-1, -1));
+void user_click(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void user_double_click(QWidget* widget, QPoint at = QPoint(-1, -1));
 
 // A user's session as a chain of steps, each taken once the screen is ready for it. A step

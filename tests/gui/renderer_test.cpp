@@ -11,6 +11,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -201,11 +203,11 @@ TEST_F(Renderer, TextBoxesShowTheModelAndTypingGoesThroughIt)
 
     form->txtName.set_focus();
     form->txtName.set_sel_start(4);
-    gui_test::type_keys(name, " دنیا abc");
+    gui_test::user_type(name, " دنیا abc");
     EXPECT_EQ(form->txtName.text(), "سلام دنیا abc");
     EXPECT_EQ(name->text(), "سلام دنیا abc");
     EXPECT_EQ(name->cursorPosition(), name->text().size());
-    gui_test::press_key(name, Qt::Key_Backspace);
+    gui_test::user_key(name, Qt::Key_Backspace);
     EXPECT_EQ(form->txtName.text(), "سلام دنیا ab");
     EXPECT_EQ(name->text(), "سلام دنیا ab");
 
@@ -216,7 +218,7 @@ TEST_F(Renderer, TextBoxesShowTheModelAndTypingGoesThroughIt)
     // The mask fills its free positions and keeps its fixed ones.
     auto* date = widget<QLineEdit>("txtDate");
     form->txtDate.set_focus();
-    gui_test::type_keys(date, "04x12");
+    gui_test::user_type(date, "04x12");
     EXPECT_EQ(form->txtDate.text(), "04/12/  ");
     EXPECT_EQ(date->text(), "04/12/__");
 
@@ -225,8 +227,8 @@ TEST_F(Renderer, TextBoxesShowTheModelAndTypingGoesThroughIt)
     EXPECT_EQ(notes->toPlainText(), "خط اول");
     form->memNotes.set_focus();
     form->memNotes.set_sel_start(6);
-    gui_test::press_key(notes, Qt::Key_Return);
-    gui_test::type_keys(notes, "دوم");
+    gui_test::user_key(notes, Qt::Key_Return);
+    gui_test::user_type(notes, "دوم");
     EXPECT_EQ(form->memNotes.lines().items(), (std::vector<std::string>{"خط اول", "دوم"}));
     EXPECT_EQ(notes->toPlainText(), "خط اول\nدوم");
 }
@@ -242,14 +244,17 @@ TEST_F(Renderer, ChoicesGoToTheModelAndComeBackFromIt)
     EXPECT_EQ(form->cmbKind.item_index(), 2);
     EXPECT_EQ(selects, 1);
     form->cmbKind.set_focus();
-    gui_test::press_key(kind, Qt::Key_Up);
+    gui_test::user_key(kind, Qt::Key_Up);
     EXPECT_EQ(form->cmbKind.item_index(), 1);
     EXPECT_EQ(kind->currentIndex(), 1);
     form->cmbKind.items().add("تازه");
     EXPECT_EQ(kind->count(), 4);
 
     auto* active = widget<QCheckBox>("chkActive");
-    active->click();
+    // On its box, as a user aims: a wide check box answers only over its box and caption.
+    QStyleOptionButton option;
+    option.initFrom(active);
+    gui_test::user_click(active, active->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, active).center());
     EXPECT_TRUE(form->chkActive.checked());
     EXPECT_TRUE(active->isChecked());
     form->chkActive.set_checked(false);
@@ -259,14 +264,14 @@ TEST_F(Renderer, ChoicesGoToTheModelAndComeBackFromIt)
     auto* credit = widget<QRadioButton>("rdoCredit");
     form->rdoDebit.set_checked(true);
     EXPECT_TRUE(debit->isChecked());
-    credit->click();
+    gui_test::user_click(credit);
     EXPECT_TRUE(form->rdoCredit.checked());
     EXPECT_FALSE(form->rdoDebit.checked());
     EXPECT_TRUE(credit->isChecked());
     EXPECT_FALSE(debit->isChecked());
 
     auto* years = widget<QListWidget>("lstYears");
-    QTest::mouseClick(years->viewport(), Qt::LeftButton, {}, years->visualItemRect(years->item(1)).center());
+    gui_test::user_click(years->viewport(), years->visualItemRect(years->item(1)).center());
     EXPECT_EQ(form->lstYears.item_index(), 1);
     form->lstYears.set_item_index(2);
     EXPECT_EQ(years->currentRow(), 2);
@@ -281,7 +286,7 @@ TEST_F(Renderer, ChoicesGoToTheModelAndComeBackFromIt)
 TEST_F(Renderer, ButtonsContainersAndPagesFollowTheModel)
 {
     auto* ok = widget<QPushButton>("btnOk");
-    QTest::mouseClick(ok, Qt::LeftButton);
+    gui_test::user_click(ok);
     EXPECT_EQ(form->clicks, 1);
     EXPECT_EQ(form->active_control(), &form->btnOk);
     form->btnOk.set_caption("ثبت");
@@ -306,12 +311,12 @@ TEST_F(Renderer, ButtonsContainersAndPagesFollowTheModel)
     auto* pages = widget<QTabWidget>("pgcMain");
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->tabText(1), "یادداشت");
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    gui_test::user_click(pages->tabBar(), pages->tabBar()->tabRect(1).center());
     gui_test::wait_until([&] { return pages->currentIndex() == 1; }, 1000);
     EXPECT_EQ(form->pgcMain.active_page_index(), 1);
     EXPECT_EQ(pages->currentIndex(), 1);
     form->pgcMain.on_changing = [](bool& allow) { allow = false; };
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+    gui_test::user_click(pages->tabBar(), pages->tabBar()->tabRect(0).center());
     QTest::qWait(20);
     EXPECT_EQ(form->pgcMain.active_page_index(), 1);
     EXPECT_EQ(pages->currentIndex(), 1);
@@ -334,15 +339,15 @@ TEST_F(Renderer, GridShowsTheRowsAndEditsThroughTheModel)
 
     query->next();
     EXPECT_EQ(table->currentIndex().row(), 1);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(rows->index(0, 1)).center());
+    gui_test::user_click(table->viewport(), table->visualRect(rows->index(0, 1)).center());
     EXPECT_EQ(form->DBGrid1.row(), 0);
     EXPECT_EQ(form->DBGrid1.selected_index(), 1);
 
     // Typing opens the cell's editor in the model; leaving the row posts it.
-    gui_test::type_keys(table, "صندوق مرکزی");
+    gui_test::user_type(table, "صندوق مرکزی");
     EXPECT_TRUE(form->DBGrid1.editing());
     EXPECT_EQ(rows->index(0, 1).data().toString(), "صندوق مرکزی");
-    gui_test::press_key(table, Qt::Key_Down);
+    gui_test::user_key(table, Qt::Key_Down);
     EXPECT_EQ(names(), (std::vector<std::string>{"صندوق مرکزی", "بانک ملت"}));
     EXPECT_EQ(table->currentIndex().row(), 1);
 
@@ -353,7 +358,7 @@ TEST_F(Renderer, GridShowsTheRowsAndEditsThroughTheModel)
     EXPECT_EQ(rows->index(2, 1).data().toString(), "انبار");
 
     // A right click opens the grid's popup menu; its item runs in the model.
-    QTest::mouseClick(table->viewport(), Qt::RightButton, {}, table->visualRect(rows->index(0, 0)).center());
+    gui_test::user_click(table->viewport(), table->visualRect(rows->index(0, 0)).center(), Qt::RightButton);
     ASSERT_NE(window->open_popup(), nullptr);
     ASSERT_EQ(window->open_popup()->actions().size(), 1);
     window->open_popup()->actions().front()->trigger();
@@ -379,7 +384,7 @@ TEST_F(Renderer, StatusBarMenusTimerAndTheWindowItself)
     file->actions().front()->trigger();
     EXPECT_EQ(form->saves, 1);
     form->txtName.set_focus();
-    gui_test::press_key(widget<QLineEdit>("txtName"), Qt::Key_S, Qt::ControlModifier);
+    gui_test::user_key(widget<QLineEdit>("txtName"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(form->saves, 2);
     EXPECT_EQ(form->txtName.text(), "");   // the shortcut typed nothing
     form->mnuSave.set_visible(false);
@@ -420,11 +425,11 @@ TEST_F(Renderer, FocusFollowsTheModelAndKeysMoveItThere)
     form->txtDate.set_focus();
     EXPECT_EQ(window->focusWidget(), window->widget_of("txtDate"));
     // Tab is the model's navigation, not Qt's.
-    gui_test::press_key(window->widget_of("txtDate"), Qt::Key_Tab);
+    gui_test::user_key(window->widget_of("txtDate"), Qt::Key_Tab);
     EXPECT_EQ(form->active_control(), &form->cmbKind);
     EXPECT_EQ(window->focusWidget(), window->widget_of("cmbKind"));
     // A click in a box moves the focus in the model.
-    QTest::mouseClick(window->widget_of("txtName"), Qt::LeftButton);
+    gui_test::user_click(window->widget_of("txtName"));
     EXPECT_EQ(form->active_control(), &form->txtName);
 }
 

@@ -75,8 +75,8 @@ TEST_F(Services, MessageBoxesAnswerWithPersianButtons)
             icon = box->icon();
             direction = box->layoutDirection();
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == c.click) return b->click();
-            QTest::keyClick(box, Qt::Key_Escape);
+                if (b->text() == c.click) return gui_test::user_click(b);
+            gui_test::user_key(box, Qt::Key_Escape);
         });
         const auto answer = services.message_box("سند ذخیره شود؟", "ولموران", c.kind, c.buttons);
         EXPECT_EQ(answer, c.expected);
@@ -151,8 +151,8 @@ TEST_F(Services, ModalFormBlocksTheCallerUntilTheUserClosesIt)
     ask.create();
     gui_test::when_modal([&](QWidget* modal) {
         EXPECT_EQ(modal, services.window_of(ask));
-        gui_test::type_keys(services.window_of(ask)->widget_of("txtAnswer"), "بله");
-        QTest::mouseClick(services.window_of(ask)->widget_of("btnOk"), Qt::LeftButton);
+        gui_test::user_type(services.window_of(ask)->widget_of("txtAnswer"), "بله");
+        gui_test::user_click(services.window_of(ask)->widget_of("btnOk"));
     });
     EXPECT_EQ(ask.show_modal(), ui::ModalResult::Ok);
     // Code after the showing ran only once the user had answered.
@@ -162,7 +162,7 @@ TEST_F(Services, ModalFormBlocksTheCallerUntilTheUserClosesIt)
 
     // Escape is the cancel button's, through the model.
     gui_test::when_modal([&](QWidget*) {
-        QTest::keyClick(services.window_of(ask)->widget_of("txtAnswer"), Qt::Key_Escape);
+        gui_test::user_key(services.window_of(ask)->widget_of("txtAnswer"), Qt::Key_Escape);
     });
     EXPECT_EQ(ask.show_modal(), ui::ModalResult::Cancel);
     services.discard_windows();
