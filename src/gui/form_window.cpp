@@ -400,11 +400,8 @@ QLayout* FormWindow::make_layout(const forms::Arrangement& arrangement)
                 grid->addLayout(make_layout(items[i]), row, column + 1);
             }
         }
-        for (int pair = 0; pair < per_row; ++pair) {
-            grid->setColumnStretch(pair * 2 + 1, 1);
-            // Room between one field and the next pair's caption.
-            if (pair > 0) grid->setColumnMinimumWidth(pair * 2, 0);
-        }
+        for (int pair = 0; pair < per_row; ++pair) grid->setColumnStretch(pair * 2 + 1, 1);
+        // Room between one field and the next pair's caption.
         if (per_row > 1) grid->setHorizontalSpacing(2 * kGap);
         return grid;
     }
