@@ -7,6 +7,7 @@
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
+#include "vouchers/VoucherNumbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -296,12 +297,12 @@ int TfrmSanad::run(const std::string& sql, std::initializer_list<Bind> binds)
 
 int TfrmSanad::calc_s_number()
 {
-    return static_cast<int>(number_of("select coalesce(max(\"s#\"), 0) + 1 from \"hs\" where \"syear\" = :y"));
+    return static_cast<int>(vouchers::next_saved_number(prog.dmHoruf.ADOConnection, prog.frmMain.strCurrentYear));
 }
 
 int TfrmSanad::calc_atf_number()
 {
-    return static_cast<int>(number_of("select coalesce(max(\"atf\"), 0) + 1 from \"hs\" where \"syear\" = :y"));
+    return static_cast<int>(vouchers::next_atf_number(prog.dmHoruf.ADOConnection, prog.frmMain.strCurrentYear));
 }
 
 void TfrmSanad::set_next_rno()
@@ -561,19 +562,7 @@ bool TfrmSanad::if_Date_valid(const std::string& date)
 
 void TfrmSanad::ensure_working_keys_table()
 {
-    auto& c = prog.dmHoruf.ADOConnection;
-    if (c.table_exists("working_keys")) return;
-    db::TableDef table;
-    table.name = "working_keys";
-    table.columns = {
-        { "id", db::ColumnType::BigInt, 0, false, false, true },
-        { "syear", db::ColumnType::VarChar, 2, true, true, false },
-        { "wkey", db::ColumnType::BigInt, 0, true, false, false },
-        { "sysid", db::ColumnType::Int, 0, true, false, false },
-    };
-    table.primary_key_name = "PK_working_keys";
-    table.primary_key = { "id" };
-    c.create_table(table);
+    vouchers::ensure_working_keys_table(prog.dmHoruf.ADOConnection);
 }
 
 std::optional<std::int64_t> TfrmSanad::held_key()
@@ -597,20 +586,12 @@ std::string TfrmSanad::working_key()
 
 std::int64_t TfrmSanad::lines_under(std::int64_t key)
 {
-    return number_of("select count(*) from \"bs\" where \"s#\" = :k and \"syear\" = :y", { { "k", key } });
+    return vouchers::lines_under(prog.dmHoruf.ADOConnection, prog.frmMain.strCurrentYear, key);
 }
 
 std::int64_t TfrmSanad::free_key_for(std::int64_t sysid, std::int64_t from_number)
 {
-    for (std::int64_t m = from_number;; ++m) {
-        const std::int64_t key = std::stoll(std::to_string(sysid) + std::to_string(m));
-        const std::int64_t taken = number_of(
-            "select (select count(*) from \"hs\" where \"s#\" = :k and \"syear\" = :y)"
-            " + (select count(*) from \"bs\" where \"s#\" = :k and \"syear\" = :y)"
-            " + (select count(*) from \"working_keys\" where \"wkey\" = :k and \"syear\" = :y)",
-            { { "k", key } });
-        if (taken == 0) return key;
-    }
+    return vouchers::free_key_for(prog.dmHoruf.ADOConnection, prog.frmMain.strCurrentYear, sysid, from_number);
 }
 
 void TfrmSanad::reserve_working_key(std::int64_t next)
@@ -650,18 +631,7 @@ void TfrmSanad::reserve_working_key(std::int64_t next)
 void TfrmSanad::move_key_off(std::int64_t number)
 {
     if (m_key_id != 0 && held_key() == number) return;
-    const std::int64_t lines = lines_under(number);
-    db::Query owner(prog.dmHoruf.ADOConnection);
-    prepare(owner, "select \"sysid\" from \"working_keys\" where \"wkey\" = :n and \"syear\" = :y", { { "n", number } });
-    owner.open();
-    if (lines == 0 && owner.is_empty()) return;
-    // A voucher in the making, or one about to be started, holds this number as its key:
-    // it moves on, so the number is drawn gap-free and the two vouchers stay apart. Its
-    // workstation reads the new key from its reservation.
-    const std::int64_t sysid = owner.is_empty() ? 0 : owner.field(0).as_integer();
-    const std::int64_t key = free_key_for(sysid, number + 1);
-    run("update \"working_keys\" set \"wkey\" = :k where \"wkey\" = :n and \"syear\" = :y", { { "k", key }, { "n", number } });
-    run("update \"bs\" set \"s#\" = :k where \"s#\" = :n and \"syear\" = :y", { { "k", key }, { "n", number } });
+    vouchers::move_key_off(prog.dmHoruf.ADOConnection, prog.frmMain.strCurrentYear, number);
 }
 
 void TfrmSanad::write_row_code(const std::string& field, const std::string& code)
