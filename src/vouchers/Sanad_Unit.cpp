@@ -32,7 +32,10 @@ const char* const kFields[14] = { "rno", "k#", "m#", "t#1", "t#2", "t#3", "t#4",
 
 std::string detail_field(int level) { return "t#" + std::to_string(level); }
 
-bool is_digit_char(const std::string& ch) { return ch.size() == 1 && std::isdigit(static_cast<unsigned char>(ch[0])); }
+// Rials have no fraction: a decimal point would otherwise vanish and make 1.5 into 15.
+bool is_decimal_point(const std::string& ch) { return ch == "." || ch == "\u066B"; }
+
+constexpr const char* kWholeRials = "مبلغ باید عدد صحیح ریال باشد";
 
 // A whole number with leading blanks allowed, as the date test reads month and day.
 std::optional<int> read_number(const std::string& s)
@@ -160,6 +163,10 @@ void TfrmSanad::wire_events()
     mnuDefine.on_click = [this] { F12Define(); };
     mnuUndo.on_click = [this] { undo_row(); };
     txtSno.on_change = [this] { txtSnoChange(); };
+    // A number typed on a Persian layout is the same number.
+    txtSno.on_key_press = [](forms::KeyPressEvent& e) {
+        if (auto digit = forms::latin_digit(e.ch)) e.ch = *digit;
+    };
     txtDate.on_key_down = [this](forms::KeyEvent& e) { txtDateKeyDown(e); };
     txtDate.on_exit = [this] { txtDateExit(); };
     txtDate.on_dbl_click = [this] { complete_date(); };
@@ -307,10 +314,28 @@ int TfrmSanad::calc_atf_number()
 
 void TfrmSanad::set_next_rno()
 {
-    const std::int64_t rno
-        = number_of("select coalesce(max(\"rno\"), 0) + 1 from \"bs\" where \"s#\" = :key and \"syear\" = :y");
+    const std::int64_t rno = top_stored_line().first + 1;
     ensure_edit();
     set_cell("rno", rno);
+}
+
+// The rows query holds the voucher's stored lines (the key is this window's alone), so
+// their highest number and its description are read from it, not from the store.
+std::pair<std::int64_t, std::string> TfrmSanad::top_stored_line()
+{
+    std::pair<std::int64_t, std::string> top { 0, {} };
+    if (!adoqbs.active()) return top;
+    const int rno = adoqbs.field("rno").index();
+    const int des = adoqbs.field("des").index();
+    const bool inserting = adoqbs.state() == db::DatasetState::Insert;
+    for (int i = 0; i < adoqbs.record_count(); ++i) {
+        if (inserting && i == adoqbs.recno()) continue;
+        const std::string text = text::trim(db::to_text(adoqbs.value_at(i, rno)));
+        if (text.empty()) continue;
+        const std::int64_t n = db::to_int64(text);
+        if (n > top.first) top = { n, db::to_text(adoqbs.value_at(i, des)) };
+    }
+    return top;
 }
 
 bool TfrmSanad::if_sanad_in_hs_exist(std::int64_t sno)
@@ -361,7 +386,9 @@ void TfrmSanad::open_sanad_rows()
     adoqbs.close();
     adoqbs.sql().clear();
     adoqbs.sql().add("select \"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\", \"t#8\",");
-    adoqbs.sql().add("\"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\" from \"bs\"");
+    // The follow-up and bank columns ride along unshown, so that a new line is written by
+    // the rows query itself in one statement.
+    adoqbs.sql().add("\"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\", \"alarmdate\", \"alarmdes\", \"bank\" from \"bs\"");
     adoqbs.sql().add("where \"s#\" = :key and \"syear\" = :y order by \"rno\"");
     adoqbs.param("key") = key;
     adoqbs.param("y") = prog.frmMain.strCurrentYear;
@@ -386,32 +413,60 @@ void TfrmSanad::insert_into_bs()
     check_row_lengths();
     check_length("bank", cmbBank.text(), 50);
     const std::int64_t rno = db::to_int64(cell("rno"));
-    {
+    bool posted = false;
+    try {
+        // The line, its log row and the voucher's state are one durable commit. The key is
+        // read under the same lock as the write: another workstation's save may have moved it.
         db::Transaction t(prog.dmHoruf.ADOConnection);
-        db::Query q(prog.dmHoruf.ADOConnection);
-        q.sql().add("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\", \"t#8\",");
-        q.sql().add("\"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\", \"alarmdate\", \"alarmdes\", \"bank\")");
-        q.sql().add("values (:key, :k, :m, :t1, :t2, :t3, :t4, :t5, :t6, :t7, :t8, :des, :bed, :bes, :y, :edate, :rno, :ch, :ad, :as, :bank)");
-        q.param("key") = db::to_int64(working_key());
-        bind_row_values(q);
-        q.param("y") = prog.frmMain.strCurrentYear;
-        q.param("rno") = rno;
-        q.param("ad") = s1;
-        q.param("as") = s2;
-        q.param("bank") = cmbBank.text();
-        q.exec_sql();
+        save_log_file("ردیف " + std::to_string(rno) + " ثبت شد", db::to_int64(txtSno.text()));
+        assign_line(db::to_int64(working_key()), rno);
+        adoqbs.post();
+        posted = true;
+        mark_sanad_state();
         t.commit();
+    } catch (...) {
+        // The grid must not show a line the store does not hold.
+        if (posted) forms::swallow_errors([&] { open_sanad_rows(); });
+        throw;
     }
-    save_log_file("ردیف " + std::to_string(rno) + " ثبت شد", db::to_int64(txtSno.text()));
-    open_sanad_rows();
+    keep_rno_order();
     clear_names();
     txtDes.clear();
     adoqbs.append();
-    mark_sanad_state();
     go_column(colKol);
     s1.clear();
     s2.clear();
     m_followup_ran = false;
+}
+
+void TfrmSanad::assign_line(std::int64_t key, std::int64_t rno)
+{
+    std::vector<std::pair<const char*, db::Value>> values = {
+        { "s#", key }, { "k#", db::to_int64(cell("k#")) }, { "m#", db::to_int64(cell("m#")) },
+        { "des", cell("des") }, { "bed", amount("bed") }, { "bes", amount("bes") },
+        { "syear", prog.frmMain.strCurrentYear }, { "edate", txtEDate.text() }, { "rno", rno },
+        { "ch#", txtCHNo.text() }, { "alarmdate", s1 }, { "alarmdes", s2 }, { "bank", cmbBank.text() },
+    };
+    for (int level = 1; level <= 8; ++level) set_cell(detail_field(level), db::to_int64(cell(detail_field(level))));
+    for (auto& [field, value] : values) set_cell(field, std::move(value));
+}
+
+// A line stored above others (a row opened by the insert-row command) takes its place.
+void TfrmSanad::keep_rno_order()
+{
+    const int column = adoqbs.field("rno").index();
+    std::int64_t before = 0;
+    for (int i = 0; i < adoqbs.record_count(); ++i) {
+        const std::string text = text::trim(db::to_text(adoqbs.value_at(i, column)));
+        const std::int64_t n = text.empty() ? 0 : db::to_int64(text);
+        if (n < before) {
+            m_reloading = true;
+            adoqbs.sort_by({ { "rno" } });
+            m_reloading = false;
+            return;
+        }
+        before = n;
+    }
 }
 
 void TfrmSanad::check_row_lengths()
@@ -434,7 +489,7 @@ void TfrmSanad::bind_row_values(db::Query& q)
     q.param("ch") = txtCHNo.text();
 }
 
-void TfrmSanad::update_bs_row(std::int64_t rno)
+bool TfrmSanad::update_bs_row(std::int64_t rno)
 {
     const std::string kol = cell("k#");
     if (kol != prog.frmMain.strDaryaftaniCode && kol != prog.frmMain.strPardakhtaniCode) {
@@ -458,22 +513,24 @@ void TfrmSanad::update_bs_row(std::int64_t rno)
     q.param("key") = db::to_int64(working_key());
     q.param("y") = prog.frmMain.strCurrentYear;
     q.param("rno") = rno;
-    q.exec_sql();
-    t.commit();
+    if (q.exec_sql() == 0) return false;
     save_log_file("ردیف " + std::to_string(rno) + " ویرایش شد", db::to_int64(txtSno.text()));
     mark_sanad_state();
+    t.commit();
     s1.clear();
     s2.clear();
     m_followup_ran = false;
+    return true;
 }
 
 void TfrmSanad::mark_sanad_state()
 {
-    // A new voucher has no header yet: its state is written when it is saved.
+    // A new voucher has no header yet: its state is written when it is saved. Without a
+    // header the update touches nothing.
+    if (!m_loaded) return;
     const std::int64_t key = db::to_int64(working_key());
-    if (!m_loaded || !if_sanad_in_hs_exist(key)) return;
     show_doc_sums();
-    if (return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc()) update_sanad_to_ufix(key);
+    if (txtSumBed.text() != txtSumBes.text()) update_sanad_to_ufix(key);
     else update_sanad_to_temp(key);
 }
 
@@ -975,7 +1032,7 @@ void TfrmSanad::txtDateExit()
 
 void TfrmSanad::txtAttachKeyPress(forms::KeyPressEvent& e)
 {
-    if (!is_digit_char(e.ch) && e.ch != "\b") e.clear();
+    forms::refuse_non_digit(e);
 }
 
 void TfrmSanad::txtAttachChange()
@@ -1007,7 +1064,7 @@ void TfrmSanad::txtSecondaryKeyPress(forms::KeyPressEvent& e)
         e.clear();
         return;
     }
-    if (!is_digit_char(e.ch) && e.ch != "\b") e.clear();
+    forms::refuse_non_digit(e);
 }
 
 // ---- level columns and name boxes -----------------------------------------------------
@@ -1090,8 +1147,12 @@ void TfrmSanad::show_row_titles()
     clear_names();
     const std::string k = cell("k#");
     const std::string m = cell("m#");
+    if (k.empty()) {
+        txtDes.set_text(cell("des"));
+        return;
+    }
     if (auto kol = chart::find_kol(c, k)) cmbKol.set_text(kol->name);
-    if (auto moein = chart::find_moein(c, k, m)) {
+    if (auto moein = m.empty() ? std::optional<chart::Account> {} : chart::find_moein(c, k, m)) {
         cmbMoein.set_text(moein->name);
         init_Mcombos();
     }
@@ -1320,11 +1381,14 @@ void TfrmSanad::DBGrid1KeyPress(forms::KeyPressEvent& e)
     }
     if (e.ch == "\b" || e.ch.empty()) return;
     // Codes and amounts are whole numbers: any other character is refused.
-    const bool numeric = (col >= colKol && col <= colT1 + 7) || col == colBed || col == colBes;
-    if (numeric && !is_digit_char(e.ch)) {
+    const bool amount_column = col == colBed || col == colBes;
+    if (amount_column && is_decimal_point(e.ch)) {
         e.clear();
+        services().message_box(kWholeRials, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
         return;
     }
+    const bool numeric = (col >= colKol && col <= colT1 + 7) || amount_column;
+    if (numeric && forms::refuse_non_digit(e)) return;
     if (!DBGrid1.editing()) return;
     const std::size_t typed = forms::utf8::split(DBGrid1.editor_text()).size();
     const std::size_t limit = col == colDes ? 150 : (col == colBed || col == colBes) ? 18 : 9;
@@ -1364,7 +1428,10 @@ void TfrmSanad::enter_walk()
         }
     }
     show_doc_sums();
-    if (amount_column && row_complete()) {
+    // A new row's debit becomes complete only through the amount rules below (its credit
+    // set to 0), so it is stored at C with a row opened above the first line.
+    const bool new_debit = col == colBed && adoqbs.state() == db::DatasetState::Insert;
+    if (amount_column && row_complete() && !new_debit) {
         if (!m_fixed) store_at_a4();
         return;
     }
@@ -1399,37 +1466,44 @@ bool TfrmSanad::settle_amount(int col, int other)
     return entered;
 }
 
-void TfrmSanad::store_row()
+bool TfrmSanad::store_row()
 {
     open_all_details();
     for (int level = 1; level <= 8; ++level)
         if (cell(detail_field(level)).empty()) set_cell(detail_field(level), std::int64_t { 0 });
+    // A row the rows query holds as loaded is a stored line; a new row is not, and the
+    // number it was given is free (the insert-row command moved the lines off it).
     const std::int64_t rno = db::to_int64(cell("rno"));
-    if (if_rno_exists(rno)) update_bs_row(rno);
-    else insert_into_bs();
+    if (adoqbs.state() != db::DatasetState::Insert && update_bs_row(rno)) return true;
+    insert_into_bs();
+    return false;
 }
 
 void TfrmSanad::store_at_a4()
 {
-    txtSumBed.set_text(std::to_string(return_sum_bed_for_this_doc() + amount("bed")));
-    txtSumBes.set_text(std::to_string(return_sum_bes_for_this_doc() + amount("bes")));
-    store_row();
+    const bool updated = store_row();
     show_doc_sums();
     txtEDate.clear();
     txtCHNo.clear();
-    open_sanad_rows();
     pnlEDate.set_visible(false);
     clear_names();
-    append_blank_row();
+    // A new line is in the grid as stored, with an empty row after it; an update is read
+    // back as the store holds it.
+    if (updated) {
+        open_sanad_rows();
+        append_blank_row();
+    } else {
+        set_next_rno();
+    }
 }
 
 void TfrmSanad::store_at_c()
 {
-    store_row();
+    const bool updated = store_row();
     show_doc_sums();
     txtEDate.clear();
-    open_sanad_rows();
     pnlEDate.set_visible(false);
+    if (updated) open_sanad_rows();
     insert_row_above_first();
 }
 
@@ -1456,12 +1530,7 @@ void TfrmSanad::adoqbsAfterCancel(std::int64_t cancelled_rno)
 void TfrmSanad::adoqbsNewRecord()
 {
     if (m_reloading) return;
-    forms::swallow_errors([&] {
-        db::Query q(prog.dmHoruf.ADOConnection);
-        prepare(q, "select \"des\" from \"bs\" where \"s#\" = :key and \"syear\" = :y order by \"rno\" desc limit 1");
-        q.open();
-        strPrevDes = q.is_empty() ? std::string() : q.field(0).as_string();
-    });
+    forms::swallow_errors([&] { strPrevDes = top_stored_line().second; });
 }
 
 void TfrmSanad::adoqbsAfterScroll()
@@ -1690,11 +1759,10 @@ bool TfrmSanad::save_sanad()
             if (amount("bes") != 0) set_cell("bed", std::int64_t { 0 });
         }
     }
-    if (!m_fixed && row_complete()) {
-        store_at_c();
-        // The voucher is saved with its lines numbered from 1: the blank row goes again.
-        if (adoqbs.state() == db::DatasetState::Insert) adoqbs.cancel();
-    }
+    if (!m_fixed && row_complete()) store_at_c();
+    // The voucher is saved with its lines numbered from 1: the blank row the insert-row
+    // command opened goes again, and takes its gap with it.
+    if (!m_fixed && adoqbs.active() && adoqbs.state() == db::DatasetState::Insert) adoqbs.cancel();
     show_doc_sums();
     const bool incomplete = return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc();
     if (txtSecondary.text().empty()) txtSecondary.set_text("0");

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Program;
@@ -28,7 +29,7 @@ public:
     void load_sanad_header();
     void open_sanad_rows();
     void insert_into_bs();
-    void update_bs_row(std::int64_t rno);
+    bool update_bs_row(std::int64_t rno);   // false when no line has that number
     void update_sanad_to_ufix(std::int64_t sno);
     void mark_sanad_state();   // a loaded voucher's state after a change of its lines
     void update_sanad_to_temp(std::int64_t sno);
@@ -198,7 +199,10 @@ private:
     bool settle_amount(int col, int other);   // true when the column holds an amount
     void store_at_a4();
     void store_at_c();
-    void store_row();
+    bool store_row();   // true when it updated a stored line
+    void assign_line(std::int64_t key, std::int64_t rno);
+    void keep_rno_order();
+    std::pair<std::int64_t, std::string> top_stored_line();   // highest number, its description
     void insert_row_above_first();
     void append_blank_row();
     void clear_names();

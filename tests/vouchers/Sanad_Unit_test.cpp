@@ -10,7 +10,6 @@ using voucher_test::VoucherTest;
 namespace {
 
 const std::string kStored1 = std::string("ردیف ") + "1" + " ثبت شد";
-const std::string kStored2 = std::string("ردیف ") + "2" + " ثبت شد";
 const std::string kBadDate = "تاريخ نادرست است";
 const std::string kUnbalanced = "تفاضل بدهکار و بستانکار در سند مخالف صفر مي باشد، لذا اين سند بصورت سند ناقص ذخيره خواهد شد. آيا مطمئن به ذخيره اين سند هستيد";
 const std::string kPermanent = "اين سند قطعي شده و به هيچ وجه قابل تغيير نمي باشد";
@@ -20,7 +19,7 @@ const std::string kDebitSide = "بدهـــــــکار";
 
 }  // namespace
 
-TEST_F(VoucherTest, TypedLinesAreStoredAsEnteredAndF10SavesThemUnderTheNextNumber)
+TEST_F(VoucherTest, TypedLinesAreStoredAtOnceAndF10SavesThemUnderTheNextNumber)
 {
     show();
     EXPECT_EQ(sanad().txtSno.text(), "1");
@@ -29,15 +28,16 @@ TEST_F(VoucherTest, TypedLinesAreStoredAsEnteredAndF10SavesThemUnderTheNextNumbe
     Typist user(sanad());
     user.header("0203", "opening cash");
     user.line("1111", "1", "cash in", "1500000", "");
+    // Stored as line 1, then moved down by the row opened above it.
     EXPECT_EQ(rows("select \"s#\", \"k#\", \"m#\", \"t#1\", \"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\", \"bank\" from \"bs\""),
-              (Rows { { "11", "1111", "1", "0", "cash in", "1500000", "0", "05", "  /  /  ", "1", "", "" } }));
+              (Rows { { "11", "1111", "1", "0", "cash in", "1500000", "0", "05", "  /  /  ", "2", "", "" } }));
     EXPECT_EQ(sanad().txtShowBed.text(), prog->frmMain.Hundreds("1500000"));
     EXPECT_EQ(sanad().lblSide.caption(), kDebitSide);
     EXPECT_EQ(sanad().DBGrid1.selected_index(), 1);   // a new row, on its general account
 
     user.line("3111", "1", "capital", "", "1500000");
     EXPECT_EQ(rows("select \"rno\", \"k#\", \"bed\", \"bes\" from \"bs\" where \"s#\" = 11 order by \"rno\""),
-              (Rows { { "1", "1111", "1500000", "0" }, { "2", "3111", "0", "1500000" } }));
+              (Rows { { "1", "3111", "0", "1500000" }, { "2", "1111", "1500000", "0" } }));
     EXPECT_EQ(sanad().txtDiff.text(), "0");
     user.f10();
     expect_no_errors();
@@ -45,7 +45,7 @@ TEST_F(VoucherTest, TypedLinesAreStoredAsEnteredAndF10SavesThemUnderTheNextNumbe
               (Rows { { "1", "05/02/03", "0", "opening cash", "05", "", kYes, "", "0", "1" } }));
     EXPECT_EQ(rows("select \"s#\", count(*) from \"bs\" group by \"s#\""), (Rows { { "1", "2" } }));
     EXPECT_EQ(rows("select \"des\", \"s#\", \"sysid\" from \"transactions\" order by \"id\""),
-              (Rows { { kStored1, "1", "1" }, { kStored2, "1", "1" } }));
+              (Rows { { kStored1, "1", "1" }, { kStored1, "1", "1" } }));
     // The window has moved on to the next voucher with an empty grid.
     EXPECT_EQ(sanad().txtSno.text(), "2");
     EXPECT_EQ(sanad().txtSno1.text(), "12");
