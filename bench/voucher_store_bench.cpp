@@ -22,6 +22,7 @@ struct Figures {
     bench::Sample line;  // per line
     bench::Sample save;  // per voucher's save
     bench::Sample floor; // per bare insert
+    double trips = 0;    // server requests per line, 0 on the embedded store
 };
 
 Figures measure(const bench::Installation& where, int saves, int lines)
@@ -35,6 +36,8 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     const std::string date = prog.frmMain.strCurrentYear + "/02/03";
 
     std::vector<double> line_times, save_times;
+    auto* server = dynamic_cast<db::PostgresEngine*>(&prog.dmHoruf.ADOConnection.engine());
+    std::int64_t line_trips = 0;
     int typed = 0;
     auto one_voucher = [&] {
         const auto number = sanad.txtSno.text();
@@ -42,6 +45,7 @@ Figures measure(const bench::Installation& where, int saves, int lines)
         sanad.txtDate.set_text(date);
         for (int i = 0; i < lines; ++i, ++typed) {
             const bool debit = i % 2 == 0;
+            const std::int64_t trips_before = server ? server->round_trips() : 0;
             line_times.push_back(bench::seconds([&] {
                 sanad.write_row_code("k#", debit ? "1111" : "3111");
                 sanad.write_row_code("m#", "1");
@@ -53,6 +57,7 @@ Figures measure(const bench::Installation& where, int saves, int lines)
                 sanad.insert_into_bs();
                 sanad.set_next_rno();
             }));
+            if (server) line_trips += server->round_trips() - trips_before;
         }
         save_times.push_back(bench::seconds([&] { sanad.btnSave.click(); }));
         if (sanad.txtSno.text() == number || !services.errors().empty())
@@ -62,6 +67,8 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     one_voucher(); // the first learns the tables and fills the caches
     line_times.clear();
     save_times.clear();
+    line_trips = 0;
+    const int typed_before = typed;
 
     Figures out;
     std::vector<double> lines_per_rep, saves_per_rep;
@@ -80,6 +87,7 @@ Figures measure(const bench::Installation& where, int saves, int lines)
         return bench::Sample { v.front(), v[v.size() / 2] };
     };
     out.line = summary(lines_per_rep);
+    out.trips = static_cast<double>(line_trips) / std::max(1, typed - typed_before);
     out.save = summary(saves_per_rep);
 
     // The floor: one line written as a bare statement, committed on its own.
@@ -128,6 +136,9 @@ int main()
             bench::print(engine.name, "line stored, empty book", on_empty.line, "bare insert", on_empty.floor);
             bench::print(engine.name, "line stored" + at, on_book.line, "bare insert", on_book.floor);
             bench::print(engine.name, "voucher saved" + at, on_book.save, "the save on an empty book", on_empty.save);
+            if (engine.name == "server")
+                std::printf("%-9s requests per line stored: %.1f on the empty book, %.1f on the book of %d\n",
+                    engine.name.c_str(), on_empty.trips, on_book.trips, book);
         }
     } catch (const std::exception& e) {
         std::cerr << "voucher_store_bench: " << e.what() << "\n";
