@@ -16,7 +16,11 @@ create table "bank" (
     "t#1" int null,
     "tname" varchar(150) collate "Arabic_CS_AI" null,
     "t#2" int null,
-    "rname" varchar(150) collate "Arabic_CS_AI" null
+    "rname" varchar(150) collate "Arabic_CS_AI" null,
+    -- A new account takes the highest id plus one: the key stops a second account with the
+    -- same id, and the id must fit the column's byte on every engine.
+    constraint "PK_bank" primary key ("id"),
+    constraint "CK_bank_id" check ("id" between 0 and 255)
 );
 
 -- Cheque books and their leaves (the cheques the firm issues).
