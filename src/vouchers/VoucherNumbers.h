@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -25,5 +27,24 @@ std::int64_t free_key_for(db::Connection& c, const std::string& year, std::int64
 // moves on with its lines, so `number` can be given to a saved voucher and the two stay
 // apart; its workstation reads the new key from its reservation.
 void move_key_off(db::Connection& c, const std::string& year, std::int64_t number);
+
+// The highest saved number of the year, 0 when it has none.
+std::int64_t last_saved_number(db::Connection& c, const std::string& year);
+
+// Saved numbers that change, each old number to its new one; the new numbers of the
+// whole change are distinct and no number outside it takes one of them.
+using NumberChanges = std::vector<std::pair<std::int64_t, std::int64_t>>;
+// new = old + by for every number from first to last.
+void add_shift(NumberChanges& changes, std::int64_t first, std::int64_t last, std::int64_t by);
+
+// Gives the rows of `table` of the year whose number is an old number of `changes` the
+// new one. The rows pass through numbers below every number the table holds, so no two
+// rows ever share a number on the way and a unique key on the numbers holds throughout;
+// with `spare_working_keys` the lines of a voucher still being typed stay where they are.
+void renumber(db::Connection& c, const std::string& table, const std::string& year, const NumberChanges& changes,
+    bool spare_working_keys);
+// The same for the headers and lines of a year: the book's vouchers, and the invoices
+// filed under them where the book has invoice tables.
+void renumber_vouchers(db::Connection& c, const std::string& year, const NumberChanges& changes);
 
 }  // namespace vouchers
