@@ -1,5 +1,7 @@
 #include "session/main_Unit.h"
 
+#include "vouchers/SortBySDate_Unit.h"
+
 #include "accounts/Grp_Unit.h"
 #include "accounts/Tg_Unit.h"
 
@@ -156,6 +158,7 @@ void TfrmMain::build_commands()
         prog.frmFilter.show();
     };
     N124.on_click = modal(prog.frmReplaceCode);
+    N103.on_click = [this] { SortBySDate(prog).N103Click(); };
 
     // The group editors are made for one use and freed once closed.
     N125.on_click = [this] { TfrmGrp::open_for_one_use(prog); };
