@@ -330,8 +330,9 @@ void TfrmMain::build_commands()
     N58.on_click = modal(prog.frmRepTitle);
 
     N15.on_click = modal(prog.frmCurrentYear);
-    N16.on_click = modal(prog.frmStarting);
-    N17.on_click = modal(prog.frmEnding);
+    // The choosing windows hand over to their voucher windows once they are closed.
+    N16.on_click = [this] { prog.frmStarting.show_choice(); };
+    N17.on_click = [this] { prog.frmEnding.show_choice(); };
     N117.on_click = modal(prog.frmBList);
     N86.on_click = modal(prog.frmSearch);
     N19.on_click = [this] { backup_manual(); };
