@@ -1,0 +1,60 @@
+// The bank accounts window rendered by the Qt front end with the accounts a firm keeps.
+#include "program_on_screen.h"
+#include "qt_helpers.h"
+
+#include "gui/form_window.h"
+#include "session/Program.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TreasuryOnScreen : public gui_test::ProgramOnScreen {
+protected:
+    void SetUp() override
+    {
+        ProgramOnScreen::SetUp();
+        prog->start();
+        prog->frmMain.init_current_year_and_anbar();
+    }
+};
+
+TEST_F(TreasuryOnScreen, BankAccountsWithTwoAccounts)
+{
+    TfrmBanks& banks = prog->frmBanks;
+    banks.show();
+    gui::FormWindow* window = services.window_of(banks);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(gui_test::wait_until([&] { return window->isVisible(); }));
+    // Typed through the model's keyboard, as the rendered window forwards every key.
+    for (const auto& [bank, branch, acc, owner, balance] :
+         { std::tuple { "ملت", "مرکزی", "0101-22-7", "شرکت نمونه", "1500000" },
+           std::tuple { "سپه", "شعبه غرب", "4402-18", "شرکت نمونه", "250000" } }) {
+        banks.cmbBank.set_focus();
+        for (const std::string text : { bank, branch, acc, owner }) {
+            banks.type_text(text);
+            banks.press(forms::Key::Enter);
+        }
+        banks.txtMojoodi.select_all();
+        banks.type_text(balance);
+        banks.press(forms::Key::Enter);
+        banks.type_text("1112");
+        banks.press(forms::Key::Enter);
+        banks.type_text("1");
+        banks.press(forms::Key::Enter);
+        banks.btnSave.click();
+    }
+    banks.DBGrid1.click_cell(1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(banks.adoqBank.record_count(), 2);
+    EXPECT_EQ(banks.cmbMName.text(), "بانك ملي");
+    const QImage picture(QString::fromStdString(gui_test::screenshot(window, "bank_accounts").string()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 400);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+}  // namespace
