@@ -16,15 +16,12 @@ using test_support::Rows;
 // takes projects of level 2), capital 3111/1, retained earnings 3113/1, sales 4111/1 and
 // 4111/2 and expenses 5211/1 in profit-and-loss groups. The accounts' titles are what a
 // user types into the pickers.
-class YearEndTest : public test_support::ProgramTest {
+class YearEndTest : public voucher_test::VoucherTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        if (IsSkipped()) return;
-        install();
-        start();
-        prog->frmMain.intLevels = 2;
+        VoucherTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         const std::string yes = chart::has_yes;
         const std::string no = chart::has_no;
         for (const char* table : { "hs", "bs", "mgr", "tgr", "tgr2", "tg", "Tafsil", "Moein", "Kol", "groups" })
@@ -47,9 +44,6 @@ protected:
         ASSERT_TRUE(services.errors().empty()) << services.errors().front();
     }
 
-    Rows rows(const std::string& sql) { return voucher_test::rows(*prog, sql); }
-    void exec(const std::string& sql) { voucher_test::exec(*prog, sql); }
-    void expect_no_errors() const { EXPECT_TRUE(services.errors().empty()) << services.errors().front(); }
     std::string year() const { return prog->frmMain.strCurrentYear; }
 
     // A saved voucher of the current year: state "fix", "tem" or "ufix".
