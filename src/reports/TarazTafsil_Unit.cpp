@@ -1,16 +1,318 @@
 #include "reports/TarazTafsil_Unit.h"
 
+#include "reports/LedgerFamily.h"
+#include "reports/LevelReports.h"
+#include "reports/ReportFamilyTexts.h"
+#include "reports/ReportTexts.h"
 #include "session/Program.h"
+#include "session/Text.h"
 
 TfrmTTafsil::TfrmTTafsil(Program& prog)
     : forms::Form(prog.services, "frmTTafsil")
+    , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
+    chkWithZero.set_caption(report_texts::kWithZero);
+    btnShow.set_caption(report_texts::kShow);
+    btnShowTafsil.set_caption(report_texts::kShow);
+    btnBackToMoein.set_caption(report_texts::kBackToMoein);
+    btnBackToTafsil.set_caption(report_texts::kBackToTafsil);
+    Exitt.set_cancel(true);
+    btnclose.set_cancel(true);
+    btnclose.set_caption(report_texts::kClose);
+    pnlT.set_visible(false);
+    btnShowTafsil.set_visible(false);
+    set_popup_menu(&prog.frmOR.PopupMenu1);
     lay_out();
+    wire_events();
 }
 
+void TfrmTTafsil::wire_events()
+{
+    on_show = [this] { FormShow(); };
+    on_close = [this](forms::CloseAction& a) { FormClose(a); };
+    btnShow.on_click = [this] { btnShowClick(); };
+    btnShowTafsil.on_click = [this] { btnShowTafsilClick(); };
+    btnBackToMoein.on_click = [this] { btnBackToMoeinClick(); };
+    btnBackToTafsil.on_click = [this] { btnBackToTafsilClick(); };
+    Exitt.on_click = [this] { close(); };
+    btnclose.on_click = [this] { close(); };
+    TabControl1.on_change = [this] { report_filter::tab_changed(filter()); };
+    auto enter_to = [](forms::Edit& box, std::function<void()> action) {
+        box.on_key_down = [action](forms::KeyEvent& e) {
+            if (e.key == forms::Key::Enter) {
+                e.clear();
+                action();
+            }
+        };
+    };
+    enter_to(txtSF, [this] { txtSU.set_focus(); });
+    enter_to(txtSU, [this] { ledger_family::focus_selected(cmbKno); });
+    enter_to(txtDF, [this] { txtDU.set_focus(); });
+    for (auto* box : { &txtDF, &txtDU }) {
+        box->on_click = [box] { box->select_all(); };
+        box->on_enter = [box] { box->select_all(); };
+    }
+    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
+    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
+
+    // A key in a box makes what the boxes below it hold stale.
+    cmbKno.on_key_press = [this](forms::KeyPressEvent& e) {
+        ledger_family::clear_texts({ &cmbMno, &cmbMname, &cmbTno, &cmbTname });
+        forms::refuse_non_digit(e);
+    };
+    cmbMno.on_key_press = [this](forms::KeyPressEvent& e) {
+        ledger_family::clear_texts({ &cmbTno, &cmbTname });
+        forms::refuse_non_digit(e);
+    };
+    cmbTno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+    cmbKno.on_key_down = [this](forms::KeyEvent& e) { cmbKnoKeyDown(e); };
+    cmbMno.on_key_down = [this](forms::KeyEvent& e) { cmbMnoKeyDown(e); };
+    cmbTno.on_key_down = [this](forms::KeyEvent& e) { cmbTnoKeyDown(e); };
+    auto kol_chosen = [this](forms::ComboBox& chosen, forms::ComboBox& partner) {
+        partner.set_item_index(chosen.item_index());
+        init_MComboes(cmbKno.text());
+        ledger_family::clear_texts({ &cmbTno, &cmbTname });
+    };
+    cmbKno.on_select = [this, kol_chosen] { kol_chosen(cmbKno, cmbKname); };
+    cmbKname.on_select = [this, kol_chosen] { kol_chosen(cmbKname, cmbKno); };
+    cmbMno.on_select = [this] {
+        cmbMname.set_item_index(cmbMno.item_index());
+        ledger_family::clear_texts({ &cmbTno, &cmbTname });
+    };
+    cmbMname.on_select = [this] {
+        cmbMno.set_item_index(cmbMname.item_index());
+        ledger_family::clear_texts({ &cmbTno, &cmbTname });
+    };
+    cmbTno.on_select = [this] { cmbTname.set_item_index(cmbTno.item_index()); };
+    cmbTname.on_select = [this] { cmbTno.set_item_index(cmbTname.item_index()); };
+}
+
+FilterBoxes TfrmTTafsil::filter()
+{
+    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
+             txtFYear, txtUYear, UpDown1, UpDown2 };
+}
+
+std::string TfrmTTafsil::calc_s_number()
+{
+    return report_filter::calc_s_number(adoqTemp, prog.frmMain.strCurrentYear);
+}
+
+void TfrmTTafsil::init_MComboes(const std::string& kol)
+{
+    ledger_family::subsidiary_lists(adoqTemp, kol, { &cmbMno }, { &cmbMname });
+}
+
+void TfrmTTafsil::load_level1_detail_lists()
+{
+    ledger_family::fill_lists(adoqTemp,
+                              "select \"T#\", \"TName\" from \"Tafsil\" where \"tl\" = 1 and \"T#\" <> 0", {},
+                              { &cmbTno }, { &cmbTname });
+    ledger_family::clear_texts({ &cmbTno, &cmbTname });
+}
+
+void TfrmTTafsil::clear_detail_lists()
+{
+    ledger_family::clear(cmbTno);
+    ledger_family::clear(cmbTname);
+}
+
+void TfrmTTafsil::FormShow()
+{
+    // The date boxes keep their design mask here: the year is typed as well.
+    for (auto* updown : { &UpDown1, &UpDown2 })
+        updown->set_range(report_filter::first_year(), report_filter::last_year(prog.frmMain.strCurrentYear));
+    report_filter::defaults_on_show(filter(), calc_s_number());
+    report_filter::init_Kcombos(adoqTemp, cmbKno, cmbKname);
+    ledger_family::clear_texts({ &cmbKno, &cmbKname });
+}
+
+void TfrmTTafsil::FormClose(forms::CloseAction&)
+{
+    pnlT.set_visible(false);
+    btnShowTafsil.set_visible(false);
+    for (auto* box : { &cmbKno, &cmbKname, &cmbMno, &cmbMname, &cmbTno, &cmbTname })
+        ledger_family::clear(*box);
+}
+
+void TfrmTTafsil::cmbKnoKeyDown(forms::KeyEvent& e)
+{
+    if (e.key != forms::Key::Enter)
+        return;
+    e.clear();
+    ledger_family::clear_texts({ &cmbMno, &cmbMname, &cmbTno, &cmbTname });
+    if (const auto name = report_filter::kol_name(adoqTemp, cmbKno.text())) {
+        cmbKname.set_text(*name);
+        init_MComboes(cmbKno.text());
+        cmbMno.set_focus();
+    } else {
+        cmbKname.set_text("");
+        cmbKno.select_all();
+    }
+}
+
+void TfrmTTafsil::cmbMnoKeyDown(forms::KeyEvent& e)
+{
+    if (e.key != forms::Key::Enter)
+        return;
+    e.clear();
+    ledger_family::clear_texts({ &cmbTno, &cmbTname });
+    bool found = false;
+    std::string has;
+    if (text::all_digits(cmbKno.text()) && text::all_digits(cmbMno.text())) {
+        adoqTemp.close();
+        adoqTemp.sql().clear();
+        adoqTemp.sql().add("select \"MName\", \"Have\" from \"Moein\" where \"K#\" = :k and \"M#\" = :m");
+        adoqTemp.param("k") = db::to_int64(db::Value(cmbKno.text()));
+        adoqTemp.param("m") = db::to_int64(db::Value(cmbMno.text()));
+        adoqTemp.open();
+        if (!adoqTemp.is_empty()) {
+            found = true;
+            cmbMname.set_text(adoqTemp.field(0).as_string());
+            has = adoqTemp.field(1).as_string();
+        }
+    }
+    if (!found) {
+        cmbMname.set_text("");
+        cmbMno.select_all();
+        clear_detail_lists();
+        return;
+    }
+    if (has == report_texts::kHas && pnlT.visible()) {
+        load_level1_detail_lists();
+        ledger_family::focus_selected(cmbTno);
+        return;
+    }
+    clear_detail_lists();
+    (pnlT.visible() ? btnShowTafsil : btnShow).set_focus();
+}
+
+void TfrmTTafsil::cmbTnoKeyDown(forms::KeyEvent& e)
+{
+    if (e.key != forms::Key::Enter)
+        return;
+    e.clear();
+    bool found = false;
+    if (text::all_digits(cmbTno.text())) {
+        adoqTemp.close();
+        adoqTemp.sql().clear();
+        adoqTemp.sql().add("select \"TName\" from \"Tafsil\" where \"tl\" = 1 and \"T#\" = :t and \"T#\" <> 0");
+        adoqTemp.param("t") = db::to_int64(db::Value(cmbTno.text()));
+        adoqTemp.open();
+        if (!adoqTemp.is_empty()) {
+            found = true;
+            cmbTname.set_text(adoqTemp.field(0).as_string());
+        }
+    }
+    if (found) {
+        btnShowTafsil.set_focus();
+    } else {
+        cmbTname.set_text("");
+        cmbTno.select_all();
+    }
+}
+
+bool TfrmTTafsil::checks_pass(bool sub_detail)
+{
+    if (const auto w = report_filter::range_warning(filter()))
+        return level_reports::warn(*this, *w);
+    if (!text::all_digits(cmbKno.text()) || cmbKname.text().empty())
+        return level_reports::warn(*this, report_texts::kChooseKol);
+    if (!text::all_digits(cmbMno.text()) || cmbMname.text().empty())
+        return level_reports::warn(*this, report_texts::kChooseMoein);
+    if (sub_detail && (!text::all_digits(cmbTno.text()) || cmbTname.text().empty()))
+        return level_reports::warn(*this, report_texts::kChooseTafsil);
+    if (!report_filter::year_chosen(filter()))
+        return level_reports::warn(*this, report_texts::kChooseYear);
+    return true;
+}
+
+void TfrmTTafsil::run(forms::Button& button, bool sub_detail)
+{
+    if (!checks_pass(sub_detail))
+        return;
+    level_reports::with_button_disabled(button, [&] {
+        std::vector<level_reports::AccountBound> accounts { { "k#", cmbKno.text(), {} }, { "m#", cmbMno.text(), {} } };
+        TfrmReport::Params own { { "Name1", cmbKname.text() }, { "kc", cmbKno.text() }, { "Name2", cmbMname.text() },
+                                 { "mc", cmbMno.text() } };
+        if (sub_detail) {
+            accounts.push_back({ "t#1", cmbTno.text(), {} });
+            own.emplace_back("Name3", cmbTname.text());
+            own.emplace_back("jc", cmbTno.text());
+        }
+        level_reports::trial_balance(prog.frmReport.adoqTemp,
+                                     sub_detail ? level_reports::detail_level(2, "T#") : level_reports::detail_level(1, "J#"),
+                                     accounts, filter(), prog.frmMain.strCurrentYear, chkWithZero.checked());
+        const bool by_date = filter().by_date();
+        const char* file = sub_detail ? (by_date ? "RizD" : "RizS") : (by_date ? "TafD" : "TafS");
+        prog.frmReport.run_report({ file, level_reports::trial_params(prog, filter(), own), true, false, nullptr,
+                                    [this] { txtSF.set_text("1"); } });
+    });
+}
+
+void TfrmTTafsil::btnShowClick()
+{
+    run(btnShow, false);
+}
+
+void TfrmTTafsil::btnShowTafsilClick()
+{
+    run(btnShowTafsil, true);
+}
+
+void TfrmTTafsil::btnBackToMoeinClick()
+{
+    if (btnShowTafsil.visible())
+        return;
+    TfrmTKol& up = prog.frmTKol;
+    up.pnlK.set_visible(true);
+    up.btnShow.set_visible(false);
+    up.btnShowMoein.set_visible(true);
+    up.init_Kcombos();
+    up.set_caption(report_texts::kCaptionMoeinTaraz);
+    up.cmbKno.set_text(cmbKno.text());
+    up.cmbKname.set_text(cmbKname.text());
+    close();
+    up.show();
+    up.btnShowMoein.click();
+}
+
+void TfrmTTafsil::btnBackToTafsilClick()
+{
+    if (!btnShowTafsil.visible())
+        return;
+    set_caption(report_texts::kCaptionTafsilTaraz);
+    btnBackToMoein.set_visible(true);
+    btnBackToTafsil.set_visible(false);
+    pnlT.set_visible(false);
+    btnShowTafsil.set_visible(false);
+    btnShow.click();
+}
+
+// The back buttons over the filter, the accounts under it, the run buttons along the
+// bottom; both run buttons share the one spot, since only one shows at a time.
 void TfrmTTafsil::lay_out()
 {
     using A = forms::Arrangement;
-    set_arrangement(A::column({ A::row({ btnBackToMoein, btnBackToTafsil, A::stretch() }), A::fill(pnlT), A::buttons({ btnShowTafsil }) }));
+    lblKno.set_caption(report_texts::kTTKolCode);
+    lblKname.set_caption(report_texts::kTTKolName);
+    lblMno.set_caption(report_texts::kTTMoeinCode);
+    lblMname.set_caption(report_texts::kTTMoeinName);
+    lblTno.set_caption(report_texts::kTTTafsilCode);
+    lblTname.set_caption(report_texts::kTTTafsilName);
+    pnlK.set_arrangement(A::fields({ { lblKno, cmbKno }, { lblKname, cmbKname }, { lblMno, cmbMno }, { lblMname, cmbMname } }, 2));
+    pnlT.set_arrangement(A::fields({ { lblTno, cmbTno }, { lblTname, cmbTname } }, 2));
+    // Escape's own button: nothing for a user to read or press.
+    Exitt.set_visible(false);
+    set_arrangement(A::column({
+        A::row({ btnBackToMoein, btnBackToTafsil, A::stretch() }),
+        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        pnlK,
+        pnlT,
+        chkWithZero,
+        A::stretch(),
+        A::buttons({ btnShow, btnShowTafsil, btnclose, Exitt }),
+    }));
 }

@@ -35,12 +35,14 @@ void BookTest::enter(const std::vector<Voucher>& vouchers)
         for (const auto& l : v.lines) {
             db::Query b(connection);
             b.sql().add("insert into \"bs\" (\"s#\", \"syear\", \"rno\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"des\", \"bed\", \"bes\")"
-                        " values (:s, :y, :r, :k, :m, 0, 0, :des, :bed, :bes)");
+                        " values (:s, :y, :r, :k, :m, :t1, :t2, :des, :bed, :bes)");
             b.param("s") = std::int64_t(v.sno);
             b.param("y") = v.year;
             b.param("r") = std::int64_t(rno++);
             b.param("k") = std::int64_t(l.kol);
             b.param("m") = std::int64_t(l.moein);
+            b.param("t1") = std::int64_t(l.t1);
+            b.param("t2") = std::int64_t(l.t2);
             b.param("des") = l.des;
             b.param("bed") = l.bed;
             b.param("bes") = l.bes;

@@ -20,6 +20,8 @@ struct Line {
     std::int64_t bed;
     std::int64_t bes;
     std::string des;
+    int t1 = 0;   // the detail codes of levels 1 and 2
+    int t2 = 0;
 };
 
 struct Voucher {

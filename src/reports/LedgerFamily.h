@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/db/query.h"
+#include "platform/forms/forms.h"
+#include "reports/ReportFilter.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the lower ledger windows share: their filter's keys and lifecycle, and pairs of a
+// code box and a name box whose lists hold the same accounts at the same indexes.
+namespace ledger_family {
+
+// How one box of a pair answers Enter, leaving and a pick from its list. Every slot may
+// be empty.
+struct BoxRules {
+    std::function<void()> empty_enter;   // Enter in an empty box
+    std::function<void()> found;         // after the partner was set from the box's text
+    std::function<void()> next;          // then, on Enter only: where the focus goes
+    std::function<void()> missed;        // after the partner was emptied
+    std::function<void()> picked;        // after a pick set the partner
+    bool leave = true;                   // leaving looks the text up
+    bool leave_runs_found = true;        // ... and on a match runs found
+    bool leave_runs_missed = true;       // ... and on a miss runs missed
+};
+
+// Wires a pair: digits only in the code box, Arabic yeh and kaf in the name box, and each
+// box's rules. While Enter is handled the leave lookup waits (in_enter), so one keystroke
+// makes one lookup.
+void wire_pair(forms::ComboBox& code, forms::ComboBox& name, BoxRules code_rules, BoxRules name_rules, bool& in_enter);
+
+// The general and subsidiary pairs of the detail ledgers: a general account found loads
+// the subsidiary lists (a miss clears them) and moves on to the subsidiary code; a
+// subsidiary account found loads the detail lists and moves on to the first detail box;
+// Enter in an empty subsidiary name runs the ledger; leaving a subsidiary box only sets
+// its partner.
+void wire_general_and_subsidiary(forms::ComboBox& cmbKno, forms::ComboBox& cmbKname, forms::ComboBox& cmbMno,
+                                 forms::ComboBox& cmbMname, forms::Edit& first_detail, std::function<void()> moein_lists,
+                                 std::function<void()> tafsil_lists, std::function<void()> run, bool& in_enter);
+
+// The partner gets the entry at the index the box's text has in its own list (case
+// ignored), or is emptied; true on a match.
+bool set_partner(const forms::ComboBox& box, forms::ComboBox& partner);
+void clear(forms::ComboBox& box);   // text and list
+void clear_texts(const std::vector<forms::ComboBox*>& boxes);
+void focus_selected(forms::Edit& box);
+// The first range box of the chosen tab.
+void focus_range(const FilterBoxes& f);
+
+// Runs the statement and fills the lists from its first two columns, the code into every
+// code box and the name into every name box, after emptying the lists; texts stay.
+void fill_lists(db::Query& q, const std::string& sql, const report_filter::Bindings& values,
+                const std::vector<forms::ComboBox*>& codes, const std::vector<forms::ComboBox*>& names);
+// Every general account ordered by name.
+void general_lists(db::Query& q, forms::ComboBox& code, forms::ComboBox& name);
+// The subsidiary accounts of a general account ordered by name, inactive ones included.
+void subsidiary_lists(db::Query& q, const std::string& kol, const std::vector<forms::ComboBox*>& codes,
+                      const std::vector<forms::ComboBox*>& names);
+// The active level-1 detail accounts the subsidiary account accepts through its groups.
+void allowed_detail_lists(db::Query& q, const std::string& kol, const std::string& moein,
+                          const std::vector<forms::ComboBox*>& codes, const std::vector<forms::ComboBox*>& names);
+
+// One check of a run: when it fails, its warning and the box that gets the focus.
+struct Check {
+    bool ok;
+    const char* warning;
+    forms::Edit& focus;
+};
+// The range of the chosen tab first, then each check in order; the first failure is
+// warned and its box focused. True when all pass.
+bool checks_pass(forms::Form& window, const FilterBoxes& f, std::initializer_list<Check> checks);
+
+// The filter's keys: Enter walks the range boxes and runs at the last one, walks the year
+// boxes on to the range (selecting the text there), and a tab change returns to the first
+// account box; the year radios enable the year boxes.
+void wire_filter(const FilterBoxes& f, forms::Edit& first_account, std::function<void()> run);
+void enable_year_range(const FilterBoxes& f, int flag);
+// At creation: the current year, the year boxes disabled.
+void created(const FilterBoxes& f);
+// Becoming visible: the voucher range 1 to the year's largest number, both states, the
+// focus on the first account box.
+void shown(const FilterBoxes& f, db::Query& q, const std::string& current_year, forms::Edit& first_account);
+
+}  // namespace ledger_family

@@ -1,0 +1,223 @@
+#include "reports/LevelReports.h"
+
+#include "session/Program.h"
+#include "session/ShamsiDate.h"
+
+#include <stdexcept>
+
+namespace level_reports {
+
+namespace {
+
+std::string quoted(const std::string& table, const std::string& column)
+{
+    return "\"" + table + "\".\"" + column + "\"";
+}
+
+// The account conditions, each a line starting with "and"; their values to bind.
+report_filter::Bindings add_bounds(db::Query& q, const std::vector<AccountBound>& accounts)
+{
+    report_filter::Bindings values;
+    int n = 0;
+    for (const auto& a : accounts) {
+        const std::string from = "a" + std::to_string(++n);
+        values.emplace_back(from, db::to_int64(db::Value(a.from)));
+        if (a.to.empty()) {
+            q.sql().add("and " + quoted("bs", a.column) + " = :" + from);
+            continue;
+        }
+        const std::string to = "a" + std::to_string(++n);
+        q.sql().add("and " + quoted("bs", a.column) + " between :" + from + " and :" + to);
+        values.emplace_back(to, db::to_int64(db::Value(a.to)));
+    }
+    return values;
+}
+
+void append(report_filter::Bindings& to, const report_filter::Bindings& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+const std::string& code_key(const Level& level)
+{
+    return level.chart_keys.back();
+}
+
+}  // namespace
+
+Level general_level()
+{
+    return { { "k#" }, "Kol", { "K#" }, 0, "K#", "KName" };
+}
+
+Level subsidiary_level()
+{
+    return { { "k#", "m#" }, "Moein", { "K#", "M#" }, 0, "M#", "MName" };
+}
+
+Level detail_level(int level, const std::string& code_alias)
+{
+    if (level < 1 || level > 8)
+        throw std::invalid_argument("no detail level " + std::to_string(level));
+    return { { "t#" + std::to_string(level) }, "Tafsil", { "T#" }, level, code_alias, "TName" };
+}
+
+int level_number(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] > '8')
+        throw std::invalid_argument("no detail level \"" + text + "\"");
+    return text[0] - '0';
+}
+
+void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
+                   const std::string& current_year, bool with_zero)
+{
+    q.close();
+    q.sql().clear();
+    std::string keys, inner_keys, join;
+    for (std::size_t i = 0; i < level.row_keys.size(); ++i) {
+        const std::string key = "c" + std::to_string(i + 1);
+        keys += (i ? ", " : "") + quoted("bs", level.row_keys[i]);
+        inner_keys += quoted("bs", level.row_keys[i]) + " as \"" + key + "\", ";
+        join += (i ? " and " : "") + quoted(level.chart, level.chart_keys[i]) + " = " + quoted("t", key);
+    }
+    q.sql().add("select " + quoted(level.chart, code_key(level)) + " as \"" + level.code_alias + "\", "
+                + quoted(level.chart, level.name_column) + " as \"Cname\",");
+    q.sql().add("\"t\".\"BDS\" as \"BDS\", \"t\".\"BSS\" as \"BSS\"");
+    // The lines are summed per account before the chart is joined, headers first and each
+    // one's lines found by its number (the unary plus keeps the filter's number range off
+    // the lines): a planner without statistics otherwise takes that range for the narrower
+    // path and walks every header of the range for each line.
+    q.sql().add("from (select " + inner_keys + "sum(\"bs\".\"bed\") as \"BDS\", sum(\"bs\".\"bes\") as \"BSS\"");
+    q.sql().add("from \"hs\" cross join \"bs\"");
+    q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
+    auto values = add_bounds(q, accounts);
+    append(values, report_filter::add_conditions(q, f, current_year));
+    q.sql().add("group by " + keys + ") as \"t\", \"" + level.chart + "\"");
+    q.sql().add("where " + join);
+    if (level.detail_level > 0) {
+        // Code 0 is a row without a detail account: no account of its own to print.
+        q.sql().add("and \"Tafsil\".\"tl\" = :tl and \"Tafsil\".\"T#\" <> 0");
+        values.emplace_back("tl", std::int64_t { level.detail_level });
+    }
+    if (!with_zero)
+        q.sql().add("and \"t\".\"BDS\" <> \"t\".\"BSS\"");
+    q.sql().add("order by " + quoted(level.chart, code_key(level)) + ", \"t\".\"BSS\"");
+    report_filter::bind(q, values);
+    q.open();
+}
+
+void ledger(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
+            const std::string& current_year, bool aggregated, const std::string& name_alias)
+{
+    q.close();
+    q.sql().clear();
+    const std::string code = quoted("bs", level.row_keys.back());
+    // A detail code without its chart row (code 0 while its placeholder row is missing)
+    // still prints, with an empty name.
+    const std::string name = level.detail_level > 0
+                                 ? "coalesce(" + quoted(level.chart, level.name_column) + ", '')"
+                                 : quoted(level.chart, level.name_column);
+    const std::string head = "select " + code + " as \"" + level.code_alias + "\", ";
+    const std::string tail = ", \"hs\".\"s#\" as \"Scode\", \"hs\".\"sdate\" as \"Sdate\", " + name + " as \"" + name_alias + "\"";
+    if (aggregated)
+        q.sql().add(head + "\"hs\".\"sdes\" as \"Cname\", sum(\"bs\".\"bed\") as \"BDS\", sum(\"bs\".\"bes\") as \"BSS\"" + tail);
+    else
+        q.sql().add(head + "\"bs\".\"des\" as \"Cname\", \"bs\".\"bed\" as \"BDS\", \"bs\".\"bes\" as \"BSS\"" + tail);
+    report_filter::Bindings values;
+    std::string join;
+    for (std::size_t i = 0; i < level.row_keys.size(); ++i)
+        join += " and " + quoted(level.chart, level.chart_keys[i]) + " = " + quoted("bs", level.row_keys[i]);
+    // Headers first, each one's lines found by its number: the unary plus keeps the
+    // filter's number range off the lines, which a planner without statistics would
+    // otherwise take for the narrower path and walk the headers for every line.
+    if (level.detail_level > 0) {
+        q.sql().add("from \"hs\" cross join \"bs\" left join \"Tafsil\" on \"Tafsil\".\"tl\" = :tl" + join);
+        values.emplace_back("tl", std::int64_t { level.detail_level });
+        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
+    } else {
+        q.sql().add("from \"hs\" cross join \"bs\", \"" + level.chart + "\"");
+        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"" + join);
+    }
+    append(values, add_bounds(q, accounts));
+    append(values, report_filter::add_conditions(q, f, current_year));
+    if (aggregated) {
+        q.sql().add("group by \"hs\".\"s#\", \"hs\".\"sdate\", " + name + ", " + code + ", \"hs\".\"syear\", \"hs\".\"sdes\"");
+        // Voucher and account break the ties, so both engines print a year alike.
+        q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", " + code);
+    } else {
+        q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"");
+    }
+    report_filter::bind(q, values);
+    q.open();
+}
+
+namespace {
+
+std::string today(Program& prog)
+{
+    return prog.frmMain.MiladyToShamsi(date_value(prog.services.now()));
+}
+
+}  // namespace
+
+TfrmReport::Params trial_params(Program& prog, const FilterBoxes& f, const TfrmReport::Params& own)
+{
+    TfrmReport::Params params { { "title", prog.frmMain.RepTitle } };
+    params.insert(params.end(), own.begin(), own.end());
+    params.emplace_back("Date", today(prog));
+    if (f.by_date()) {
+        params.emplace_back("Date1", f.txtDF.text());
+        params.emplace_back("Date2", f.txtDU.text());
+    } else {
+        params.emplace_back("S1", f.txtSF.text());
+        params.emplace_back("S2", f.txtSU.text());
+    }
+    params.emplace_back("year", prog.frmMain.strCurrentYear);
+    return params;
+}
+
+TfrmReport::Params ledger_params(Program& prog, const FilterBoxes& f, const TfrmReport::Params& own)
+{
+    const bool by_date = f.by_date();
+    TfrmReport::Params params {
+        { "title", prog.frmMain.RepTitle },
+        { "Date", today(prog) },
+        { "S1", by_date ? f.txtDF.text() : f.txtSF.text() },
+        { "S2", by_date ? f.txtDU.text() : f.txtSU.text() },
+        { "year", prog.frmMain.strCurrentYear },
+    };
+    params.insert(params.end(), own.begin(), own.end());
+    return params;
+}
+
+void run_ledger(Program& prog, forms::Button& button, const FilterBoxes& f, const Level& level,
+                const std::vector<AccountBound>& accounts, const std::string& file, const TfrmReport::Params& own,
+                bool aggregated, const std::string& name_alias)
+{
+    with_button_disabled(button, [&] {
+        ledger(prog.frmReport.adoqTemp, level, accounts, f, prog.frmMain.strCurrentYear, aggregated, name_alias);
+        prog.frmReport.run_report({ file, ledger_params(prog, f, own), true, false, nullptr,
+                                    [&from = f.txtSF] { from.set_text("1"); } });
+    });
+}
+
+void with_button_disabled(forms::Button& button, const std::function<void()>& run)
+{
+    button.set_enabled(false);
+    try {
+        run();
+    } catch (...) {
+        button.set_enabled(true);
+        throw;
+    }
+    button.set_enabled(true);
+}
+
+bool warn(forms::Form& window, const std::string& text)
+{
+    window.services().message_box(text, window.caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
+    return false;
+}
+
+}  // namespace level_reports
