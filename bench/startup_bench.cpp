@@ -1,7 +1,8 @@
-// Start-up over a generated book up to the login window, the first start of the day (the
-// day's backup is due) apart from the later ones, beside a start whose backup is already
-// taken and beside a plain copy of the database file; then the date helpers every window
-// calls.
+// Start-up over a generated book up to the login window: the very first start on its own,
+// the first start of the day (the day's backup is due) apart from the later ones, to the
+// login and until its backup is complete, beside a start whose backup is already taken;
+// the backup alone beside a plain copy of the database file; then the date helpers every
+// window calls.
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 
@@ -41,12 +42,23 @@ void start_up(const bench::EngineChoice& engine, int vouchers)
             throw std::runtime_error("the login window is not shown");
     };
     const int n = bench::repetitions();
+    // The very first start, with nothing of the book in the system's caches yet, on its own.
+    const double very_first = bench::seconds(to_login);
+    prog->frmMain.wait_for_start_backup();
     const auto first = bench::repeat(n, to_login, [&] { prog.reset(); forget_todays_backup(); });
+    // The same start until its backup is complete: what the login waits for when the user
+    // is quicker than the copy.
+    const auto first_with_backup = bench::repeat(n, [&] { to_login(); prog->frmMain.wait_for_start_backup(); },
+        [&] { prog.reset(); forget_todays_backup(); });
     const auto later = bench::repeat(n, to_login, [&] { prog.reset(); });
     prog.reset();
     if (!services.errors().empty())
         throw std::runtime_error(services.errors().front());
+    if (!services.messages().empty())
+        throw std::runtime_error(services.messages().front().text);
+    std::printf("%-9s the very first start, to the login: %.3f ms\n", engine.name.c_str(), very_first * 1000);
     bench::print(engine.name, "first start of the day, to the login", first, "a later start", later);
+    bench::print(engine.name, "first start of the day, backup complete", first_with_backup, "a later start", later);
 
     if (engine.name == "embedded") {
         const fs::path file = os::resolve_in_folder(install::data_folder(where.options().root),

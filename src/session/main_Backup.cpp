@@ -7,11 +7,15 @@
 #include "session/ShamsiDate.h"
 #include "session/WorkPlace_Unit.h"
 
+#include <chrono>
 #include <exception>
+#include <future>
+#include <memory>
 #include <set>
 
 namespace {
 
+const char* const kStartBackupFailed = "بعلت بروز خطا تهیه نسخه پشتیبان خودکار در ورود به سیستم انجام نشد";
 const char* const kExitBackupFailed = "بعلت بروز خطا تهیه نسخه پشتیبان خودکار در خروج از سیستم انجام نشد";
 const char* const kBackupDone = "عمليات تهيه نسخه پشتيبان از اطلاعات با موفقيت انجام شد";
 const char* const kBackupFailed = "بعلت بروز خطا تهيه نسخه پشتيبان از اطلاعات انجام نشد";
@@ -61,14 +65,46 @@ std::filesystem::path TfrmMain::backup_file(const std::string& folder) const
 
 void TfrmMain::backup_on_start()
 {
-    const auto file = backup_file("Enter");
-    if (os::file_exists(file))
-        return;   // the day's first start is already kept
-    prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(prog.frmPass.strDBName), file);
+    try {
+        const auto file = backup_file("Enter");
+        if (os::file_exists(file))
+            return;   // the day's first start is already kept
+        // The copy of a large book takes seconds: it runs on a connection of its own while
+        // the login window waits for the user, and the login waits for it before anything
+        // is written, so the copy is always of the book as it was before the day's work.
+        const db::Connection& book = prog.dmHoruf.ADOConnection;
+        auto side = std::make_unique<db::Connection>("start backup", book.data_folder());
+        side->set_connection_string(book.connection_string());
+        const std::string catalogue = prog.frmPass.strDBName;
+        m_start_backup = std::async(std::launch::async, [side = std::move(side), catalogue, file] {
+            side->backup_database(workplaces::checked_catalogue(catalogue), file);
+        });
+        m_start_backup_watch.set_interval(100);
+        m_start_backup_watch.on_timer = [this] {
+            if (m_start_backup.valid() && m_start_backup.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                wait_for_start_backup();
+        };
+        m_start_backup_watch.set_enabled(true);
+    } catch (const std::exception&) {
+        services().message_box(kStartBackupFailed, "", ui::MessageKind::Error, ui::Buttons::Ok);
+    }
+}
+
+void TfrmMain::wait_for_start_backup()
+{
+    m_start_backup_watch.set_enabled(false);
+    if (!m_start_backup.valid())
+        return;
+    try {
+        m_start_backup.get();
+    } catch (const std::exception&) {
+        services().message_box(kStartBackupFailed, "", ui::MessageKind::Error, ui::Buttons::Ok);
+    }
 }
 
 void TfrmMain::backup_on_exit()
 {
+    wait_for_start_backup();
     // The exit goes on whatever happens here; the file of an earlier exit today stays
     // until the new one is complete, since the backup replaces it only then.
     try {
@@ -155,6 +191,8 @@ void TfrmMain::open_restore_dialog()
     const auto chosen = services().open_dialog(backup_dialog(prog.frmPass.strDrive, ""));
     bool restored = false;
     if (chosen) {
+        // The day's backup keeps the book the restore is about to replace.
+        wait_for_start_backup();
         try {
             schema_steps::in_database(accounting, "master", [&] {
                 accounting.restore_database(workplaces::checked_catalogue(database), *chosen);

@@ -17,7 +17,6 @@ namespace {
 
 const char* const kShowItem = "&نمایش";
 const char* const kExitItem = "&خروج";
-const char* const kStartBackupFailed = "بعلت بروز خطا تهیه نسخه پشتیبان خودکار در ورود به سیستم انجام نشد";
 const char* const kFiscalYear = "سال مالي 13";   // followed by the four-digit year
 
 const std::array<const char*, 12> kMonths = {
@@ -166,11 +165,7 @@ void TfrmMain::FormCreate()
 
     run_schema_chain();
 
-    try {
-        backup_on_start();
-    } catch (const std::exception&) {
-        services().message_box(kStartBackupFailed, "", ui::MessageKind::Error, ui::Buttons::Ok);
-    }
+    backup_on_start();
 
     myIniFile = ini::IniFile(os::resolve_in_folder(prog.program_path.parent_path(), "setting.ini"));
     const std::string version = myIniFile.read_string("setting", "version", "526");

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,11 @@ public:
     void do_update_4_6_3();
     void check_bs_cheque_number_column();
 
+    // The day's first start copies the book on a worker while the login window waits for
+    // the user; whatever changes the book first waits for the copy (main_Backup.cpp).
     void backup_on_start();
+    // Waits for that copy when one is under way and shows its failure.
+    void wait_for_start_backup();
     void open_restore_dialog();
     // Backups and the restore hand-over (main_Backup.cpp).
     void backup_on_exit();
@@ -214,6 +219,9 @@ private:
     void open_support_page();
 
     bool m_close_directly = false;
+    std::future<void> m_start_backup;
+    // Shows a failed start backup as soon as it is known, without waiting for the login.
+    forms::Timer m_start_backup_watch { *this, "tmrStartBackup" };
     std::vector<std::unique_ptr<forms::TabSheet>> m_ribbon_pages;
     std::vector<std::unique_ptr<forms::GroupBox>> m_ribbon_groups;
     std::vector<std::unique_ptr<forms::Button>> m_ribbon_buttons;

@@ -187,6 +187,8 @@ void TfrmPass::btnGoClick()
         focus(txtID);
         return;
     }
+    // The login is the first to write to the book: the day's backup comes first.
+    prog.frmMain.wait_for_start_backup();
     // A password that is not a number fails here, before anything is counted.
     if (!passwords::check_password(adoqTemp, user, txtPass.text(), old_key())) {
         services().message_box(kWrongPass, "", ui::MessageKind::Error, ui::Buttons::Ok);

@@ -19,6 +19,7 @@ namespace {
 
 const std::string kBackupDone = "عمليات تهيه نسخه پشتيبان از اطلاعات با موفقيت انجام شد";
 const std::string kBackupFailed = "بعلت بروز خطا تهيه نسخه پشتيبان از اطلاعات انجام نشد";
+const std::string kStartFailed = "بعلت بروز خطا تهیه نسخه پشتیبان خودکار در ورود به سیستم انجام نشد";
 const std::string kExitFailed = "بعلت بروز خطا تهیه نسخه پشتیبان خودکار در خروج از سیستم انجام نشد";
 const std::string kRestoreDone = "عمليات بازيابي اطلاعات با موفقيت انجام شد";
 const std::string kRestoreFailed = "بعلت بروز خطا عمليات بازيابي اطلاعات ناتمام ماند";
@@ -81,6 +82,17 @@ protected:
             files.push_back(entry.path());
         EXPECT_EQ(files.size(), 1u);
         return files.empty() ? fs::path {} : files.front();
+    }
+    // The user's way in: the login waits for the day's backup before it writes anything.
+    void log_in()
+    {
+        first_display();
+        TfrmPass& login = prog->frmPass;
+        login.txtID.set_focus();
+        login.type_text("1\r");
+        login.txtPass.set_focus();
+        login.type_text("1234\r");
+        ASSERT_FALSE(login.visible()) << "the login did not go through";
     }
     int restore_flag()
     {
@@ -161,6 +173,7 @@ TEST_F(BackupTest, ManualBackupNamesGetExactlyOneKbfExtension)
 TEST_F(BackupTest, OneStartBackupADayAndTheLastExitOfTheDay)
 {
     start();
+    log_in();
     const fs::path enter = only_file(backup_folder("Enter"));
     EXPECT_EQ(enter.filename().string().rfind("Zoda_Backup_vusk_", 0), 0u);
     const std::string first_start = file_text(enter);
@@ -183,6 +196,33 @@ TEST_F(BackupTest, OneStartBackupADayAndTheLastExitOfTheDay)
     prog->dmHoruf.ADOConnection.restore_database("DZoda", copy);
     EXPECT_TRUE(Book(data_folder(), "DZoda").rows("select * from \"Kol\"").empty());
     EXPECT_TRUE(services.errors().empty());
+}
+
+// The first start copies the book while the login window waits for the user; the copy
+// holds the book as it was before the login wrote its row, or the user hears it failed.
+TEST_F(BackupTest, TheStartBackupIsOfTheBookBeforeTheLoginWroteToIt)
+{
+    Book book(data_folder(), "DZoda");
+    const auto before = book.rows("select count(*) from \"transactions\"");
+    start();
+    log_in();
+    EXPECT_TRUE(services.errors().empty());
+    EXPECT_TRUE(services.messages().empty()) << services.messages().front().text;
+    EXPECT_NE(book.rows("select count(*) from \"transactions\""), before);
+
+    const fs::path copy = temp.path() / "start.kbf";
+    fs::copy_file(only_file(backup_folder("Enter")), copy);
+    prog->dmHoruf.ADOConnection.restore_database("DZoda", copy);
+    EXPECT_EQ(book.rows("select count(*) from \"transactions\""), before);
+    stop();
+
+    // No folder to write into: the start goes on and the login says what went wrong.
+    fs::remove_all(backup_folder("Enter"));
+    services.clear_record();
+    start();
+    log_in();
+    ASSERT_EQ(services.message_texts(), std::vector<std::string> { kStartFailed });
+    EXPECT_EQ(services.last_message().kind, ui::MessageKind::Error);
 }
 
 TEST_F(BackupTest, AFailedBackupLeavesTheEarlierFileUntouchedAndSaysSo)
