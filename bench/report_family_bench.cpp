@@ -1,0 +1,142 @@
+// The detail trial balance, the subsidiary and detail ledgers, the journal and the monthly
+// operations over a generated book, each beside the bare aggregate or select of the same
+// rows on the same engine in the same run, as a ratio.
+//   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
+//   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
+
+#include "bench_support.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/ui/scripted_services.h"
+#include "session/Program.h"
+
+#include <iostream>
+
+namespace {
+
+bench::Sample open_each_time(db::Query& q)
+{
+    return bench::repeat(bench::repetitions(), [&] { q.open(); }, [&] { q.close(); });
+}
+
+// The general and subsidiary account with the most lines that carry a detail account.
+std::pair<std::string, std::string> busiest(db::Connection& book, const std::string& year)
+{
+    db::Query q(book);
+    q.sql().add("select \"bs\".\"k#\", \"bs\".\"m#\", count(*) from \"bs\"");
+    q.sql().add("where \"bs\".\"t#1\" <> 0 and \"bs\".\"syear\" = :y group by \"bs\".\"k#\", \"bs\".\"m#\"");
+    q.sql().add("order by count(*) desc limit 1");
+    q.param("y") = year;
+    q.open();
+    if (q.is_empty())
+        return { "0", "0" };
+    return { q.field(0).as_string(), q.field(1).as_string() };
+}
+
+void run(const bench::EngineChoice& engine, int vouchers)
+{
+    bench::Installation where(engine, "report-family-bench");
+    const double took = where.fill(vouchers);
+    std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
+
+    ui::ScriptedServices services;
+    Program prog(services, where.program_path());
+    prog.start();
+    services.advance(1);
+    services.on_modal("frmReport", [](forms::Form&) { return ui::ModalResult::Cancel; }, true);
+    db::Connection& book = prog.dmHoruf.ADOConnection;
+    db::Query& host = prog.frmReport.adoqTemp;
+    const std::string year = prog.frmMain.strCurrentYear;
+    const auto [kol, moein] = busiest(book, year);
+    const std::string all = std::to_string(vouchers);
+
+    // The floor: the same rows from the lines alone, no headers, chart or filter.
+    auto report = [&](const char* what, forms::Button& button, const std::string& floor_sql, const char* floor_name,
+                      bool of_account = true) {
+        const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); });
+        const auto statement = open_each_time(host);
+        db::Query floor_query(book);
+        floor_query.sql().add(floor_sql);
+        if (of_account) {
+            floor_query.param("k") = db::to_int64(db::Value(kol));
+            floor_query.param("m") = db::to_int64(db::Value(moein));
+        }
+        floor_query.param("y") = year;
+        const auto floor = open_each_time(floor_query);
+        std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
+                    prog.frmReport.Viewer.document().pages.size());
+        bench::print(engine.name, std::string(what) + ", statement", statement, floor_name, floor);
+        bench::print(engine.name, std::string(what) + ", statement and report", whole, floor_name, floor);
+    };
+
+    TfrmTTafsil& tt = prog.frmTTafsil;
+    tt.show();
+    tt.txtSU.set_text(all);
+    tt.cmbKno.set_text(kol);
+    tt.cmbKname.set_text("k");
+    tt.cmbMno.set_text(moein);
+    tt.cmbMname.set_text("m");
+    report("detail trial balance", tt.btnShow,
+           "select \"bs\".\"t#1\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" where \"bs\".\"k#\" = :k"
+           " and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y group by \"bs\".\"t#1\"",
+           "bare group by over bs");
+
+    TfrmDaftMoein& dm = prog.frmDaftMoein;
+    dm.show();
+    dm.txtSU.set_text(all);
+    dm.cmbKno.set_text(kol);
+    dm.cmbMno.set_text(moein);
+    dm.cmbMno2.set_text(moein);
+    report("subsidiary ledger", dm.btnShow,
+           "select \"bs\".\"m#\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\" from \"bs\""
+           " where \"bs\".\"k#\" = :k and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y"
+           " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"",
+           "bare ordered select");
+
+    TfrmDaftTaf& dt = prog.frmDaftTaf;
+    dt.show();
+    dt.txtSU.set_text(all);
+    dt.cmbKno.set_text(kol);
+    dt.cmbMno.set_text(moein);
+    dt.cmbTafsil.set_text("0");
+    dt.cmbTafsil2.set_text("999999");
+    report("detail ledger", dt.btnShow,
+           "select \"bs\".\"t#1\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\" from \"bs\""
+           " where \"bs\".\"k#\" = :k and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y"
+           " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"",
+           "bare ordered select");
+
+    TfrmRuzname& ruz = prog.frmRuzname;
+    ruz.FormShow();
+    ruz.txtSU.set_text(std::to_string(std::min(vouchers, 2000)));
+    report("journal of 2000 vouchers", ruz.btnShow,
+           "select \"bs\".\"s#\", \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
+           " where \"bs\".\"syear\" = :y and \"bs\".\"s#\" <= 2000"
+           " group by \"bs\".\"s#\", \"bs\".\"k#\"",
+           "bare group by over bs", false);
+
+    TfrmTAmaliyat& amal = prog.frmTAmaliyat;
+    amal.cmbMonth.choose(6);
+    report("monthly operations, month 7", amal.btnShow,
+           "select \"bs\".\"k#\", \"bs\".\"m#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
+           " where \"bs\".\"syear\" = :y group by \"bs\".\"k#\", \"bs\".\"m#\"",
+           "bare group by over bs", false);
+    for (const auto& e : services.errors())
+        std::cout << "error: " << e << "\n";
+}
+
+}  // namespace
+
+int main()
+{
+    const int vouchers = bench::env_int("VELMORAN_BENCH_VOUCHERS", 100000);
+    try {
+        for (const auto& engine : bench::engines())
+            run(engine, vouchers);
+    } catch (const std::exception& e) {
+        std::cerr << "report_family_bench: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
