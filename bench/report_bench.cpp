@@ -33,7 +33,9 @@ void run(const bench::EngineChoice& engine, int vouchers)
     db::Connection& book = prog.dmHoruf.ADOConnection;
 
     db::Query bare_sum(book);
-    bare_sum.sql().add("select \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by \"bs\".\"k#\"");
+    // One pass over the lines: the unary plus keeps the planner off the account index, which
+    // would fetch every line through it in account order and take several times as long.
+    bare_sum.sql().add("select \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by +\"bs\".\"k#\"");
     const auto tb_floor = open_each_time(bare_sum);
 
     TfrmTKol& tkol = prog.frmTKol;
@@ -42,8 +44,8 @@ void run(const bench::EngineChoice& engine, int vouchers)
     const auto tb = bench::repeat(bench::repetitions(), [&] { tkol.btnShow.click(); });
     db::Query& host = prog.frmReport.adoqTemp;
     const auto tb_statement = open_each_time(host);
-    std::printf("%-9s trial balance: %d accounts, %zu pages\n", engine.name.c_str(), host.record_count(),
-        prog.frmReport.Viewer.document().pages.size());
+    std::printf("%-9s trial balance: %d accounts, %d pages\n", engine.name.c_str(), host.record_count(),
+        prog.frmReport.Viewer.pages().count());
 
     TfrmORDaftar& ledger = prog.frmORDaftar;
     ledger.show();
@@ -52,8 +54,8 @@ void run(const bench::EngineChoice& engine, int vouchers)
     ledger.cmbKnoU.set_text(ledger.cmbKno.text());
     const auto gl = bench::repeat(bench::repetitions(), [&] { ledger.btnShowDafKol.click(); });
     const auto gl_statement = open_each_time(host);
-    std::printf("%-9s ledger of account %s: %d rows, %zu pages\n", engine.name.c_str(), ledger.cmbKno.text().c_str(),
-        host.record_count(), prog.frmReport.Viewer.document().pages.size());
+    std::printf("%-9s ledger of account %s: %d rows, %d pages\n", engine.name.c_str(), ledger.cmbKno.text().c_str(),
+        host.record_count(), prog.frmReport.Viewer.pages().count());
 
     db::Query bare_ledger(book);
     bare_ledger.sql().add("select \"bs\".\"k#\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\", \"bs\".\"syear\"");

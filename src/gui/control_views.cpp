@@ -555,7 +555,7 @@ protected:
     void sync_kind(Property) override
     {
         if (m_viewer.has_document())
-            pages()->set_document(m_viewer.document());
+            pages()->set_pages(m_viewer.pages());
         else
             pages()->clear();
     }

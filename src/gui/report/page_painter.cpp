@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <stdexcept>
 
 namespace gui {
 
@@ -65,11 +64,7 @@ QFont sized(double pt, bool bold)
 
 }  // namespace
 
-PagePainter::PagePainter(const report::Document& document) : m_document(document)
-{
-    for (const auto& page : document.pages)
-        m_rows_per_page = std::max(m_rows_per_page, static_cast<int>(page.rows.size()));
-}
+PagePainter::PagePainter(report::Pages pages) : m_pages(std::move(pages)), m_rows_per_page(m_pages.rows_per_page()) {}
 
 QFont PagePainter::base_font()
 {
@@ -81,9 +76,7 @@ QFont PagePainter::base_font()
 
 void PagePainter::paint(QPainter& painter, const QRectF& area, int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_document.pages.size()))
-        throw std::out_of_range("report " + m_document.name + " has no page " + std::to_string(index + 1));
-    const report::Page& page = m_document.pages[static_cast<std::size_t>(index)];
+    const report::Page page = m_pages.page(index);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -126,7 +119,7 @@ void PagePainter::paint_lines(QPainter& painter, const std::vector<report::TextL
 
 void PagePainter::paint_table(QPainter& painter, const report::Page& page, const QRectF& table) const
 {
-    const auto& columns = m_document.columns;
+    const auto& columns = m_pages.columns();
     if (columns.empty())
         return;
     const int total_width = std::accumulate(columns.begin(), columns.end(), 0,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/document.h"
+#include "platform/report/pages.h"
 
 #include <QFont>
 #include <QRectF>
@@ -14,13 +14,13 @@ namespace gui {
 // document gets the same row height, so that the pages line up when printed.
 class PagePainter final {
 public:
-    explicit PagePainter(const report::Document& document);
+    explicit PagePainter(report::Pages pages);
 
     // The persian face used for every text of the page.
     static QFont base_font();
 
-    // Paints page index of the document inside area, in the painter's device units; the
-    // painter's device decides what a point is.
+    // Paints page index of the report inside area, in the painter's device units; the
+    // painter's device decides what a point is. The page is built for the occasion.
     void paint(QPainter& painter, const QRectF& area, int index) const;
 
 private:
@@ -29,7 +29,7 @@ private:
     double lines_height(QPainter& painter, const std::vector<report::TextLine>& lines) const;
     void paint_table(QPainter& painter, const report::Page& page, const QRectF& table) const;
 
-    const report::Document& m_document;
+    report::Pages m_pages;
     int m_rows_per_page = 1;
 };
 

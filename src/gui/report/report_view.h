@@ -1,28 +1,33 @@
 #pragma once
 
 #include "platform/report/document.h"
+#include "platform/report/pages.h"
 
+#include <QImage>
 #include <QScrollArea>
 
-class QVBoxLayout;
+#include <map>
+#include <optional>
 
 namespace gui {
 
-// What a report viewer control looks like on screen: the pages of its document one under
-// another, each as it will print, in a scrolling area.
+class PageSheets;
+
+// What a report viewer control looks like on screen: the pages of its report one under
+// another, each as it will print, in a scrolling area. A page is drawn when it scrolls
+// into sight, so a long report opens as fast as a short one.
 class ReportView final : public QScrollArea {
 public:
     explicit ReportView(QWidget* parent = nullptr);
 
-    // Draws the pages again; an empty document clears the view.
+    // Shows the pages afresh; an empty report clears the view.
+    void set_pages(const report::Pages& pages);
     void set_document(const report::Document& document);
     void clear();
-    int page_count() const { return m_pages; }
+    int page_count() const;
 
 private:
-    QWidget* m_sheets = nullptr;
-    QVBoxLayout* m_layout = nullptr;
-    int m_pages = 0;
+    PageSheets* m_sheets = nullptr;
 };
 
 }  // namespace gui

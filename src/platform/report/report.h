@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/report/definition.h"
 #include "platform/report/document.h"
+#include "platform/report/pages.h"
 
 #include <map>
 #include <memory>
@@ -48,15 +49,18 @@ public:
 
     void set_parameter(const std::string& name, const std::string& value);
     std::string parameter(const std::string& name) const;   // "" until set
-    bool has_data() const { return m_rows.has_value(); }
+    bool has_data() const { return m_rows != nullptr; }
     const db::Recordset& rows() const;
 
-    // Lays the bound rows out in pages: ReportError when no rows were bound.
+    // Lays the bound rows out, each page built when asked for: ReportError when no rows
+    // were bound. The pages keep the rows and the parameter values of this moment.
+    Pages pages() const;
+    // Every page at once.
     Document render() const;
 
 private:
     Definition m_definition;
-    std::optional<db::Recordset> m_rows;
+    std::shared_ptr<const db::Recordset> m_rows;   // shared with the pages laid out from them
     std::map<std::string, std::string> m_values;   // by declared spelling
     std::vector<std::unique_ptr<ParameterField>> m_fields;
 };

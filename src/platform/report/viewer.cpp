@@ -12,6 +12,7 @@ Viewer::Viewer(forms::Container& parent, std::string name) : forms::Control(pare
 void Viewer::set_report_source(Report* report)
 {
     m_source = report;
+    m_pages.reset();
     m_document.reset();
     changed(forms::Property::DataSource);
 }
@@ -20,7 +21,8 @@ void Viewer::ViewReport()
 {
     if (!m_source)
         throw std::logic_error("the viewer " + name() + " has no report to show");
-    m_document = m_source->render();
+    m_pages = m_source->pages();
+    m_document.reset();
     changed(forms::Property::Data);
 }
 
@@ -31,17 +33,24 @@ void Viewer::Refresh()
 
 void Viewer::PrintReport()
 {
-    if (!m_document)
+    if (!m_pages)
         throw std::logic_error("the viewer " + name() + " shows no report to print");
     if (!on_print)
         throw std::logic_error("no printer is attached to the viewer " + name());
-    on_print(*m_document);
+    on_print(document());
+}
+
+const Pages& Viewer::pages() const
+{
+    if (!m_pages)
+        throw std::logic_error("the viewer " + name() + " shows no report");
+    return *m_pages;
 }
 
 const Document& Viewer::document() const
 {
     if (!m_document)
-        throw std::logic_error("the viewer " + name() + " shows no report");
+        m_document = pages().document();
     return *m_document;
 }
 

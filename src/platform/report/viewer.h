@@ -2,6 +2,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/report/document.h"
+#include "platform/report/pages.h"
 
 #include <functional>
 #include <optional>
@@ -22,15 +23,19 @@ public:
     Report* report_source() const { return m_source; }
     void set_report_source(Report* report);   // borrowed: the window owns the report
 
-    // Lays the source out (ReportError when it cannot be) and shows it.
+    // Lays the source out (ReportError when it cannot be) and shows it; its pages are built
+    // as they are looked at.
     void ViewReport();
     void Refresh();
-    // Hands the shown document to on_print; std::logic_error when nothing is shown or no
-    // front end prints.
+    // Hands every page of the shown report to on_print; std::logic_error when nothing is
+    // shown or no front end prints.
     void PrintReport();
 
-    bool has_document() const { return m_document.has_value(); }
-    const Document& document() const;   // std::logic_error when nothing is shown
+    bool has_document() const { return m_pages.has_value(); }
+    // The shown report; std::logic_error when nothing is shown.
+    const Pages& pages() const;
+    // Every page of it, built on the first call.
+    const Document& document() const;
     std::string html() const;
 
     // The front end's printer: set by the Qt front end, or by a test that records.
@@ -38,7 +43,8 @@ public:
 
 private:
     Report* m_source = nullptr;
-    std::optional<Document> m_document;
+    std::optional<Pages> m_pages;
+    mutable std::optional<Document> m_document;
 };
 
 }  // namespace report

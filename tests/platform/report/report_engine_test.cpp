@@ -1,3 +1,4 @@
+#include "platform/report/amount_text.h"
 #include "platform/report/html.h"
 #include "platform/report/report.h"
 #include "platform/report/report_error.h"
@@ -206,6 +207,79 @@ TEST(ReportEngine, RowsAreCopiedSoTheQueryMayBeRefilled)
     rep->SetDataSource(rows);
     rows.rows.clear();
     EXPECT_EQ(all_rows(rep->render()).size(), 9u);
+}
+
+// Pages are built one at a time: a balance that runs across page breaks and starts again
+// with each account must read the same whichever page is built first.
+TEST(ReportEngine, PagesBuiltInAnyOrderCarryBalancesAndGroupsAcrossBreaks)
+{
+    const std::string layout = std::string(kLedger).replace(std::string(kLedger).find("page rows=50"), 12, "page rows=3");
+    auto rep = open_text(layout);
+    db::Recordset r;
+    r.columns = { "K#", "Cname", "BDS", "BSS", "Kname" };
+    std::vector<std::string> expected;   // per row: the balance of its account so far
+    std::vector<std::string> expected_footers;
+    std::int64_t all_debits = 0;
+    for (std::int64_t account : { 1111, 2111 }) {
+        std::int64_t balance = 0, debits = 0, credits = 0;
+        for (std::int64_t i = 1; i <= 7; ++i) {
+            const std::int64_t debit = account * i % 900, credit = i * 100;
+            r.rows.push_back({ Value(account), Value("line " + std::to_string(i)), Value(debit), Value(credit),
+                               Value("acc " + std::to_string(account)) });
+            balance += debit - credit;
+            debits += debit;
+            credits += credit;
+            expected.push_back(report::amount_text(balance));
+        }
+        expected_footers.push_back("Total of acc " + std::to_string(account) + " " + report::amount_text(debits) + " "
+                                   + report::amount_text(credits));
+        all_debits += debits;
+    }
+    rep->SetDataSource(r);
+    const report::Pages pages = rep->pages();
+    ASSERT_EQ(pages.count(), 7);   // 14 rows, 2 headers, 2 footers and the total, 3 to a page
+
+    std::vector<report::Page> backwards(static_cast<std::size_t>(pages.count()));
+    for (int i = pages.count(); i-- > 0;)
+        backwards[static_cast<std::size_t>(i)] = pages.page(i);
+    std::vector<std::string> balances, footers;
+    for (const auto& page : backwards) {
+        EXPECT_EQ(page.footer[0].text, "page " + std::to_string(page.number) + " of 7");
+        for (const auto& row : page.rows) {
+            if (row.kind == RowKind::Detail)
+                balances.push_back(row.cells[4]);
+            if (row.kind == RowKind::GroupFooter)
+                footers.push_back(row.cells[0] + " " + row.cells[2] + " " + row.cells[3]);
+        }
+    }
+    EXPECT_EQ(balances, expected);
+    EXPECT_EQ(footers, expected_footers);
+    EXPECT_EQ(pages.document().pages.back().rows.back().cells[2], report::amount_text(all_debits));
+    EXPECT_THROW(pages.page(7), std::out_of_range);
+}
+
+// The shown pages are those of the moment they were shown: rows bound or values set later,
+// and the report itself going away, change nothing on them.
+TEST(ReportViewer, ShownPagesKeepTheirRowsAndValuesWhateverTheReportDoesAfter)
+{
+    ui::ScriptedServices services;
+    forms::Form form(services, "frmHost");
+    report::Viewer viewer(form, "Viewer");
+    auto rep = open_text(kLedger);
+    rep->SetDataSource(ledger_rows());
+    rep->set_parameter("title", "first");
+    viewer.set_report_source(rep.get());
+    viewer.ViewReport();
+
+    db::Recordset other = ledger_rows();
+    other.rows.resize(1);
+    rep->SetDataSource(other);
+    rep->set_parameter("title", "second");
+    rep.reset();
+    const report::Page page = viewer.pages().page(0);
+    EXPECT_EQ(page.header[0].text, "first");
+    EXPECT_EQ(page.rows.size(), 9u);
+    EXPECT_EQ(viewer.document().pages[0].rows.back().cells[2], "1,600,000");
 }
 
 TEST(ReportViewer, ShowsTheRenderedSourceAndHandsItToThePrinter)

@@ -1,0 +1,362 @@
+#include "platform/report/pages.h"
+
+#include "platform/db/value.h"
+#include "platform/report/amount_text.h"
+#include "platform/report/template_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+
+namespace report {
+
+namespace {
+
+bool is_number(const db::Value& v)
+{
+    return std::holds_alternative<std::int64_t>(v) || std::holds_alternative<double>(v);
+}
+
+// Nulls first, numbers by value, everything else as text.
+int compare_values(const db::Value& a, const db::Value& b)
+{
+    if (db::is_null(a) || db::is_null(b))
+        return db::is_null(a) == db::is_null(b) ? 0 : (db::is_null(a) ? -1 : 1);
+    if (is_number(a) && is_number(b)) {
+        const double x = db::to_double(a);
+        const double y = db::to_double(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (const auto* x = std::get_if<std::string>(&a))
+        if (const auto* y = std::get_if<std::string>(&b))
+            return x->compare(*y) < 0 ? -1 : (*x == *y ? 0 : 1);
+    const auto x = db::to_text(a);
+    const auto y = db::to_text(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// Groups break where the shown text changes; texts and whole numbers are compared as they
+// are, which gives the same answer without spelling every row out.
+bool same_text(const db::Value& a, const db::Value& b)
+{
+    if (a.index() == b.index()
+        && (std::holds_alternative<std::int64_t>(a) || std::holds_alternative<std::string>(a)
+            || db::is_null(a)))
+        return a == b;
+    return db::to_text(a) == db::to_text(b);
+}
+
+std::int64_t amount_of(const db::Value& v)
+{
+    if (std::holds_alternative<double>(v))
+        return static_cast<std::int64_t>(std::get<double>(v));
+    return db::to_int64(v);
+}
+
+}  // namespace
+
+int find_column(const db::Recordset& rows, std::string_view alias)
+{
+    for (std::size_t i = 0; i < rows.columns.size(); ++i)
+        if (same_name(rows.columns[i], alias))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string value_named(const std::map<std::string, std::string>& values, std::string_view name)
+{
+    for (const auto& [declared, value] : values)
+        if (same_name(declared, name))
+            return value;
+    return {};
+}
+
+struct Pages::Layout {
+    // One line of the laid-out report: which row or group it stands for, not its text.
+    struct Entry {
+        RowKind kind = RowKind::Detail;
+        std::size_t row = 0;     // the row shown, the group's first row, or its last for a footer
+        std::size_t level = 0;   // the group of a header or footer
+        std::size_t at = 0;      // a footer's or the total's sums; a detail row's running sums
+    };
+
+    Document frame;            // name, orientation and columns; the pages too when built beforehand
+    bool built = false;
+    Definition def;
+    std::shared_ptr<const db::Recordset> data;
+    std::map<std::string, std::string> values;
+
+    std::vector<int> column;   // per layout column; -1 for computed ones
+    std::vector<std::vector<std::pair<int, bool>>> terms;
+    std::vector<std::size_t> running_slot;   // per layout column, its place among the running ones
+    std::size_t running_count = 0;
+
+    std::vector<Entry> flat;
+    std::vector<std::vector<std::int64_t>> sums;
+    std::vector<std::int64_t> running;   // running_count values per detail row
+    std::size_t per_page = 1;
+    std::size_t page_count = 1;
+
+    std::int64_t value_of(const std::vector<db::Value>& row, std::size_t c) const
+    {
+        if (column[c] >= 0)
+            return amount_of(row[static_cast<std::size_t>(column[c])]);
+        std::int64_t sum = 0;
+        for (auto [col, negative] : terms[c])
+            sum += negative ? -amount_of(row[static_cast<std::size_t>(col)]) : amount_of(row[static_cast<std::size_t>(col)]);
+        return sum;
+    }
+
+    std::string lookup(const std::vector<db::Value>* row, const std::string& key) const
+    {
+        if (def.declares(key))
+            return value_named(values, key);
+        if (row)
+            if (int col = find_column(*data, key); col >= 0)
+                return db::to_text((*row)[static_cast<std::size_t>(col)]);
+        return {};
+    }
+
+    void lay_out();
+    Row row_of(const Entry& entry) const;
+};
+
+void Pages::Layout::lay_out()
+{
+    const db::Recordset& rows = *data;
+    const std::size_t ncols = def.columns.size();
+    for (const auto& c : def.columns) {
+        column.push_back(c.alias.empty() ? -1 : find_column(rows, c.alias));
+        std::vector<std::pair<int, bool>> t;
+        for (const auto& term : c.terms)
+            t.emplace_back(find_column(rows, term.alias), term.negative);
+        terms.push_back(std::move(t));
+        running_slot.push_back(c.running ? running_count++ : 0);
+    }
+    std::vector<int> group;
+    for (const auto& g : def.groups)
+        group.push_back(find_column(rows, g.alias));
+    std::vector<int> sort;
+    for (const auto& s : def.sort)
+        sort.push_back(find_column(rows, s.alias));
+
+    // Groups first, then the declared order; rows equal in both keep the rows' order. Rows
+    // mostly come in that order already, which one pass tells.
+    std::vector<std::size_t> order(rows.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto before = [&](std::size_t x, std::size_t y) {
+        for (int col : group)
+            if (int c = compare_values(rows.rows[x][static_cast<std::size_t>(col)], rows.rows[y][static_cast<std::size_t>(col)]))
+                return c < 0;
+        for (std::size_t k = 0; k < sort.size(); ++k)
+            if (int c = compare_values(rows.rows[x][static_cast<std::size_t>(sort[k])], rows.rows[y][static_cast<std::size_t>(sort[k])]))
+                return def.sort[k].descending ? c > 0 : c < 0;
+        return false;
+    };
+    if ((!group.empty() || !sort.empty()) && !std::is_sorted(order.begin(), order.end(), before))
+        std::stable_sort(order.begin(), order.end(), before);
+
+    const std::size_t levels = def.groups.size();
+    std::vector<std::vector<std::int64_t>> group_sums(levels, std::vector<std::int64_t>(ncols, 0));
+    std::vector<std::int64_t> totals(ncols, 0);
+    std::vector<std::int64_t> run(ncols, 0);
+    std::optional<std::size_t> previous;
+
+    auto close_groups = [&](std::size_t from) {
+        for (std::size_t l = levels; l-- > from;) {
+            flat.push_back({ RowKind::GroupFooter, *previous, l, sums.size() });
+            sums.push_back(group_sums[l]);
+        }
+    };
+
+    for (std::size_t index : order) {
+        const auto& row = rows.rows[index];
+        std::size_t changed = levels;
+        if (!previous)
+            changed = 0;
+        else
+            for (std::size_t l = 0; l < levels; ++l)
+                if (!same_text(row[static_cast<std::size_t>(group[l])], rows.rows[*previous][static_cast<std::size_t>(group[l])])) {
+                    changed = l;
+                    break;
+                }
+        if (changed < levels) {
+            if (previous)
+                close_groups(changed);
+            for (std::size_t l = changed; l < levels; ++l) {
+                std::fill(group_sums[l].begin(), group_sums[l].end(), 0);
+                if (!def.groups[l].header.empty())
+                    flat.push_back({ RowKind::GroupHeader, index, l, 0 });
+            }
+            if (changed == 0)
+                for (std::size_t c = 0; c < ncols; ++c)
+                    if (def.columns[c].reset_by_group)
+                        run[c] = 0;
+        }
+        flat.push_back({ RowKind::Detail, index, 0, running.size() });
+        for (std::size_t c = 0; c < ncols; ++c) {
+            const ColumnDefinition& col = def.columns[c];
+            if (!col.amount || (!col.running && !col.sum))
+                continue;
+            const std::int64_t v = value_of(row, c);
+            if (col.running) {
+                run[c] += v;
+                running.push_back(run[c]);
+            }
+            if (col.sum) {
+                totals[c] += v;
+                for (auto& s : group_sums)
+                    s[c] += v;
+            }
+        }
+        previous = index;
+    }
+    if (previous)
+        close_groups(0);
+    if (def.has_total) {
+        flat.push_back({ RowKind::Total, 0, 0, sums.size() });
+        sums.push_back(totals);
+    }
+
+    per_page = static_cast<std::size_t>(std::max(1, def.rows_per_page));
+    page_count = std::max<std::size_t>(1, (flat.size() + per_page - 1) / per_page);
+}
+
+Row Pages::Layout::row_of(const Entry& entry) const
+{
+    const std::size_t ncols = def.columns.size();
+    auto sums_row = [&](RowKind kind, std::string label) {
+        Row r { kind, std::vector<std::string>(ncols) };
+        for (std::size_t c = 0; c < ncols; ++c)
+            if (def.columns[c].sum)
+                r.cells[c] = amount_text(sums[entry.at][c]);
+        for (std::size_t c = 0; c < ncols; ++c)
+            if (!def.columns[c].sum && !def.columns[c].running) {
+                r.cells[c] = std::move(label);
+                break;
+            }
+        return r;
+    };
+    if (entry.kind == RowKind::Total)
+        return sums_row(RowKind::Total, def.total_caption);
+    const auto& row = data->rows[entry.row];
+    auto from_row = [&](const std::string& key) { return lookup(&row, key); };
+    switch (entry.kind) {
+    case RowKind::GroupHeader:
+        return { RowKind::GroupHeader, { fill_template(def.groups[entry.level].header, from_row) } };
+    case RowKind::GroupFooter:
+        return sums_row(RowKind::GroupFooter, fill_template(def.groups[entry.level].footer, from_row));
+    case RowKind::Total:
+    case RowKind::Detail:
+        break;
+    }
+    Row r { RowKind::Detail, std::vector<std::string>(ncols) };
+    for (std::size_t c = 0; c < ncols; ++c) {
+        const ColumnDefinition& col = def.columns[c];
+        if (!col.amount)
+            r.cells[c] = db::to_text(row[static_cast<std::size_t>(column[c])]);
+        else if (col.running)
+            r.cells[c] = amount_text(running[entry.at + running_slot[c]]);
+        else
+            r.cells[c] = amount_text(value_of(row, c));
+    }
+    return r;
+}
+
+Pages::Pages(Definition definition, std::shared_ptr<const db::Recordset> rows, std::map<std::string, std::string> values)
+{
+    auto layout = std::make_shared<Layout>();
+    layout->frame.name = definition.name;
+    layout->frame.orientation = definition.orientation;
+    for (const auto& c : definition.columns)
+        layout->frame.columns.push_back({ c.caption, c.width, c.align });
+    layout->def = std::move(definition);
+    layout->data = std::move(rows);
+    layout->values = std::move(values);
+    layout->lay_out();
+    m_layout = std::move(layout);
+}
+
+Pages::Pages(Document document)
+{
+    auto layout = std::make_shared<Layout>();
+    layout->frame = std::move(document);
+    layout->built = true;
+    layout->page_count = layout->frame.pages.size();
+    m_layout = std::move(layout);
+}
+
+const std::string& Pages::name() const
+{
+    return m_layout->frame.name;
+}
+
+Orientation Pages::orientation() const
+{
+    return m_layout->frame.orientation;
+}
+
+const std::vector<ColumnHead>& Pages::columns() const
+{
+    return m_layout->frame.columns;
+}
+
+int Pages::count() const
+{
+    return static_cast<int>(m_layout->page_count);
+}
+
+int Pages::rows_per_page() const
+{
+    const Layout& l = *m_layout;
+    std::size_t fullest = 1;
+    if (l.built)
+        for (const auto& page : l.frame.pages)
+            fullest = std::max(fullest, page.rows.size());
+    else
+        fullest = std::max(fullest, std::min(l.per_page, l.flat.size()));
+    return static_cast<int>(fullest);
+}
+
+Page Pages::page(int index) const
+{
+    const Layout& l = *m_layout;
+    if (index < 0 || static_cast<std::size_t>(index) >= l.page_count)
+        throw std::out_of_range("report " + l.frame.name + " has no page " + std::to_string(index + 1));
+    const auto p = static_cast<std::size_t>(index);
+    if (l.built)
+        return l.frame.pages[p];
+
+    Page page;
+    page.number = index + 1;
+    auto fill_page = [&](const std::string& key) -> std::string {
+        if (key == "page")
+            return std::to_string(p + 1);
+        if (key == "pages")
+            return std::to_string(l.page_count);
+        return value_named(l.values, key);
+    };
+    for (const auto& line : l.def.header)
+        page.header.push_back({ fill_template(line.text, fill_page), line.align, line.size, line.bold });
+    for (const auto& line : l.def.footer)
+        page.footer.push_back({ fill_template(line.text, fill_page), line.align, line.size, line.bold });
+    const std::size_t first = p * l.per_page;
+    const std::size_t last = std::min(l.flat.size(), first + l.per_page);
+    for (std::size_t i = first; i < last; ++i)
+        page.rows.push_back(l.row_of(l.flat[i]));
+    return page;
+}
+
+Document Pages::document() const
+{
+    if (m_layout->built)
+        return m_layout->frame;
+    Document doc = m_layout->frame;
+    for (int i = 0; i < count(); ++i)
+        doc.pages.push_back(page(i));
+    return doc;
+}
+
+}  // namespace report
