@@ -35,7 +35,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     db::Query bare_sum(book);
     // One pass over the lines: the unary plus keeps the planner off the account index, which
     // would fetch every line through it in account order and take several times as long.
-    bare_sum.sql().add("select \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by +\"bs\".\"k#\"");
+    bare_sum.sql().add("select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by +\"bs\".\"k#\"");
     const auto tb_floor = open_each_time(bare_sum);
 
     TfrmTKol& tkol = prog.frmTKol;
