@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/query.h"
+#include "platform/db/value.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vouchers {
+
+// Columns of a query's rows and the text each must hold.
+using TextConditions = std::vector<std::pair<int, std::string>>;
+
+// Keeps the rows of an open query whose columns hold their texts, letter for letter.
+// Matching here rather than by a pattern in the statement lets "%", "_" and quotes stand
+// for themselves, and works under the server's Persian collation, which takes no patterns.
+inline void keep_rows_containing(db::Query& q, TextConditions conditions)
+{
+    if (conditions.empty()) return q.clear_filter();
+    q.set_filter([conditions = std::move(conditions)](const std::vector<db::Value>& row) {
+        for (const auto& [column, part] : conditions)
+            if (db::to_text(row[column]).find(part) == std::string::npos) return false;
+        return true;
+    });
+}
+
+}  // namespace vouchers
