@@ -120,3 +120,10 @@ inline constexpr const char* title_param = "titel";
 inline constexpr const char* col_riz_n = "ريزتفصيل";
 
 }  // namespace line_filter_texts
+
+namespace line_filter_texts {
+
+// Our own refusal: a bound that is no whole number never reaches the statement.
+inline constexpr const char* bound_not_number = "حدود محدوده را به صورت عدد وارد نمائيد";
+
+}  // namespace line_filter_texts

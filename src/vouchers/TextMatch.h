@@ -12,16 +12,22 @@ namespace vouchers {
 // Columns of a query's rows and the text each must hold.
 using TextConditions = std::vector<std::pair<int, std::string>>;
 
-// Keeps the rows of an open query whose columns hold their texts, letter for letter.
-// Matching here rather than by a pattern in the statement lets "%", "_" and quotes stand
-// for themselves, and works under the server's Persian collation, which takes no patterns.
+// Whether a row's columns hold their texts, letter for letter.
+inline bool row_holds(const std::vector<db::Value>& row, const TextConditions& conditions)
+{
+    for (const auto& [column, part] : conditions)
+        if (db::to_text(row[column]).find(part) == std::string::npos) return false;
+    return true;
+}
+
+// Keeps the rows of an open query whose columns hold their texts. Matching here rather
+// than by a pattern in the statement lets "%", "_" and quotes stand for themselves, and
+// works under the server's Persian collation, which takes no patterns.
 inline void keep_rows_containing(db::Query& q, TextConditions conditions)
 {
     if (conditions.empty()) return q.clear_filter();
     q.set_filter([conditions = std::move(conditions)](const std::vector<db::Value>& row) {
-        for (const auto& [column, part] : conditions)
-            if (db::to_text(row[column]).find(part) == std::string::npos) return false;
-        return true;
+        return row_holds(row, conditions);
     });
 }
 
