@@ -5,6 +5,7 @@
 #include "platform/forms/forms.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -67,6 +68,36 @@ public:
     void new_sanad();   // F4
     void start_new(std::int64_t next);
 
+    // Row commands and the windows the keys open.
+    void insert_row_above();            // F6
+    void delete_row();                  // F7
+    void put_difference();              // F9
+    void repeat_description();          // Insert in the grid
+    void pick_standard_description();   // Ctrl+Insert
+    void show_tafsil_balance();         // F8
+    void show_key_help();               // F2
+    void show_search();                 // F5
+    void show_turnover();               // F11
+    void start_calculator();            // Ctrl+F2
+    void show_help_topic();             // F1, at the topic of the focused control
+
+    // Attachments: a folder per voucher, by fiscal year and final number; a new voucher's
+    // files wait under its working key until the save gives it its number.
+    std::filesystem::path attachment_folder();
+    void add_attachments();
+    void show_attachments();
+
+    // Cheque rows and returned cheques.
+    bool check_if_cheq_exists_in_bargashti(const std::string& number);
+    void insert_into_bargashti(const std::string& number);
+    void Delete_from_bargashti(const std::string& number);
+    std::int64_t cheq_enter_time(const std::string& number);
+    bool if_sure_that_cheq_exited(const std::string& number);
+    bool fill_cheq_info_into_Boxes(const std::string& number);
+    bool fill_cheq_info_into_Boxes_like_first_entrance(const std::string& number);
+    void CheqNo_Enter(const std::string& number);
+    void reload_banks();
+
     // Header.
     forms::Panel pnlHeader { *this, "pnlHeader" };
     forms::Edit txtSno { pnlHeader, "txtSno" };
@@ -82,12 +113,17 @@ public:
     forms::Label lblDate { pnlHeader, "lblDate" };
     forms::Label lblAttach { pnlHeader, "lblAttach" };
     forms::Label lblSDes { pnlHeader, "lblSDes" };
+    forms::Button btnAttach { pnlHeader, "btnAttach" };
+    forms::Button btnKeys { pnlHeader, "btnKeys" };
     // The cheque panel (its rules come with the cheque rows).
     forms::Panel pnlEDate { pnlHeader, "pnlEDate" };
     forms::Edit txtCHNo { pnlEDate, "txtCHNo" };
     forms::MaskEdit txtEDate { pnlEDate, "txtEDate" };
     forms::ComboBox cmbBank { pnlEDate, "cmbBank" };
     forms::CheckBox chkBargashti { pnlEDate, "chkBargashti" };
+    forms::Label lblCHNo { pnlEDate, "lblCHNo" };
+    forms::Label lblEDate { pnlEDate, "lblEDate" };
+    forms::Label lblBank { pnlEDate, "lblBank" };
 
     // Lines.
     forms::DBGrid DBGrid1 { *this, "DBGrid1" };
@@ -141,6 +177,19 @@ public:
     forms::MenuItem mnuPick { pmnuSanad, "mnuPick" };
     forms::MenuItem mnuDefine { pmnuSanad, "mnuDefine" };
     forms::MenuItem mnuUndo { pmnuSanad, "mnuUndo" };
+    forms::MenuItem mnuHelp { pmnuSanad, "mnuHelp" };
+    forms::MenuItem mnuKeys { pmnuSanad, "mnuKeys" };
+    forms::MenuItem mnuSearch { pmnuSanad, "mnuSearch" };
+    forms::MenuItem mnuInsertRow { pmnuSanad, "mnuInsertRow" };
+    forms::MenuItem mnuDeleteRow { pmnuSanad, "mnuDeleteRow" };
+    forms::MenuItem mnuTafMos { pmnuSanad, "mnuTafMos" };
+    forms::MenuItem mnuBalance { pmnuSanad, "mnuBalance" };
+    forms::MenuItem mnuTurnover { pmnuSanad, "mnuTurnover" };
+    forms::MenuItem mnuCalc { pmnuSanad, "mnuCalc" };
+    forms::MenuItem mnuStdDes { pmnuSanad, "mnuStdDes" };
+    // The grid's own keys.
+    forms::PopupMenu pmnuGrid { *this, "pmnuGrid" };
+    forms::MenuItem mnuRepeatDes { pmnuGrid, "mnuRepeatDes" };
 
     // Follow-up values held for the next line store, the previous description, and the
     // flag of a save started from the close prompt.
@@ -177,10 +226,36 @@ public:
     void cmbKolSelect();
     void cmbMoeinSelect();
     void cmbTSelect(int level);   // the name box of detail level 1 to 8
+    void txtCHNoKeyDown(forms::KeyEvent& e);
+    void txtCHNoKeyPress(forms::KeyPressEvent& e);
+    void txtEDateKeyDown(forms::KeyEvent& e);
+    void txtEDateExit();
+    void cmbBankKeyDown(forms::KeyEvent& e);
+    void chkBargashtiClick();
+    void DBGrid1Enter();
+    void lblAttachClick();
 
 private:
+    static constexpr const char* kYes = "بلي";
+    static constexpr const char* kEmptyDate = "  /  /  ";
+    static constexpr forms::Color kFocusColour = 0x005EFFFF;
+
+    // The grid's columns by position, and the line field each shows.
+    static constexpr int colRno = 0;
+    static constexpr int colKol = 1;
+    static constexpr int colMoein = 2;
+    static constexpr int colT1 = 3;
+    static constexpr int colDes = 11;
+    static constexpr int colBed = 12;
+    static constexpr int colBes = 13;
+    static constexpr const char* kFields[14]
+        = { "rno", "k#", "m#", "t#1", "t#2", "t#3", "t#4", "t#5", "t#6", "t#7", "t#8", "des", "bed", "bes" };
+    static std::string detail_field(int level) { return "t#" + std::to_string(level); }
+
     void lay_out();
     void wire_events();
+    void wire_keys();
+    void wire_cheques();
     void build_grid();
     void header_colours(forms::Edit& box);
 
@@ -204,6 +279,19 @@ private:
     void keep_rno_order();
     std::pair<std::int64_t, std::string> top_stored_line();   // highest number, its description
     void insert_row_above_first();
+    void insert_row_at(std::int64_t rno);   // the lines from rno on move down one
+    // What the store holds for the current row, when it is a stored line.
+    std::optional<std::pair<std::int64_t, std::int64_t>> stored_amounts();
+    // Attachments of a new voucher: waiting under its key, filed at its number at the save,
+    // and gone with it when it is discarded.
+    std::filesystem::path attachments_root();
+    std::filesystem::path pending_attachment_folder();
+    void file_attachments(std::int64_t final_number);
+    void discard_pending_attachments();
+    // The row shown on the cheque panel; the first line of a cheque number copied into it.
+    bool is_cheque_kol(const std::string& kol) const;
+    void show_cheque_of_row();
+    bool copy_first_cheque_line(const std::string& number, bool same_side);
     void append_blank_row();
     void clear_names();
     void set_detail_open(int level, bool open);
@@ -258,6 +346,7 @@ private:
     bool m_closing = false;
     bool m_reloading = false;      // the rows query is being refilled by the window itself
     bool m_followup_ran = false;   // the follow-up dialog ran for the next store
+    bool m_bank_then_moein = false;   // a bank chosen after a due date sends the grid to m#
     std::optional<std::int64_t> m_cancelled_rno;
     std::optional<std::string> m_define_rno;   // the line an F12 editor writes back into
     Program& prog;
