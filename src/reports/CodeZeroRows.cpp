@@ -26,4 +26,15 @@ void ensure(db::Connection& connection, int level)
     }
 }
 
+void blank(db::Connection& connection, int level)
+{
+    ensure(connection, level);
+    // Renamed in place rather than deleted and written again, so that a workstation doing
+    // the same at the same moment never meets the row missing or twice.
+    db::Query q(connection);
+    q.sql().add("update \"Tafsil\" set \"TName\" = ' ', \"Have\" = ' ' where \"T#\" = 0 and \"tl\" = :tl");
+    q.param("tl") = std::int64_t { level };
+    q.exec_sql();
+}
+
 }  // namespace code_zero_rows

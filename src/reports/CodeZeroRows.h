@@ -9,5 +9,7 @@ namespace code_zero_rows {
 // Inserts the row of the level (empty name and has-flag, inactive) unless it is there;
 // several workstations may run it at the same moment and the row is still written once.
 void ensure(db::Connection& connection, int level);
+// The row of the level, written if missing, with one blank for its name and has-flag.
+void blank(db::Connection& connection, int level);
 
 }  // namespace code_zero_rows
