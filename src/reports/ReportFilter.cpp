@@ -89,6 +89,11 @@ void activate(const FilterBoxes& f, const std::string& current_year_code)
 
 std::optional<std::string> range_warning(const FilterBoxes& f)
 {
+    return range_warning(f.range());
+}
+
+std::optional<std::string> range_warning(const RangeBoxes& f)
+{
     if (f.by_date()) {
         // The fixed year digits do not count: only what the user typed.
         if (f.txtDF.is_blank() || f.txtDU.is_blank())
@@ -104,6 +109,31 @@ bool year_chosen(const FilterBoxes& f)
 {
     return f.rbtnCurrentYear.checked() || f.rbtnYearsFU.checked();
 }
+
+namespace {
+
+void add_range_and_state(db::Query& query, const RangeBoxes& f, Bindings& values)
+{
+    auto& sql = query.sql();
+    if (f.by_date()) {
+        sql.add("and \"hs\".\"sdate\" between :DF and :DU");
+        values.emplace_back("DF", f.txtDF.text());
+        values.emplace_back("DU", f.txtDU.text());
+    } else {
+        sql.add("and \"hs\".\"s#\" between :SF and :SU");
+        values.emplace_back("SF", db::to_int64(db::Value(f.txtSF.text())));
+        values.emplace_back("SU", db::to_int64(db::Value(f.txtSU.text())));
+    }
+    if (f.rbTemp.checked()) {
+        sql.add("and \"hs\".\"tem\" = :state");
+        values.emplace_back("state", std::string(report_texts::kYes));
+    } else if (f.rbFix.checked()) {
+        sql.add("and \"hs\".\"fix\" = :state");
+        values.emplace_back("state", std::string(report_texts::kYes));
+    }
+}
+
+}  // namespace
 
 Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code)
 {
@@ -121,22 +151,19 @@ Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::strin
         values.emplace_back("UYear", text::trim_blanks(f.txtUYear.text()));
     }
     sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
-    if (f.by_date()) {
-        sql.add("and \"hs\".\"sdate\" between :DF and :DU");
-        values.emplace_back("DF", f.txtDF.text());
-        values.emplace_back("DU", f.txtDU.text());
-    } else {
-        sql.add("and \"hs\".\"s#\" between :SF and :SU");
-        values.emplace_back("SF", db::to_int64(db::Value(f.txtSF.text())));
-        values.emplace_back("SU", db::to_int64(db::Value(f.txtSU.text())));
-    }
-    if (f.rbTemp.checked()) {
-        sql.add("and \"hs\".\"tem\" = :state");
-        values.emplace_back("state", std::string(report_texts::kYes));
-    } else if (f.rbFix.checked()) {
-        sql.add("and \"hs\".\"fix\" = :state");
-        values.emplace_back("state", std::string(report_texts::kYes));
-    }
+    add_range_and_state(query, f.range(), values);
+    return values;
+}
+
+Bindings add_current_year_conditions(db::Query& query, const RangeBoxes& f, const std::string& current_year_code)
+{
+    Bindings values;
+    auto& sql = query.sql();
+    sql.add("and coalesce(\"hs\".\"ufix\", '') = ''");
+    sql.add("and \"hs\".\"syear\" = :year");
+    values.emplace_back("year", current_year_code);
+    sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
+    add_range_and_state(query, f, values);
     return values;
 }
 

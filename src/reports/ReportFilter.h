@@ -8,6 +8,20 @@
 #include <utility>
 #include <vector>
 
+// The range and state boxes alone, for the windows that read the current fiscal year
+// only and have no year choice.
+struct RangeBoxes {
+    forms::PageControl& TabControl1;
+    forms::Edit& txtSF;
+    forms::Edit& txtSU;
+    forms::MaskEdit& txtDF;
+    forms::MaskEdit& txtDU;
+    forms::RadioButton& rbTemp;
+    forms::RadioButton& rbFix;
+
+    bool by_date() const { return TabControl1.active_page_index() == 1; }
+};
+
 // The report filter: the controls every report window lays out under the same names,
 // borrowed from the window that owns them.
 struct FilterBoxes {
@@ -29,6 +43,7 @@ struct FilterBoxes {
     forms::UpDown& UpDown2;   // drives txtUYear
 
     bool by_date() const { return TabControl1.active_page_index() == 1; }
+    RangeBoxes range() const { return { TabControl1, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix }; }
 };
 
 // The captions beside the filter's boxes, each window's own labels.
@@ -70,12 +85,15 @@ void activate(const FilterBoxes& f, const std::string& current_year_code);
 // The warning of the range boxes of the chosen tab, when one is empty or a voucher bound
 // is not a whole number.
 std::optional<std::string> range_warning(const FilterBoxes& f);
+std::optional<std::string> range_warning(const RangeBoxes& f);
 bool year_chosen(const FilterBoxes& f);
 
 // The filter's conditions in their order (complete vouchers, year, year join, range,
 // state), each a line starting with "and", added to the query; the values to bind once
 // the statement is complete are returned.
 Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code);
+// The same for a window without a year choice: the current fiscal year only.
+Bindings add_current_year_conditions(db::Query& query, const RangeBoxes& f, const std::string& current_year_code);
 void bind(db::Query& query, const Bindings& values);
 
 // The defaults when a window shows: current year unless a year radio is chosen, voucher

@@ -1,19 +1,67 @@
 #pragma once
 
+#include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "reports/ReportFilter.h"
 
 #include <string>
 
 class Program;
 
+// The eight-column trial balance of the general accounts, or of the subsidiary accounts
+// under their general accounts, over a range of general accounts or all of them.
 class TfrmTkol8 final : public forms::Form {
 public:
     explicit TfrmTkol8(Program& prog);
 
+    std::string calc_s_number();
+
+    forms::PageControl TabControl1 { *this, "TabControl1" };
+    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
+    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
+    forms::Button btnClose { *this, "btnClose" };
+    forms::Panel pnlSNo { *this, "pnlSNo" };
+    forms::Label Label3 { pnlSNo, "Label3" };
+    forms::Label Label4 { pnlSNo, "Label4" };
+    forms::Edit txtSF { pnlSNo, "txtSF" };
+    forms::Edit txtSU { pnlSNo, "txtSU" };
+    forms::Panel pnlDate { *this, "pnlDate" };
+    forms::Label Label5 { pnlDate, "Label5" };
+    forms::Label Label6 { pnlDate, "Label6" };
+    forms::MaskEdit txtDF { pnlDate, "txtDF" };
+    forms::MaskEdit txtDU { pnlDate, "txtDU" };
+    forms::Button btnShow { *this, "btnShow" };
+    forms::Panel pnlStates { *this, "pnlStates" };
+    forms::RadioButton rbTemp { pnlStates, "rbTemp" };
+    forms::RadioButton rbFix { pnlStates, "rbFix" };
+    forms::RadioButton rbBoth { pnlStates, "rbBoth" };
     forms::Label Label7 { *this, "Label7" };
+    db::Query adoqTemp;
+    forms::CheckBox chkAll { *this, "chkAll" };
+    forms::Panel pnlK { *this, "pnlK" };
+    forms::ComboBox cmbKnoF { pnlK, "cmbKnoF" };
+    forms::ComboBox cmbKnameF { pnlK, "cmbKnameF" };
+    forms::Label Label1 { pnlK, "Label1" };
+    forms::Label Label2 { pnlK, "Label2" };
+    forms::ComboBox cmbKnoU { pnlK, "cmbKnoU" };
+    forms::ComboBox cmbKnameU { pnlK, "cmbKnameU" };
+    forms::Button btnExit { *this, "btnExit" };
     forms::Button btnMoeinShow { *this, "btnMoeinShow" };
+
+    void FormShow();
+    void FormClose(forms::CloseAction& action);
+    void btnShowClick();
+    void btnMoeinShowClick();
+    void chkAllClick();
 
 private:
     void lay_out();
+    void wire_events();
+    RangeBoxes range();
+    void reset_range();
+    bool checks_pass();
+    void run(forms::Button& button, bool subsidiary);
+    void general_box_enter(forms::ComboBox& code, forms::ComboBox& name, forms::Edit& next);
+
     Program& prog;
 };

@@ -1,0 +1,265 @@
+#include "reports/EightColumn.h"
+
+#include "reports/LevelReports.h"
+#include "reports/ReportTexts.h"
+#include "session/Program.h"
+#include "session/ShamsiDate.h"
+#include "session/Text.h"
+#include "reports/LedgerFamily.h"
+
+#include <utility>
+#include <vector>
+
+namespace eight_column {
+
+namespace {
+
+// A printed account column: what it is computed from and what the layout calls it.
+struct Column {
+    std::string source;
+    std::string alias;
+};
+
+std::vector<Column> columns(Level level)
+{
+    const Column t1 { "coalesce(\"bs\".\"t#1\", 0)", "j#" };
+    const Column t1_name { "coalesce(\"t1\".\"TName\", '')", "cname3" };
+    switch (level) {
+    case Level::General:
+        return { { "\"Kol\".\"K#\"", "K#" }, { "\"Kol\".\"KName\"", "Cname" } };
+    case Level::Subsidiary:
+        return { { "\"bs\".\"k#\"", "k#" }, { "\"Moein\".\"MName\"", "cname1" }, { "\"bs\".\"m#\"", "m#" },
+                 { "\"Kol\".\"KName\"", "cname2" } };
+    case Level::Detail:
+        return { { "\"bs\".\"k#\"", "k#" }, { "\"Kol\".\"KName\"", "cname1" }, { "\"bs\".\"m#\"", "m#" },
+                 { "\"Moein\".\"MName\"", "cname2" }, t1, t1_name };
+    case Level::DetailPair:
+        return { { "\"bs\".\"k#\"", "k#" }, { "\"Kol\".\"KName\"", "cname1" }, { "\"bs\".\"m#\"", "m#" },
+                 { "\"Moein\".\"MName\"", "cname2" }, t1, t1_name, { "coalesce(\"bs\".\"t#2\", 0)", "t#" },
+                 { "coalesce(\"t2\".\"TName\", '')", "cname4" } };
+    }
+    return {};
+}
+
+// The codes the rows come in: general, subsidiary, then the detail codes.
+std::vector<std::string> order(Level level)
+{
+    switch (level) {
+    case Level::General: return { "\"Kol\".\"K#\"" };
+    case Level::Subsidiary: return { "\"bs\".\"k#\"", "\"bs\".\"m#\"" };
+    case Level::Detail: return { "\"bs\".\"k#\"", "\"bs\".\"m#\"", "coalesce(\"bs\".\"t#1\", 0)" };
+    case Level::DetailPair:
+        return { "\"bs\".\"k#\"", "\"bs\".\"m#\"", "coalesce(\"bs\".\"t#1\", 0)", "coalesce(\"bs\".\"t#2\", 0)" };
+    }
+    return {};
+}
+
+// A detail code names its account when the chart has it; code 0 (or none) is a line
+// without one and counts under 0 whether or not the code-0 row is there.
+std::string detail_join(const std::string& alias, int tl)
+{
+    const std::string code = "\"bs\".\"t#" + std::to_string(tl) + "\"";
+    return "left join \"Tafsil\" as \"" + alias + "\" on \"" + alias + "\".\"T#\" = " + code + " and \"" + alias
+           + "\".\"tl\" = " + std::to_string(tl);
+}
+
+std::string detail_kept(const std::string& alias, int tl)
+{
+    return "and (\"" + alias + "\".\"T#\" is not null or coalesce(\"bs\".\"t#" + std::to_string(tl) + "\", 0) = 0)";
+}
+
+std::string join(const std::vector<std::string>& parts)
+{
+    std::string out;
+    for (const auto& p : parts)
+        out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+}  // namespace
+
+void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f, const std::string& current_year)
+{
+    q.close();
+    q.sql().clear();
+    std::vector<std::string> select, group;
+    for (const auto& c : columns(level)) {
+        select.push_back(c.source + " as \"" + c.alias + "\"");
+        group.push_back(c.source);
+    }
+    // Only a year with an opening voucher has rows of kind 2, so one pass splits the
+    // opening from the turnover either way; a voucher without a kind is turnover.
+    const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
+    select.push_back("sum(case when " + opening + " then \"bs\".\"bed\" else 0 end) as \"bds1\"");
+    select.push_back("sum(case when " + opening + " then \"bs\".\"bes\" else 0 end) as \"bss1\"");
+    select.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bed\" end) as \"bds2\"");
+    select.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bes\" end) as \"bss2\"");
+    q.sql().add("select " + join(select));
+    // Headers first, each one's lines found by its number: the unary plus keeps the range
+    // of numbers off the lines, which a planner without statistics would otherwise take
+    // for the narrower path.
+    q.sql().add("from \"hs\" cross join \"bs\"");
+    q.sql().add("join \"Kol\" on \"Kol\".\"K#\" = \"bs\".\"k#\"");
+    if (level != Level::General)
+        q.sql().add("join \"Moein\" on \"Moein\".\"K#\" = \"bs\".\"k#\" and \"Moein\".\"M#\" = \"bs\".\"m#\"");
+    if (level == Level::Detail || level == Level::DetailPair)
+        q.sql().add(detail_join("t1", 1));
+    if (level == Level::DetailPair)
+        q.sql().add(detail_join("t2", 2));
+    q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
+    if (level == Level::Detail || level == Level::DetailPair)
+        q.sql().add(detail_kept("t1", 1));
+    if (level == Level::DetailPair)
+        q.sql().add(detail_kept("t2", 2));
+    report_filter::Bindings values;
+    if (!range.all) {
+        const std::string bounded = level == Level::Detail       ? "coalesce(\"bs\".\"t#1\", 0)"
+                                    : level == Level::DetailPair ? "coalesce(\"bs\".\"t#2\", 0)"
+                                                                 : "\"bs\".\"k#\"";
+        q.sql().add("and " + bounded + " between :AF and :AU");
+        values.emplace_back("AF", db::to_int64(db::Value(range.from)));
+        values.emplace_back("AU", db::to_int64(db::Value(range.to)));
+    }
+    const auto filter_values = report_filter::add_current_year_conditions(q, f, current_year);
+    values.insert(values.end(), filter_values.begin(), filter_values.end());
+    q.sql().add("group by " + join(group));
+    q.sql().add("order by " + join(order(level)));
+    report_filter::bind(q, values);
+    q.open();
+}
+
+void run(Program& prog, forms::Button& button, Level level, const Range& range, const RangeBoxes& f,
+         const std::string& file, const std::string& date_name, const std::function<void()>& after_run)
+{
+    level_reports::with_button_disabled(button, [&] {
+        balance(prog.frmReport.adoqTemp, level, range, f, prog.frmMain.strCurrentYear);
+        const bool by_date = f.by_date();
+        // The range printed reaches the layout, so a printout says what it covers.
+        const TfrmReport::Params params {
+            { "title", prog.frmMain.RepTitle },
+            { date_name, prog.frmMain.MiladyToShamsi(date_value(prog.services.now())) },
+            { "S1", by_date ? f.txtDF.text() : f.txtSF.text() },
+            { "S2", by_date ? f.txtDU.text() : f.txtSU.text() },
+            { "fild", by_date ? report_texts::kLedgerTabDate : report_texts::kLedgerTabSanad },
+            { "year", prog.frmMain.strCurrentYear },
+        };
+        prog.frmReport.run_report({ file, params, false, true, nullptr, {} });
+    });
+    if (after_run)
+        after_run();
+}
+
+void created(const Boxes& b, forms::TabSheet& tab0, forms::TabSheet& tab1, forms::Label& sf, forms::Label& su,
+             forms::Label& df, forms::Label& du)
+{
+    tab0.set_caption(report_texts::kLedgerTabSanad);
+    tab1.set_caption(report_texts::kLedgerTabDate);
+    b.range.TabControl1.set_active_page(&tab0);
+    b.pnlDate.set_visible(false);
+    sf.set_caption(report_texts::kFromSanad);
+    su.set_caption(report_texts::kToSanad);
+    df.set_caption(report_texts::kFromDate);
+    du.set_caption(report_texts::kToDate);
+    b.range.txtDF.set_edit_mask(report_texts::kDesignDateMask);
+    b.range.txtDU.set_edit_mask(report_texts::kDesignDateMask);
+    b.range.rbTemp.set_caption(report_texts::kTemp);
+    b.range.rbFix.set_caption(report_texts::kFix);
+    b.rbBoth.set_caption(report_texts::kBoth);
+    for (auto* box : { &b.range.txtSF, &b.range.txtSU })
+        box->on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+}
+
+forms::Arrangement arrangement(const Boxes& b, const Layout& l)
+{
+    using A = forms::Arrangement;
+    b.pnlSNo.set_arrangement(A::fields({ { l.sf, b.range.txtSF }, { l.su, b.range.txtSU } }, 2));
+    b.pnlDate.set_arrangement(A::fields({ { l.df, b.range.txtDF }, { l.du, b.range.txtDU } }, 2));
+    l.states.set_arrangement(A::row({ b.range.rbTemp, b.range.rbFix, b.rbBoth, A::stretch() }));
+    l.accounts.set_arrangement(A::fields({ { l.from, A::row({ l.from_code, l.from_name }) },
+                                           { l.to, A::row({ l.to_code, l.to_name }) } },
+                                         1));
+    l.close.set_visible(false);
+    l.exit.set_visible(false);
+    return A::column({ l.heading, l.tabs, b.pnlSNo, b.pnlDate, l.states, l.all, l.accounts, A::stretch(),
+                       A::buttons({ l.run, l.other_run, l.close, l.exit }) });
+}
+
+void wire_range(const Boxes& b, forms::PageControl& tabs, std::function<void()> run)
+{
+    auto on_enter = [](forms::Edit& box, std::function<void()> action) {
+        box.on_key_down = [action](forms::KeyEvent& e) {
+            if (e.key == forms::Key::Enter) {
+                e.clear();
+                action();
+            }
+        };
+    };
+    const RangeBoxes& f = b.range;
+    on_enter(f.txtSF, [&to = f.txtSU] { to.set_focus(); });
+    on_enter(f.txtDF, [&to = f.txtDU] { to.set_focus(); });
+    on_enter(f.txtSU, run);
+    on_enter(f.txtDU, run);
+    for (auto* box : { &f.txtDF, &f.txtDU }) {
+        box->on_click = [box] { box->select_all(); };
+        box->on_enter = [box] { box->select_all(); };
+    }
+    tabs.on_change = [b] {
+        const bool by_date = b.range.by_date();
+        b.pnlDate.set_visible(by_date);
+        b.pnlSNo.set_visible(!by_date);
+    };
+}
+
+void reset_range(const Boxes& b, const std::string& largest_voucher)
+{
+    b.range.txtSU.set_text(largest_voucher);
+    b.range.txtSF.set_text("1");
+    b.rbBoth.set_checked(true);
+}
+
+void focus_range(const RangeBoxes& f)
+{
+    ledger_family::focus_selected(f.by_date() ? static_cast<forms::Edit&>(f.txtDF) : f.txtSF);
+}
+
+void wire_bound(forms::ComboBox& code, forms::ComboBox& name,
+                std::function<std::optional<std::string>(const std::string&)> name_of, std::function<void()> next)
+{
+    code.on_key_press = [&name](forms::KeyPressEvent& e) {
+        name.set_text("");
+        forms::refuse_non_digit(e);
+    };
+    code.on_key_down = [&code, &name, name_of, next](forms::KeyEvent& e) {
+        if (e.key != forms::Key::Enter)
+            return;
+        e.clear();
+        name.set_text("");
+        const auto found = text::all_digits(code.text()) ? name_of(code.text()) : std::nullopt;
+        if (!found) {
+            code.select_all();
+            return;
+        }
+        name.set_text(*found);
+        next();
+    };
+    code.on_select = [&code, &name] { name.set_item_index(code.item_index()); };
+    name.on_select = [&code, &name] { code.set_item_index(name.item_index()); };
+}
+
+bool checks_pass(forms::Form& window, const RangeBoxes& f, bool all, forms::ComboBox& from, forms::ComboBox& to,
+                 const std::string& message)
+{
+    if (const auto w = report_filter::range_warning(f))
+        return level_reports::warn(window, *w);
+    if (all)
+        return true;
+    for (auto* box : { &from, &to })
+        if (!text::all_digits(box->text())) {
+            level_reports::warn(window, message);
+            box->set_focus();
+            return false;
+        }
+    return true;
+}
+
+}  // namespace eight_column
