@@ -58,12 +58,7 @@ void TfrmChangeSno::btnDoClick()
         ~Reload() { forms::swallow_errors([&] { picker.load(); }); }
     } reload { picker };
 
-    if (txtFrom.text().empty() || txtUntil.text().empty()) {
-        services().message_box(maint_tx::kMoveEmpty, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
-        if (!txtFrom.text().empty()) txtUntil.set_focus();
-        else txtFrom.set_focus();
-        return;
-    }
+    if (!picker.boxes_filled(maint_tx::kMoveEmpty, caption())) return;
     std::int64_t from = 0;
     std::int64_t until = 0;
     try {

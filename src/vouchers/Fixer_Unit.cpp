@@ -92,12 +92,7 @@ bool TfrmFixer::any(const std::string& sql, std::int64_t lo, std::int64_t hi, co
 
 void TfrmFixer::by_number()
 {
-    if (txtFrom.text().empty() || txtUntil.text().empty()) {
-        services().message_box(maint_tx::kFixEmpty, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
-        if (!txtFrom.text().empty()) txtUntil.set_focus();
-        else txtFrom.set_focus();
-        return;
-    }
+    if (!picker.boxes_filled(maint_tx::kFixEmpty, caption())) return;
     std::int64_t a = 0;
     std::int64_t b = 0;
     try {

@@ -113,6 +113,15 @@ void RangePicker::show()
     to_last.set_checked(true, forms::AllowCallback::No);
 }
 
+bool RangePicker::boxes_filled(const std::string& warning, const std::string& caption)
+{
+    if (!first.text().empty() && !second.text().empty()) return true;
+    prog.services.message_box(warning, caption, ui::MessageKind::Warning, ui::Buttons::Ok);
+    if (!first.text().empty()) second.set_focus();
+    else first.set_focus();
+    return false;
+}
+
 std::string RangePicker::current_number()
 {
     if (query.is_empty()) return {};

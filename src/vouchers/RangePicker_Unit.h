@@ -28,6 +28,9 @@ public:
     void load_unordered();
     // What the window does when shown: the list loaded and the last row chosen.
     void show();
+    // True when both boxes hold a number; else the warning, and the focus on the box
+    // still to fill.
+    bool boxes_filled(const std::string& warning, const std::string& caption);
 
 private:
     void wire_events();
