@@ -70,7 +70,7 @@ int level_number(const std::string& text)
 }
 
 void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
-                   const std::string& current_year, bool with_zero)
+                   const std::string& current_year, bool with_zero, bool balance_columns)
 {
     q.close();
     q.sql().clear();
@@ -84,6 +84,9 @@ void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBo
     q.sql().add("select " + quoted(level.chart, code_key(level)) + " as \"" + level.code_alias + "\", "
                 + quoted(level.chart, level.name_column) + " as \"Cname\",");
     q.sql().add("\"t\".\"BDS\" as \"BDS\", \"t\".\"BSS\" as \"BSS\"");
+    if (balance_columns)
+        q.sql().add(", case when \"t\".\"BDS\" > \"t\".\"BSS\" then \"t\".\"BDS\" - \"t\".\"BSS\" else 0 end as \"bedmande\","
+                    " case when \"t\".\"BSS\" > \"t\".\"BDS\" then \"t\".\"BSS\" - \"t\".\"BDS\" else 0 end as \"besmande\"");
     // The lines are summed per account before the chart is joined, headers first and each
     // one's lines found by its number (the unary plus keeps the filter's number range off
     // the lines): a planner without statistics otherwise takes that range for the narrower

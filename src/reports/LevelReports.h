@@ -42,9 +42,10 @@ struct AccountBound {
 
 // The trial balance of the level into the query, opened: the rows the filter selects on
 // these accounts, summed per account of the level and named from the chart, in code
-// order; with_zero keeps the accounts whose two sides are equal.
+// order; with_zero keeps the accounts whose two sides are equal. balance_columns adds the
+// balance on its side, bedmande or besmande (the other 0), as the review grids show it.
 void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
-                   const std::string& current_year, bool with_zero);
+                   const std::string& current_year, bool with_zero, bool balance_columns = false);
 
 // The ledger of the level into the query, opened: every voucher row the filter selects on
 // these accounts by year, voucher and credit, or one line per voucher and account when

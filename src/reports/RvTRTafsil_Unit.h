@@ -1,13 +1,18 @@
 #pragma once
 
-#include "platform/forms/form.h"
+#include "reports/ReviewGrid.h"
 
 class Program;
 
-class TfrmRvTRTafsil final : public forms::Form {
+// Account review, the sub-detail accounts of one detail account under a subsidiary
+// account: the last of the review grids.
+class TfrmRvTRTafsil final : public ReviewGrid {
 public:
     explicit TfrmRvTRTafsil(Program& prog);
 
-private:
-    Program& prog;
+    // Every level-1 detail account, whichever subsidiary accounts use it.
+    void init_TComboes();
+    void clear_TComboes();
+
+    db::Query& adoqRvTRTafsil = adoqReview;
 };

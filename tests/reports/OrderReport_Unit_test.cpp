@@ -1,9 +1,6 @@
 // The chart listings, the voucher printout and the monthly summary of the report dialog,
 // over a small book whose lines are counted again by hand.
 #include "book_fixture.h"
-#include "install/installation.h"
-#include "platform/ini/ini_file.h"
-#include "platform/os/paths.h"
 #include "reports/OrderReportTexts.h"
 #include "reports/ReportTexts.h"
 
@@ -34,16 +31,15 @@ protected:
         BookTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         enter(kBook);
-        for (const char* sql : {
-                 "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (10, 'Ali', 'دارد', 1, 1)",
-                 "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (11, 'Idle', 'ندارد', 1, 0)",
-                 "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (20, 'Branch', '', 2, 1)",
-                 "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (7, 'Deep', '', 7, 1)",
-                 "update \"bs\" set \"t#1\" = null, \"t#2\" = null where \"des\" = 'no detail'",
-                 "update \"bs\" set \"t#2\" = null where \"des\" = 'cash in'",
-                 "update \"hs\" set \"atf\" = 100 + \"s#\" where \"syear\" = '05'",
-             })
-            test_support::exec(prog->dmHoruf.ADOConnection, sql);
+        exec_all({
+            "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (10, 'Ali', 'دارد', 1, 1)",
+            "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (11, 'Idle', 'ندارد', 1, 0)",
+            "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (20, 'Branch', '', 2, 1)",
+            "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (7, 'Deep', '', 7, 1)",
+            "update \"bs\" set \"t#1\" = null, \"t#2\" = null where \"des\" = 'no detail'",
+            "update \"bs\" set \"t#2\" = null where \"des\" = 'cash in'",
+            "update \"hs\" set \"atf\" = 100 + \"s#\" where \"syear\" = '05'",
+        });
         services.on_modal("frmReport", [this](forms::Form&) {
             shown.push_back(bound_rows(*prog));
             return ui::ModalResult::Cancel;

@@ -52,6 +52,12 @@ void BookTest::enter(const std::vector<Voucher>& vouchers)
     }
 }
 
+void BookTest::exec_all(std::initializer_list<const char*> statements)
+{
+    for (const char* sql : statements)
+        test_support::exec(prog->dmHoruf.ADOConnection, sql);
+}
+
 std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> BookTest::sums(
     const std::function<bool(const Voucher&)>& keep, const std::function<std::int64_t(const Line&)>& key) const
 {

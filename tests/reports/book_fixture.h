@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class BookTest : public test_support::ProgramTest {
 protected:
     void SetUp() override;
     void enter(const std::vector<Voucher>& vouchers);
+    // Chart rows and other fixtures, one statement each, on the book's connection.
+    void exec_all(std::initializer_list<const char*> statements);
 
     // Debit and credit per key of the lines the predicate keeps: only complete vouchers.
     std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> sums(
