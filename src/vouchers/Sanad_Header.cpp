@@ -28,6 +28,7 @@ void TfrmSanad::FormShow()
     refresh_totals_display();
     txtSecondary.set_text("0");
     txtAtf.set_text(std::to_string(calc_atf_number()));
+    reload_banks();
     if (txtDate.can_focus()) txtDate.set_focus();
     else set_active_control(&txtDate);
 }
@@ -242,12 +243,14 @@ bool TfrmSanad::save_sanad()
     const bool incomplete = return_sum_bed_for_this_doc() != return_sum_bes_for_this_doc();
     if (txtSecondary.text().empty()) txtSecondary.set_text("0");
     bool refused = false;
+    bool numbered = false;   // a new voucher took its number
+    std::int64_t final_number = 0;
     {
         // Drawing the number and writing the voucher is one unit: a second workstation
         // saving at the same moment waits and draws the next number.
         auto& c = prog.dmHoruf.ADOConnection;
         db::Transaction t(c);
-        const std::int64_t final_number = calc_s_number();
+        final_number = calc_s_number();
         const std::int64_t key = db::to_int64(working_key());
         if (m_loaded && if_sanad_in_hs_exist(key)) {
             refused = if_sanad_fixed(key);
@@ -270,10 +273,19 @@ bool TfrmSanad::save_sanad()
                   { "atf", atf } });
             if (!m_loaded) {
                 run("delete from \"working_keys\" where \"id\" = :id", { { "id", m_key_id } });
-                m_key_id = 0;
+                numbered = true;
             }
         }
         if (!refused) t.commit();
+    }
+    if (numbered) {
+        // The voucher is saved whatever becomes of its files; a failure to file them is told.
+        try {
+            file_attachments(final_number);
+        } catch (const std::exception& error) {
+            services().show_exception(error);
+        }
+        m_key_id = 0;
     }
     // Told only once the database is free again.
     if (refused) {

@@ -216,6 +216,7 @@ void TfrmSanad::adoqbsAfterScroll()
 {
     if (m_reloading || !visible()) return;
     forms::swallow_errors([&] { show_row_titles(); });
+    show_cheque_of_row();
 }
 
 void TfrmSanad::DBGrid1KeyDown(forms::KeyEvent& e)

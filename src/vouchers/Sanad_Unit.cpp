@@ -175,6 +175,8 @@ void TfrmSanad::wire_events()
         };
         header_colours(*box);
     }
+    wire_keys();
+    wire_cheques();
 }
 
 void TfrmSanad::header_colours(forms::Edit& box)
@@ -370,6 +372,7 @@ void TfrmSanad::insert_into_bs()
         txtEDate.clear();
         txtCHNo.clear();
         cmbBank.clear();
+        reload_banks();
     }
     check_row_lengths();
     check_length("bank", cmbBank.text(), 50);
@@ -517,6 +520,7 @@ void TfrmSanad::delete_temporary_rows()
     // Only the new voucher this window holds is discarded, even while a stored one is
     // shown; a loaded voucher is never touched, and the key is never a saved number.
     if (m_key_id == 0) return;
+    discard_pending_attachments();
     db::Transaction t(prog.dmHoruf.ADOConnection);
     if (const auto key = held_key()) run("delete from \"bs\" where \"s#\" = :k and \"syear\" = :y", { { "k", *key } });
     run("delete from \"working_keys\" where \"id\" = :id", { { "id", m_key_id } });
@@ -769,13 +773,7 @@ void TfrmSanad::insert_row_above_first()
         return;
     }
     adoqbs.first();
-    const std::int64_t first = db::to_int64(adoqbs.field("rno").as_string());
-    run("update \"bs\" set \"rno\" = \"rno\" + 1 where \"s#\" = :key and \"syear\" = :y and \"rno\" >= :r",
-        { { "r", first } });
-    open_sanad_rows();
-    adoqbs.append();
-    go_column(colKol);
-    set_cell("rno", first);
+    insert_row_at(db::to_int64(adoqbs.field("rno").as_string()));
 }
 
 // ---- totals ---------------------------------------------------------------------------

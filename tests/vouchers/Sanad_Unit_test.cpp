@@ -199,7 +199,7 @@ TEST_F(VoucherTest, BadInputIsRefusedAndNothingIsStoredHalf)
     expect_no_errors();
 }
 
-TEST_F(VoucherTest, AnOverLongChequeNumberStoresNothing)
+TEST_F(VoucherTest, AnOverLongChequeNumberIsCutAtItsColumnAsItIsTyped)
 {
     show();
     Typist user(sanad());
@@ -208,17 +208,12 @@ TEST_F(VoucherTest, AnOverLongChequeNumberStoresNothing)
     EXPECT_TRUE(sanad().pnlEDate.visible());
     EXPECT_TRUE(sanad().txtCHNo.focused());
     user.type(std::string(16, '7'));
+    EXPECT_EQ(sanad().txtCHNo.text(), std::string(15, '7'));
     sanad().DBGrid1.set_focus();
     user.type_enter("1");
     user.type_enter("cheque");
     services.on_modal("frmPeygiri", [](forms::Form&) { return ui::ModalResult::Cancel; }, true);
     user.type_enter("500");
-    EXPECT_TRUE(rows("select * from \"bs\"").empty());
-    // Within its length the same line is stored, with the follow-up the dialog gave.
-    sanad().txtCHNo.set_text(std::string(15, '7'));
-    sanad().DBGrid1.set_focus();
-    sanad().DBGrid1.set_selected_index(12);
-    user.enter();
     EXPECT_EQ(rows("select \"k#\", \"ch#\", \"alarmdate\", \"alarmdes\" from \"bs\""),
               (Rows { { "1113", std::string(15, '7'), "  /  /  ", "" } }));
     expect_no_errors();
