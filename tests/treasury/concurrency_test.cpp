@@ -3,8 +3,12 @@
 #include "install/installation.h"
 #include "platform/db/connection.h"
 #include "platform/os/paths.h"
+#include "treasury/DCCheqsGrid_Unit.h"
+#include "treasury/DarCheqsGrid_Unit.h"
 #include "treasury/TreasuryStore.h"
+#include "treasury/TreasuryTexts.h"
 
+#include <latch>
 #include <map>
 #include <memory>
 #include <random>
@@ -120,6 +124,66 @@ TEST_F(Workstations, AtOnceTheyNeverDrawAnIdOrAnOperationNumberTwice)
         EXPECT_TRUE(w->services.messages().empty()) << w->services.message_texts().front();
         EXPECT_TRUE(w->services.errors().empty()) << w->services.errors().front();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every workstation has the same cheque on its screen and moves it at the same moment:
+// one move lands, every other is told, and the cheque's rows are written once.
+TEST_F(Workstations, TheSameChequeMovedAtOnceMovesOnce)
+{
+    constexpr int count = 4;
+    for (int i = 1; i <= count; ++i) add();
+    auto& suite = stations.front()->prog->dmHoruf.adocTirbel;
+    for (const char* sql : {
+             "insert into \"bank\" (\"id\", \"bname\", \"acc\", \"active\") values (3, 'ملت', '0303', 1)",
+             "insert into \"cheq\" (\"ch#\", \"cprice\", \"status\", \"bid\") values ('77', 2500, 3, 3)",
+             "insert into \"dc\" (\"bid\", \"dcname\", \"firstser\", \"pcount\") values (3, 'd', 9, 1)",
+             "insert into \"pcheq\" (\"dcid\", \"ch#\", \"price\", \"status\") select \"dcid\", 9, 700, 1 from \"dc\"",
+         })
+        test_support::exec(suite, sql);
+    const std::string dcid = test_support::rows(suite, "select \"dcid\" from \"dc\"")[0][0];
+
+    std::vector<std::unique_ptr<TfrmDCCheqsGrid>> leaves;
+    for (auto& w : stations) {
+        w->prog->frmDarCheqsGrid.show();
+        w->prog->frmDarCheqsGrid.DBGrid1.click_cell(0, 0);
+        leaves.push_back(std::make_unique<TfrmDCCheqsGrid>(*w->prog));
+        leaves.back()->create();
+        leaves.back()->strDCID = dcid;
+        leaves.back()->show();
+        leaves.back()->DBGrid1.click_cell(0, 0);
+        w->services.answer_next(ui::ModalResult::Yes);
+        w->services.answer_next(ui::ModalResult::Yes);
+    }
+    std::latch start(count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
+            auto& w = *stations[static_cast<std::size_t>(i)];
+            start.arrive_and_wait();
+            // Half of them clear the received cheque first, half pass the leaf first.
+            if (i % 2 == 0) w.prog->frmDarCheqsGrid.btnPass.user_click();
+            leaves[static_cast<std::size_t>(i)]->btnPassClick();
+            if (i % 2 == 1) w.prog->frmDarCheqsGrid.btnPass.user_click();
+        });
+    for (auto& t : threads) t.join();
+
+    EXPECT_EQ(test_support::rows(suite, "select \"pkind\", count(*), sum(\"bed\"), sum(\"bes\") from \"tasvieh\" group by \"pkind\" order by \"pkind\""),
+              (Rows { { "7", "2", "700", "700" }, { "8", "2", "2500", "2500" } }));
+    EXPECT_EQ(test_support::rows(suite, "select \"status\" from \"cheq\""), (Rows { { "2" } }));
+    EXPECT_EQ(test_support::rows(suite, "select \"status\" from \"pcheq\""), (Rows { { "2" } }));
+    std::map<std::string, int> told;
+    for (const auto& w : stations) {
+        EXPECT_TRUE(w->services.errors().empty()) << w->services.errors().front();
+        for (const auto& m : w->services.messages())
+            if (m.kind != ui::MessageKind::Confirmation) ++told[m.text];
+        EXPECT_FALSE(w->prog->dmHoruf.adocTirbel.in_transaction());
+    }
+    EXPECT_EQ(told[treasury_texts::done], 2);
+    EXPECT_EQ(told[treasury_texts::cheqChanged], 2 * (count - 1));
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "treasury/ChequeLists.h"
+
+#include "accounts/ChartEditors.h"
+#include "vouchers/Sanad_Unit.h"
+
+namespace ce = chart_editors;
+
+namespace treasury {
+
+namespace {
+
+constexpr forms::Color selected_row = forms::rgb(255, 86, 4);
+// A bigint of Rials, typed as digits.
+constexpr std::size_t amount_digits = 18;
+
+}  // namespace
+
+void change_cheque(db::Connection& suite, const std::string& sql,
+                   const std::vector<std::pair<std::string, db::Value>>& params, int rows)
+{
+    db::Query q(suite);
+    q.sql().add(sql);
+    for (const auto& [name, value] : params) q.param(name) = value;
+    if (q.exec_sql() != rows) throw ChequeChanged();
+}
+
+std::optional<std::int64_t> cheque_amount(const std::string& text)
+{
+    const std::string t = ce::trim(text);
+    if (t.empty() || !ce::all_digits(t) || t.size() > amount_digits) return std::nullopt;
+    const std::int64_t v = std::stoll(t);
+    if (v <= 0) return std::nullopt;
+    return v;
+}
+
+bool cheque_date(const std::string& text)
+{
+    if (text.size() != 8 || text[2] != '/' || text[5] != '/') return false;
+    for (std::size_t i : { 0u, 1u, 3u, 4u, 6u, 7u })
+        if (text[i] < '0' || text[i] > '9') return false;
+    return TfrmSanad::if_Date_valid(text);
+}
+
+void amount_key(forms::KeyPressEvent& e)
+{
+    if (e.ch == ".") return;
+    forms::refuse_non_digit(e);
+}
+
+ChequeList::ChequeList(forms::DBGrid& grid, db::Query& query, std::span<const ChequeStatus> statuses)
+    : m_grid(grid)
+    , m_query(query)
+    , m_statuses(statuses)
+{
+    m_grid.row_color = [this](int recno) -> std::optional<forms::Color> {
+        const auto* f = m_query.find_field("status");
+        if (!f) return std::nullopt;
+        const db::Value& v = m_query.value_at(recno, f->index());
+        if (db::is_null(v)) return std::nullopt;
+        const auto status = db::to_int64(v);
+        for (const auto& s : m_statuses)
+            if (s.value == status) return s.colour;
+        return std::nullopt;
+    };
+    m_grid.on_draw_column_cell = [this](forms::DrawCellEvent& e) {
+        if (e.recno == m_query.recno()) {
+            e.color = selected_row;
+            e.font_color = forms::clWhite;
+        } else {
+            e.font_color = forms::clBlack;
+        }
+    };
+    m_grid.on_title_click = [this](forms::GridColumn* column) {
+        if (!column || !m_query.active()) return;
+        m_ascending = m_sorted ? !m_ascending : true;
+        m_sorted = true;
+        m_query.sort_by({ { column->field_name(), m_ascending } });
+    };
+}
+
+void ChequeList::bind_filters(forms::RadioButton& all, std::vector<forms::RadioButton*> by_status)
+{
+    all.on_click = [this] { show_status(std::nullopt); };
+    for (std::size_t i = 0; i < by_status.size() && i < m_statuses.size(); ++i) {
+        const ChequeStatus& s = m_statuses[i];
+        by_status[i]->set_caption(s.caption);
+        by_status[i]->set_color(s.colour);
+        by_status[i]->on_click = [this, value = s.value] { show_status(value); };
+    }
+}
+
+void ChequeList::show_status(std::optional<int> status)
+{
+    if (!status) {
+        m_query.clear_filter();
+        return;
+    }
+    m_query.set_filter([this, value = *status](const std::vector<db::Value>& row) {
+        const auto* f = m_query.find_field("status");
+        const db::Value& v = row[static_cast<std::size_t>(f->index())];
+        return !db::is_null(v) && db::to_int64(v) == value;
+    });
+}
+
+std::optional<int> ChequeList::current_status() const
+{
+    if (!m_query.active() || m_query.is_empty()) return std::nullopt;
+    return static_cast<int>(m_query.field("status").as_integer());
+}
+
+}  // namespace treasury
