@@ -1,5 +1,6 @@
 #include "gui/control_view.h"
 
+#include "gui/button_glyphs.h"
 #include "gui/form_window.h"
 #include "gui/grid_model.h"
 #include "gui/palette.h"
@@ -25,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -302,7 +305,15 @@ public:
 protected:
     void sync_kind(Property) override
     {
-        button()->setText(qstr(m_button.caption()));
+        // A picture button says what it does: its glyph, or else its hint in words.
+        const QIcon icon = m_button.glyph().empty()
+                               ? QIcon()
+                               : glyph_icon(m_button.glyph(), button()->palette().color(QPalette::ButtonText),
+                                            button()->layoutDirection() == Qt::RightToLeft);
+        button()->setIcon(icon);
+        button()->setIconSize(QSize(20, 20));
+        const bool pictured = !m_button.glyph().empty() && m_button.caption().empty();
+        button()->setText(qstr(pictured && icon.isNull() ? m_button.hint() : m_button.caption()));
         button()->setDefault(m_button.default_());
     }
 
@@ -558,6 +569,14 @@ protected:
             pages()->set_pages(m_viewer.pages());
         else
             pages()->clear();
+        // A whole page across and as much of it down as the screen allows, so that no figure
+        // needs a sideways scroll; the window's buttons keep their room below.
+        const auto orientation = m_viewer.has_document() ? m_viewer.pages().orientation() : report::Orientation::Portrait;
+        const QSize page = page_size(orientation);
+        const int across = page.width() + 2 * pages()->frameWidth() + pages()->verticalScrollBar()->sizeHint().width() + 24;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, across, page.height());
+        pages()->setMinimumSize(std::min(across, room.width() - 40), std::min(page.height(), room.height() - 160));
     }
 
 private:

@@ -22,13 +22,10 @@
 #include <QScreen>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
-#include <set>
 
 namespace gui {
 
@@ -62,25 +59,6 @@ bool keeps_mouse(ComponentKind kind)
     }
 }
 
-// The size a control without bounds gets in the flowing layout.
-QSize natural_size(const ControlView& view, int available_width)
-{
-    const QSize hint = view.widget()->sizeHint();
-    switch (view.control().kind()) {
-    case ComponentKind::Edit:
-    case ComponentKind::MaskEdit:
-    case ComponentKind::ComboBox: return {std::max(200, hint.width()), std::max(30, hint.height())};
-    case ComponentKind::Button: return {std::max(110, hint.width() + 16), std::max(32, hint.height())};
-    case ComponentKind::Label: return {std::max(16, hint.width()), std::max(22, hint.height())};
-    case ComponentKind::Memo:
-    case ComponentKind::ListBox:
-    case ComponentKind::CheckListBox: return {std::max(200, available_width / 2), 120};
-    case ComponentKind::DBGrid:
-    case ComponentKind::StringGrid: return {available_width, 220};
-    default: return hint.isValid() ? hint.expandedTo({16, 16}) : QSize(100, 24);
-    }
-}
-
 bool has_size(const forms::Control& c) { return c.bounds().width > 0 && c.bounds().height > 0; }
 
 // Kinds that grow downwards with their content, so that a height of their own counts.
@@ -106,60 +84,6 @@ bool has_fill(const forms::Arrangement& a)
     if (a.fills()) return true;
     return std::any_of(a.items().begin(), a.items().end(), [](const forms::Arrangement& i) { return has_fill(i); });
 }
-
-bool is_field(ComponentKind kind)
-{
-    return kind == ComponentKind::Edit || kind == ComponentKind::MaskEdit || kind == ComponentKind::ComboBox;
-}
-
-// The visible children of a container that flow (no size of their own).
-std::vector<forms::Control*> flowing(const forms::Container& container)
-{
-    std::vector<forms::Control*> out;
-    for (forms::Control* c : container.children())
-        if (c->visible() && c->kind() != ComponentKind::TabSheet && c->kind() != ComponentKind::StatusBar &&
-            !has_size(*c))
-            out.push_back(c);
-    return out;
-}
-
-bool all_of_kind(const forms::Container& container, ComponentKind kind)
-{
-    const auto children = flowing(container);
-    return !children.empty() &&
-           std::all_of(children.begin(), children.end(), [&](const forms::Control* c) { return c->kind() == kind; });
-}
-
-// A box of buttons only: a ribbon group, its buttons in columns.
-bool is_button_group(const forms::Control& control)
-{
-    auto* inner = dynamic_cast<const forms::Container*>(&control);
-    auto* page = dynamic_cast<const forms::Control*>(&control.parent());
-    return inner && control.kind() == ComponentKind::GroupBox && page && page->kind() == ComponentKind::TabSheet &&
-           all_of_kind(*inner, ComponentKind::Button);
-}
-
-// A box of captions only: it frames the fields of its parent, one caption beside each.
-bool is_caption_box(const forms::Control& control)
-{
-    auto* inner = dynamic_cast<const forms::Container*>(&control);
-    return inner && control.kind() == ComponentKind::GroupBox && all_of_kind(*inner, ComponentKind::Label);
-}
-
-// Controls of one family sit side by side in a row: a caption and its field, buttons
-// together, ribbon groups together.
-bool joins_row(ComponentKind previous, const forms::Control& control)
-{
-    if (previous == ComponentKind::Label) return control.kind() != ComponentKind::Label;
-    if (previous == ComponentKind::Button) return control.kind() == ComponentKind::Button;
-    if (previous == ComponentKind::CheckBox || previous == ComponentKind::RadioButton)
-        return control.kind() == ComponentKind::CheckBox || control.kind() == ComponentKind::RadioButton;
-    if (previous == ComponentKind::GroupBox) return is_button_group(control);
-    return false;
-}
-
-constexpr int kRibbonRows = 3;
-constexpr int kRibbonButtonHeight = 26;
 
 // Where the children of a container widget start below its frame and title.
 int top_inset(QWidget* client)
@@ -299,6 +223,8 @@ void FormWindow::apply_outline()
 
 void FormWindow::present()
 {
+    // Controls a window makes once it is first shown (after its Qt side was built).
+    adopt_new_controls();
     apply_flags();
     apply_outline();
     if (m_owner) {
@@ -309,7 +235,8 @@ void FormWindow::present()
         windowHandle()->setTransientParent(nullptr);
     }
     if (is_arranged(m_form)) {
-        if (m_form.window_state() == forms::WindowState::Normal && !m_placed) place_first_time();
+        // A maximized window still has the size and place it returns to.
+        if (!m_placed) place_first_time();
     } else if (m_form.window_state() == forms::WindowState::Normal) {
         resize(std::max(120, m_form.width()), std::max(80, m_form.height()));
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -340,18 +267,47 @@ void FormWindow::conceal()
 
 bool FormWindow::is_arranged(const forms::Container& container) const { return container.arrangement() != nullptr; }
 
+void FormWindow::install_layout(const forms::Container& container, QWidget* client)
+{
+    // Replacing a layout leaves its widgets where they are, for the new one to take.
+    delete client->layout();
+    QLayout* layout = make_layout(*container.arrangement());
+    const int top = qobject_cast<QGroupBox*>(client) ? top_inset(client) : kMargin;
+    layout->setContentsMargins(kMargin, top, kMargin, kMargin);
+    client->setLayout(layout);
+}
+
 void FormWindow::install_layouts()
 {
-    auto install = [this](const forms::Container& container, QWidget* client) {
-        QLayout* layout = make_layout(*container.arrangement());
-        const int top = qobject_cast<QGroupBox*>(client) ? top_inset(client) : kMargin;
-        layout->setContentsMargins(kMargin, top, kMargin, kMargin);
-        client->setLayout(layout);
-    };
-    if (is_arranged(m_form)) install(m_form, m_client);
+    if (is_arranged(m_form)) install_layout(m_form, m_client);
     for (const auto& view : m_views)
         if (auto* inner = dynamic_cast<forms::Container*>(&view->control()); inner && is_arranged(*inner) && view->client())
-            install(*inner, view->client());
+            install_layout(*inner, view->client());
+}
+
+bool FormWindow::adopt(forms::Container& container, QWidget* client)
+{
+    bool added = false;
+    for (forms::Control* control : container.children()) {
+        ControlView* view = view_of(*control);
+        if (!view) {
+            auto made = make_view(*this, *control, client);
+            view = made.get();
+            m_by_component[control] = view;
+            m_views.push_back(std::move(made));
+            watch(view->widget());
+            view->sync(Property::Visible);
+            added = true;
+        }
+        if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client())
+            if (adopt(*inner, view->client()) && is_arranged(*inner)) install_layout(*inner, view->client());
+    }
+    return added;
+}
+
+void FormWindow::adopt_new_controls()
+{
+    if (adopt(m_form, m_client) && is_arranged(m_form)) install_layout(m_form, m_client);
 }
 
 QWidget* FormWindow::arranged_widget(const forms::Arrangement& item)
@@ -414,42 +370,34 @@ QLayout* FormWindow::make_layout(const forms::Arrangement& arrangement)
     return box;
 }
 
-void FormWindow::place_loose(const forms::Container& container, QWidget* client)
+void FormWindow::place_at_bounds(const forms::Container& container, QWidget* client)
 {
-    // A control that the arrangement leaves out stands where the window puts it, over the
-    // arranged ones (a glyph on the ribbon's edge): a left reckoned from the far edge is
-    // mirrored right to left, as the flowing layout does.
-    const auto arranged = container.arrangement()->controls();
+    // A container that declares no arrangement has its controls where the window gives
+    // them, a status bar along its bottom.
+    int bottom = client->height();
     for (forms::Control* control : container.children()) {
-        if (!control->visible() || std::find(arranged.begin(), arranged.end(), control) != arranged.end()) continue;
         ControlView* view = view_of(*control);
-        if (!view || view->docked()) continue;
+        if (!view || !control->visible() || (view->docked() && control->kind() != ComponentKind::StatusBar)) continue;
+        QWidget* widget = view->widget();
+        if (control->kind() == ComponentKind::StatusBar) {
+            const int h = std::max(control->height(), widget->sizeHint().height());
+            bottom -= h;
+            widget->setGeometry(0, bottom, client->width(), h);
+            continue;
+        }
         const auto& b = control->bounds();
-        const QSize size = has_size(*control) ? QSize(b.width, b.height) : view->widget()->sizeHint();
-        int left = b.left;
-        if (client->layoutDirection() == Qt::RightToLeft) left = client->width() - left - size.width();
-        view->widget()->setGeometry(std::clamp(left, 0, std::max(0, client->width() - size.width())), b.top,
-                                    size.width(), size.height());
-        view->widget()->raise();
+        const QSize size = has_size(*control) ? QSize(b.width, b.height) : widget->sizeHint();
+        widget->setGeometry(b.left, b.top, size.width(), size.height());
     }
 }
 
 void FormWindow::relayout()
 {
     if (m_building) return;
-    if (!is_arranged(m_form)) {
-        arrange(m_form, m_client, m_client->width());
-        return;
-    }
-    place_loose(m_form, m_client);
-    // Inside an arranged window a container without an arrangement of its own places its
-    // children at their bounds; the tab sheets of a page control go with it.
-    for (const auto& view : m_views) {
-        auto* inner = dynamic_cast<forms::Container*>(&view->control());
-        if (inner && view->client() && is_arranged(*inner)) place_loose(*inner, view->client());
-        if (!inner || !view->client() || is_arranged(*inner) || view->control().kind() == ComponentKind::TabSheet) continue;
-        if (is_arranged(view->control().parent())) arrange_inside(*inner, *view);
-    }
+    if (!is_arranged(m_form)) place_at_bounds(m_form, m_client);
+    for (const auto& view : m_views)
+        if (auto* inner = dynamic_cast<forms::Container*>(&view->control()); inner && view->client() && !is_arranged(*inner))
+            place_at_bounds(*inner, view->client());
 }
 
 void FormWindow::place_first_time()
@@ -467,199 +415,6 @@ void FormWindow::place_first_time()
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
     move(at);
     m_placed = true;
-}
-
-int FormWindow::arrange(forms::Container& container, QWidget* client, int width)
-{
-    int bottom = client->height();
-    int content_bottom = 0;
-    const int top = top_inset(client);
-    const int available = std::max(100, width - 2 * kMargin);
-
-    // A caption box frames the fields of its container: each of its captions takes the
-    // next field that has no place of its own.
-    std::map<const forms::Control*, forms::Control*> field_of_caption;
-    std::set<const forms::Control*> framed;
-    {
-        std::vector<forms::Control*> fields;
-        for (forms::Control* c : flowing(container))
-            if (is_field(c->kind())) fields.push_back(c);
-        std::size_t next = 0;
-        for (forms::Control* c : flowing(container)) {
-            if (!is_caption_box(*c)) continue;
-            for (forms::Control* caption : flowing(dynamic_cast<forms::Container&>(*c))) {
-                if (next >= fields.size()) break;
-                field_of_caption[caption] = fields[next];
-                framed.insert(fields[next++]);
-            }
-        }
-    }
-
-    int y = top;
-    int row_x = width - kMargin;   // the next free place on the current row, right to left
-    int row_height = 0;
-    bool row_open = false;
-    ComponentKind previous = ComponentKind::Label;
-
-    for (forms::Control* control : container.children()) {
-        ControlView* view = view_of(*control);
-        if (!view || !control->visible()) continue;
-        const auto kind = control->kind();
-        if (kind == ComponentKind::TabSheet) continue;   // the tab widget places its pages
-        QWidget* widget = view->widget();
-        if (kind == ComponentKind::StatusBar) {
-            // Docked along the bottom across the whole width.
-            const int h = control->height() > 0 ? std::max(control->height(), 26) : 28;
-            bottom -= h;
-            widget->setGeometry(0, bottom, width, h);
-            continue;
-        }
-        const auto& b = control->bounds();
-        if (has_size(*control)) {
-            widget->setGeometry(b.left, b.top, b.width, b.height);
-            if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client())
-                arrange_inside(*inner, *view);
-            content_bottom = std::max(content_bottom, b.top + b.height);
-            continue;
-        }
-        if (b.left != 0 || b.top != 0) {
-            // A place without a size. A left reckoned against a neighbour that only the
-            // renderer sizes (so negative) counts from the far edge; right to left, the
-            // place is mirrored, clear of the tabs and rows that start on the right.
-            const QSize size = natural_size(*view, available);
-            int left = b.left >= 0 ? b.left : width + b.left;
-            if (client->layoutDirection() == Qt::RightToLeft) left = width - left - size.width();
-            widget->setGeometry(std::clamp(left, 0, std::max(0, width - size.width())), b.top, size.width(), size.height());
-            widget->raise();
-            continue;
-        }
-        if (framed.count(control)) continue;   // placed with its caption
-
-        QSize size;
-        if (kind == ComponentKind::PageControl) {
-            size = QSize(available, page_control_height(static_cast<forms::PageControl&>(*control), *view, available));
-        } else if (is_button_group(*control)) {
-            size = button_group_size(dynamic_cast<forms::Container&>(*control), *view);
-        } else if (is_caption_box(*control)) {
-            const auto captions = flowing(dynamic_cast<forms::Container&>(*control));
-            size = QSize(available, top_inset(widget) + static_cast<int>(captions.size()) * (30 + kGap) + kMargin);
-        } else if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client() && is_arranged(*inner)) {
-            size = widget->sizeHint();
-        } else if (auto* inner = dynamic_cast<forms::Container*>(control); inner && view->client()) {
-            widget->resize(available, widget->height());
-            size = QSize(available, std::max(40, arrange(*inner, view->client(), available)));
-        } else {
-            size = natural_size(*view, available);
-        }
-        if (size.width() >= available) size.setWidth(available);
-        const bool joins = row_open && joins_row(previous, *control) && row_x - size.width() >= kMargin;
-        if (!joins && row_open) {
-            y += row_height + kGap;
-            row_x = width - kMargin;
-            row_height = 0;
-        }
-        widget->setGeometry(row_x - size.width(), y, size.width(), size.height());
-        row_x -= size.width() + kGap;
-        row_height = std::max(row_height, size.height());
-        row_open = true;
-        previous = kind;
-        content_bottom = std::max(content_bottom, y + size.height());
-
-        if (is_caption_box(*control)) {
-            // Each caption on the right of its row, its field beside it over the box.
-            int caption_y = top_inset(widget);
-            int inner_width = size.width();
-            for (forms::Control* caption : flowing(dynamic_cast<forms::Container&>(*control))) {
-                ControlView* caption_view = view_of(*caption);
-                if (!caption_view) continue;
-                const QSize cs = natural_size(*caption_view, inner_width);
-                caption_view->widget()->setGeometry(inner_width - kMargin - cs.width(), caption_y, cs.width(), 30);
-                auto it = field_of_caption.find(caption);
-                if (it != field_of_caption.end()) {
-                    if (ControlView* field = view_of(*it->second)) {
-                        const int right = widget->x() + inner_width - 2 * kMargin - cs.width();
-                        const int w = std::min(220, right - widget->x() - kMargin);
-                        field->widget()->setGeometry(right - w, widget->y() + caption_y, w, 30);
-                        field->widget()->raise();
-                    }
-                }
-                caption_y += 30 + kGap;
-            }
-        } else if (auto* inner = dynamic_cast<forms::Container*>(control);
-                   inner && view->client() && kind != ComponentKind::PageControl) {
-            arrange_inside(*inner, *view);
-        }
-    }
-    return content_bottom + kMargin;
-}
-
-void FormWindow::arrange_inside(forms::Container& container, ControlView& view)
-{
-    if (is_arranged(container)) return;
-    if (view.control().kind() == ComponentKind::PageControl) {
-        for (forms::Control* c : container.children())
-            if (c->kind() == ComponentKind::TabSheet && !is_arranged(dynamic_cast<forms::Container&>(*c)))
-                if (ControlView* sheet = view_of(*c))
-                    arrange(dynamic_cast<forms::Container&>(*c), sheet->widget(), view.widget()->width() - 4);
-        return;
-    }
-    if (is_button_group(view.control())) {
-        place_button_group(container, view);
-        return;
-    }
-    arrange(container, view.client(), view.client()->width());
-}
-
-QSize FormWindow::button_group_size(forms::Container& group, ControlView& view) const
-{
-    const auto buttons = flowing(group);
-    int width = 0;
-    for (std::size_t first = 0; first < buttons.size(); first += kRibbonRows) {
-        int column = 0;
-        for (std::size_t i = first; i < std::min(buttons.size(), first + kRibbonRows); ++i)
-            if (ControlView* b = view_of(*buttons[i])) column = std::max(column, b->widget()->sizeHint().width() + 8);
-        width += column + kGap;
-    }
-    auto* box = dynamic_cast<forms::GroupBox*>(&group);
-    const int title = box ? view.widget()->fontMetrics().horizontalAdvance(qstr(box->caption())) : 0;
-    return {std::max(width + 2 * kMargin - kGap, title + 4 * kMargin),
-            top_inset(view.widget()) + kRibbonRows * kRibbonButtonHeight + (kRibbonRows - 1) * 2 + kMargin};
-}
-
-void FormWindow::place_button_group(forms::Container& group, ControlView& view)
-{
-    // Columns from the right, each of up to three buttons as wide as its widest.
-    const auto buttons = flowing(group);
-    int right = view.widget()->width() - kMargin;
-    const int top = top_inset(view.widget());
-    for (std::size_t first = 0; first < buttons.size(); first += kRibbonRows) {
-        const std::size_t last = std::min(buttons.size(), first + kRibbonRows);
-        int column = 0;
-        for (std::size_t i = first; i < last; ++i)
-            if (ControlView* b = view_of(*buttons[i])) column = std::max(column, b->widget()->sizeHint().width() + 8);
-        int y = top;
-        for (std::size_t i = first; i < last; ++i) {
-            if (ControlView* b = view_of(*buttons[i])) b->widget()->setGeometry(right - column, y, column, kRibbonButtonHeight);
-            y += kRibbonButtonHeight + 2;
-        }
-        right -= column + kGap;
-    }
-}
-
-int FormWindow::page_control_height(forms::PageControl& pages, ControlView& view, int width)
-{
-    // As tall as its tallest page, so that no page's content is cut.
-    auto* tabs = qobject_cast<QTabWidget*>(view.widget());
-    const int bar = tabs ? tabs->tabBar()->sizeHint().height() : 30;
-    int tallest = 60;
-    for (forms::Control* c : pages.children())
-        if (c->kind() == ComponentKind::TabSheet)
-            if (ControlView* sheet = view_of(*c)) {
-                auto& inner = dynamic_cast<forms::Container&>(*c);
-                tallest = std::max(tallest, is_arranged(inner) ? sheet->widget()->sizeHint().height()
-                                                               : arrange(inner, sheet->widget(), width - 4));
-            }
-    return bar + tallest + 6;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event)

@@ -21,7 +21,7 @@ class QMenuBar;
 namespace forms {
 class Arrangement;
 class Component;
-class PageControl;
+class Container;
 class PopupMenu;
 }
 
@@ -31,9 +31,9 @@ class ControlView;
 class QtServices;
 class TrayView;
 
-// The desktop window of one form: a widget per control, laid out right to left from the
-// controls' bounds (controls without bounds flow in rows from the right), kept in step
-// with the model through its observers. Every key, click and choice goes to the model's
+// The desktop window of one form: a widget per control, laid out right to left by the
+// arrangement each container declares (or at the controls' bounds where it declares none),
+// kept in step with the model through its observers. Every key, click and choice goes to the model's
 // entry points; the window itself decides nothing.
 class FormWindow final : public QWidget {
     Q_OBJECT
@@ -79,12 +79,16 @@ private:
     void build(forms::Container& container, QWidget* parent);
     // Qt layouts for every container that declares its arrangement.
     void install_layouts();
+    void install_layout(const forms::Container& container, QWidget* client);
+    // Views for the controls made after the window was built; true when a container got one.
+    bool adopt(forms::Container& container, QWidget* client);
+    void adopt_new_controls();
     QLayout* make_layout(const forms::Arrangement& arrangement);
     void add_to(QBoxLayout& box, const forms::Arrangement& item);
     QWidget* arranged_widget(const forms::Arrangement& item);
     bool is_arranged(const forms::Container& container) const;
     void place_first_time();
-    void place_loose(const forms::Container& container, QWidget* client);
+    void place_at_bounds(const forms::Container& container, QWidget* client);
     void watch(QWidget* widget);
     void model_changed(const forms::Component& component, forms::Property property);
     void sync_form(forms::Property property);
@@ -95,13 +99,6 @@ private:
     void show_popup(forms::PopupMenu& menu);
     void route_key(QKeyEvent& event);
     void route_text(const QString& text);
-    // Places the children of a container that flow (no size of their own) in rows from the
-    // right; returns the height they take.
-    int arrange(forms::Container& container, QWidget* client, int width);
-    void arrange_inside(forms::Container& container, ControlView& view);
-    QSize button_group_size(forms::Container& group, ControlView& view) const;
-    void place_button_group(forms::Container& group, ControlView& view);
-    int page_control_height(forms::PageControl& pages, ControlView& view, int width);
     ControlView* view_for_widget(QObject* object) const;
 
     QtServices& m_services;

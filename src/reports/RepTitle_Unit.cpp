@@ -3,11 +3,18 @@
 #include "reports/ReportTexts.h"
 #include "session/Program.h"
 
+namespace {
+
+const char* const kOkCaption = "تاييد";
+
+}  // namespace
+
 TfrmRepTitle::TfrmRepTitle(Program& prog)
     : forms::Form(prog.services, "frmRepTitle")
     , prog(prog)
 {
     GroupBox1.set_caption(report_texts::kRepTitleGroup);
+    btnOk.set_caption(kOkCaption);
     btnOk.set_default(true);
     btnOk.set_cancel(true);
     btnOk.set_modal_result(ui::ModalResult::Ok);
@@ -34,6 +41,7 @@ void TfrmRepTitle::load_presets()
         button->on_dbl_click = [this] { close(); };
         presets.push_back(std::move(button));
     }
+    lay_out();
 }
 
 void TfrmRepTitle::FormShow()
@@ -54,9 +62,15 @@ void TfrmRepTitle::FormClose(forms::CloseAction&)
     }
 }
 
-// The presets are read when the window first shows, so their box places them itself.
+// The presets one under another in their box, the button below it; the presets are read
+// when the window first shows, and the box takes them then.
 void TfrmRepTitle::lay_out()
 {
     using A = forms::Arrangement;
+    std::vector<A> rows;
+    for (const auto& preset : presets)
+        rows.emplace_back(*preset);
+    rows.push_back(A::stretch());
+    GroupBox1.set_arrangement(A::column(std::move(rows)));
     set_arrangement(A::column({ A::fill(GroupBox1), A::buttons({ btnOk }) }));
 }

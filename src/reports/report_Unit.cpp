@@ -4,6 +4,12 @@
 #include "reports/ReportTexts.h"
 #include "session/Program.h"
 
+namespace {
+
+const char* const kExitCaption = "خروج";
+
+}  // namespace
+
 TfrmReport::TfrmReport(Program& prog)
     : forms::Form(prog.services, "frmReport")
     , adoqTemp(prog.dmHoruf.ADOConnection)
@@ -19,6 +25,7 @@ TfrmReport::TfrmReport(Program& prog)
     btnViewSanad.set_caption(report_texts::kViewSanadCaption);
     for (auto* b : drill_buttons())
         b->set_visible(false);
+    btnExit.set_caption(kExitCaption);
     btnExit.set_cancel(true);
     ActionList1.set_auto_popup(false);
     Action1.set_shortcut("Ctrl+P");

@@ -7,12 +7,13 @@ void TfrmSanad::lay_out()
     using A = forms::Arrangement;
     pnlHeader.set_arrangement(A::column({
         A::fields({ { lblSno, txtSno }, { lblAtf, txtAtf }, { lblSecondary, txtSecondary }, { lblDate, txtDate },
-                    { lblAttach, txtAttach } },
+                    { lblAttach, A::row({ A::fill(txtAttach), btnAttach }) } },
                   5),
-        A::fields({ { lblSDes, txtSDes } }),
+        A::fields({ { lblSDes, A::row({ A::fill(txtSDes), btnKeys }) } }),
         pnlEDate,
         txtSno1,
     }));
+    pnlSums.set_arrangement(A::row({ txtSumBed, txtSumBes, txtDiff, A::stretch() }));
     pnlEDate.set_arrangement(A::row({ txtCHNo, txtEDate, cmbBank, chkBargashti, A::stretch() }));
     grpNames.set_arrangement(A::fields({ { lblKol, cmbKol }, { lblMoein, cmbMoein }, { lblT1, cmbT1 }, { lblT2, cmbT2 },
                                          { lblT3, cmbT3 }, { lblT4, cmbT4 }, { lblT5, cmbT5 }, { lblT6, cmbT6 },

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,60 +82,137 @@ protected:
         });
     }
 
+    // Starts the program and runs the user's steps to their end, every window closed after.
+    void play(gui_test::Script& script, int timeout_ms)
+    {
+        prog->start();
+        script.start([this] { services.terminate(); });
+        ASSERT_TRUE(gui_test::wait_until([&] { return script.finished(); }, timeout_ms));
+        services.terminate();
+        EXPECT_EQ(script.stalled_at(), "");
+    }
+
+    // From the main window: the general trial balance run and read while its report is up,
+    // then the general ledger of the accounts from..to; each report and each window closed
+    // with Escape.
+    void run_reports(gui_test::Script& script, std::function<bool()> main_ready,
+                     std::function<void(const report::Document&)> read_balance, const QString& from, const QString& to,
+                     std::function<void(const report::Document&)> read_ledger)
+    {
+        TfrmTKol& balance = prog->frmTKol;
+        script.step("open the trial balance", [this, main_ready] { return main_ready() && usable(&window(prog->frmMain)); },
+                    [this] { click_ribbon("تراز حسابها", "تراز", "تراز کل(&Z)"); });
+        script.step("run the trial balance", [this, &balance] { return usable(&window(balance)); }, [this, &balance] {
+            gui_test::screenshot(&window(balance), "bookkeeper_trial_balance_filter");
+            QWidget* show = widget(balance, "btnShow");
+            ASSERT_TRUE(show->isVisible());
+            ASSERT_TRUE(window(balance).rect().contains(show->mapTo(&window(balance), show->rect().center())));
+            gui_test::user_click(show);
+        });
+        script.step("read the trial balance", [this] { return usable(&window(prog->frmReport)); }, [this, read_balance] {
+            EXPECT_EQ(prog->frmReport.IRep->name(), "KolS");
+            read_balance(prog->frmReport.Viewer.document());
+            gui_test::screenshot(&window(prog->frmReport), "bookkeeper_trial_balance");
+            gui_test::user_key(&window(prog->frmReport), Qt::Key_Escape);
+        });
+        script.step("close the trial balance",
+                    [this, &balance] { return !prog->frmReport.visible() && usable(&window(balance)); },
+                    [this, &balance] { gui_test::user_key(&window(balance), Qt::Key_Escape); });
+
+        TfrmORDaftar& ledger = prog->frmORDaftar;
+        script.step("open the ledger", [this, &balance] { return !balance.visible() && usable(&window(prog->frmMain)); },
+                    [this] { click_ribbon("دفاتر ", "دفاتر", "دفتر کل(&Z)"); });
+        script.step("run the ledger", [this, &ledger] { return usable(&window(ledger)); }, [this, &ledger, from, to] {
+            gui_test::user_click(widget(ledger, "cmbKno"));
+            type_fields(&window(ledger), {from});
+            gui_test::user_click(widget(ledger, "cmbKnoU"));
+            type_fields(&window(ledger), {to});
+            gui_test::screenshot(&window(ledger), "bookkeeper_ledger_filter");
+            gui_test::user_click(widget(ledger, "btnShowDafKol"));
+        });
+        script.step("read the ledger", [this] { return usable(&window(prog->frmReport)); }, [this, read_ledger] {
+            EXPECT_EQ(prog->frmReport.IRep->name(), "Daftko");
+            read_ledger(prog->frmReport.Viewer.document());
+            gui_test::screenshot(&window(prog->frmReport), "bookkeeper_ledger");
+            gui_test::user_key(&window(prog->frmReport), Qt::Key_Escape);
+        });
+        script.step("close the ledger", [this, &ledger] { return !prog->frmReport.visible() && usable(&window(ledger)); },
+                    [this, &ledger] { gui_test::user_key(&window(ledger), Qt::Key_Escape); });
+        script.step("done", [&ledger] { return !ledger.visible(); }, [] {});
+    }
+
 };
 
 TEST_F(Bookkeeper, OpensTheTrialBalanceAndTheLedgerFromTheRibbonRunsThemAndClosesThem)
 {
     gui_test::Script script;
     log_in(script);
-    TfrmTKol& balance = prog->frmTKol;
-    script.step("open the trial balance", [&] { return usable(&window(prog->frmMain)); },
-                [this] { click_ribbon("تراز حسابها", "تراز", "تراز کل(&Z)"); });
-    script.step("run the trial balance", [&] { return usable(&window(balance)); }, [&] {
-        gui_test::screenshot(&window(balance), "bookkeeper_trial_balance_filter");
-        QWidget* show = widget(balance, "btnShow");
-        ASSERT_TRUE(show->isVisible());
-        ASSERT_TRUE(window(balance).rect().contains(show->mapTo(&window(balance), show->rect().center())));
-        gui_test::user_click(show);
-    });
-    script.step("read the trial balance", [&] { return usable(&window(prog->frmReport)); }, [&] {
-        // A new book: the report is the general trial balance, down to its totals row.
-        const auto& doc = prog->frmReport.Viewer.document();
-        EXPECT_EQ(prog->frmReport.IRep->name(), "KolS");
-        ASSERT_FALSE(doc.pages.empty());
-        ASSERT_FALSE(doc.pages.back().rows.empty());
-        EXPECT_EQ(doc.pages.back().rows.back().kind, report::RowKind::Total);
-        gui_test::screenshot(&window(prog->frmReport), "bookkeeper_trial_balance");
-        gui_test::user_key(&window(prog->frmReport), Qt::Key_Escape);
-    });
-    script.step("close the trial balance", [&] { return !prog->frmReport.visible() && usable(&window(balance)); },
-                [&] { gui_test::user_key(&window(balance), Qt::Key_Escape); });
+    run_reports(
+        script, [] { return true; },
+        [](const report::Document& doc) {
+            // A new book: the report is the general trial balance, down to its totals row.
+            ASSERT_FALSE(doc.pages.empty());
+            ASSERT_FALSE(doc.pages.back().rows.empty());
+            EXPECT_EQ(doc.pages.back().rows.back().kind, report::RowKind::Total);
+        },
+        "1111", "3111", [](const report::Document&) {});
 
-    TfrmORDaftar& ledger = prog->frmORDaftar;
-    script.step("open the ledger", [&] { return !balance.visible() && usable(&window(prog->frmMain)); },
-                [this] { click_ribbon("دفاتر ", "دفاتر", "دفتر کل(&Z)"); });
-    script.step("run the ledger", [&] { return usable(&window(ledger)); }, [&] {
-        gui_test::user_click(widget(ledger, "cmbKno"));
-        type_fields(&window(ledger), {"1111"});
-        gui_test::user_click(widget(ledger, "cmbKnoU"));
-        type_fields(&window(ledger), {"3111"});
-        gui_test::screenshot(&window(ledger), "bookkeeper_ledger_filter");
-        gui_test::user_click(widget(ledger, "btnShowDafKol"));
-    });
-    script.step("read the ledger", [&] { return usable(&window(prog->frmReport)); }, [&] {
-        EXPECT_EQ(prog->frmReport.IRep->name(), "Daftko");
-        gui_test::screenshot(&window(prog->frmReport), "bookkeeper_ledger");
-        gui_test::user_key(&window(prog->frmReport), Qt::Key_Escape);
-    });
-    script.step("close the ledger", [&] { return !prog->frmReport.visible() && usable(&window(ledger)); },
-                [&] { gui_test::user_key(&window(ledger), Qt::Key_Escape); });
-    script.step("done", [&] { return !ledger.visible(); }, [] {});
+    play(script, 90000);
+    for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
+}
 
-    prog->start();
-    script.start([this] { services.terminate(); });
-    ASSERT_TRUE(gui_test::wait_until([&] { return script.finished(); }, 90000));
-    services.terminate();
-    EXPECT_EQ(script.stalled_at(), "");
+// The detail row of a report that carries the given cell, or nothing.
+const report::Row* row_with(const report::Document& doc, const std::string& cell)
+{
+    for (const auto& page : doc.pages)
+        for (const auto& row : page.rows)
+            if (row.kind == report::RowKind::Detail && std::find(row.cells.begin(), row.cells.end(), cell) != row.cells.end())
+                return &row;
+    return nullptr;
+}
+
+bool has_cell(const report::Row* row, const std::string& cell)
+{
+    return row && std::find(row->cells.begin(), row->cells.end(), cell) != row->cells.end();
+}
+
+TEST_F(Bookkeeper, AVoucherTypedAndSavedByKeysShowsInTheTrialBalanceAndTheLedger)
+{
+    gui_test::Script script;
+    log_in(script);
+    TfrmSanad& sanad = prog->frmSanad;
+    script.step("open voucher entry", [&] { return usable(&window(prog->frmMain)); },
+                [this] { click_ribbon("اسناد", "صدور و مشاهده سند", "صدور سند(&Z)"); });
+    script.step("type the voucher", [&] { return usable(&window(sanad)) && sanad.txtDate.focused(); }, [&] {
+        QWidget* w = &window(sanad);
+        // The date box selects its text on entry; the year is fixed, so the month and day follow.
+        type_fields(w, {"0203", "", "افتتاحیه"});
+        type_fields(w, {"1111", "1", "موجودي صندوق", "1500000"});
+        type_fields(w, {"3111", "1", "سرمايه", "", "1500000"});
+        EXPECT_EQ(sanad.txtDate.text(), sanad.txtDate.text().substr(0, 2) + "/02/03");
+        EXPECT_EQ(sanad.txtSumBed.text(), "1500000");
+        EXPECT_EQ(sanad.txtSumBes.text(), "1500000");
+        gui_test::user_key(w, Qt::Key_F10);
+    });
+    script.step("saved", [&] { return usable(&window(sanad)) && sanad.txtSno.text() == "2"; }, [&] {
+        EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection,
+                                     "select \"s#\", \"k#\", \"bed\", \"bes\" from \"bs\" order by \"k#\""),
+                  (test_support::Rows{{"1", "1111", "1500000", "0"}, {"1", "3111", "0", "1500000"}}));
+        gui_test::user_key(&window(sanad), Qt::Key_Escape);
+    });
+
+    run_reports(
+        script, [&] { return !sanad.visible(); },
+        [](const report::Document& doc) {
+            EXPECT_TRUE(has_cell(row_with(doc, "1111"), "1,500,000")) << "the cash account's debit";
+            EXPECT_TRUE(has_cell(row_with(doc, "3111"), "1,500,000")) << "the capital account's credit";
+        },
+        "1111", "1111",
+        [](const report::Document& doc) {
+            EXPECT_TRUE(has_cell(row_with(doc, "موجودي صندوق"), "1,500,000")) << "the cash line with its debit";
+        });
+
+    play(script, 90000);
     for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
 }
 
@@ -207,11 +285,7 @@ TEST_F(Bookkeeper, EveryRibbonCommandOfABuiltWindowOpensAWindowThatTakesKeysAndC
                     });
         script.step("closed " + caption, [this] { return !opened_window(*prog); }, [] {}, 5000);
     }
-    prog->start();
-    script.start([this] { services.terminate(); });
-    ASSERT_TRUE(gui_test::wait_until([&] { return script.finished(); }, 240000));
-    services.terminate();
-    EXPECT_EQ(script.stalled_at(), "");
+    play(script, 240000);
     EXPECT_TRUE(took_no_key.empty()) << took_no_key.front();
 }
 

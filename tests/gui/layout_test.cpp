@@ -1,4 +1,5 @@
-// Windows whose controls carry no bounds: the renderer's flowing layout, and the mouse.
+// A window that declares its arrangement, built with Qt's layouts right to left, and the
+// mouse on it.
 #include "qt_helpers.h"
 
 #include "gui/form_window.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -19,11 +21,12 @@
 
 namespace {
 
-// A shell like the main window's: a ribbon of pages, each a row of button groups; a
-// caption box framing two fields; a plain box of mixed controls; a status bar.
-class TfrmFlow final : public forms::Form {
+// A shell like the main window's: a ribbon of pages, each a row of button groups with
+// their buttons in columns of three; a box framing two fields beside their captions; a
+// panel of mixed controls; a status bar.
+class TfrmShell final : public forms::Form {
 public:
-    explicit TfrmFlow(ui::Services& services) : Form(services, "frmFlow")
+    explicit TfrmShell(ui::Services& services) : Form(services, "frmShell")
     {
         set_bounds({0, 0, 1000, 620});
         for (int p = 0; p < 2; ++p) {
@@ -48,14 +51,15 @@ public:
                                {"سیستم مکانیزه حسابداری مالی", 180}});
         lblNote.on_click = [this] { mouse.push_back("click"); };
         lblNote.on_dbl_click = [this] { mouse.push_back("dbl"); };
+        lay_out();
     }
 
     forms::PageControl pgcRibbon{*this, "pgcRibbon"};
-    forms::Edit txtID{*this, "txtID"};
     forms::GroupBox grpLogin{*this, "grpLogin"};
     forms::Label Label1{grpLogin, "Label1"};
+    forms::Edit txtID{grpLogin, "txtID"};
     forms::Label Label2{grpLogin, "Label2"};
-    forms::Edit txtPass{*this, "txtPass"};
+    forms::Edit txtPass{grpLogin, "txtPass"};
     forms::Panel pnlMixed{*this, "pnlMixed"};
     forms::Label lblNote{pnlMixed, "lblNote"};
     forms::CheckBox chkShow{pnlMixed, "chkShow"};
@@ -66,13 +70,40 @@ public:
     std::vector<std::unique_ptr<forms::GroupBox>> groups;
     std::vector<std::unique_ptr<forms::Button>> buttons;
     std::vector<std::string> mouse;
+
+private:
+    void lay_out()
+    {
+        using A = forms::Arrangement;
+        for (const auto& page : pages) {
+            std::vector<A> row;
+            for (const auto& group : groups) {
+                if (&group->parent() != page.get()) continue;
+                std::vector<A> columns;
+                const auto& children = group->children();
+                for (std::size_t first = 0; first < children.size(); first += 3) {
+                    std::vector<A> column;
+                    for (std::size_t i = first; i < std::min(children.size(), first + 3); ++i) column.emplace_back(*children[i]);
+                    column.push_back(A::stretch());
+                    columns.push_back(A::column(std::move(column)));
+                }
+                group->set_arrangement(A::row(std::move(columns)));
+                row.emplace_back(*group);
+            }
+            row.push_back(A::stretch());
+            page->set_arrangement(A::row(std::move(row)));
+        }
+        grpLogin.set_arrangement(A::fields({{Label1, txtID}, {Label2, txtPass}}));
+        pnlMixed.set_arrangement(A::row({lblNote, chkShow, A::stretch()}));
+        set_arrangement(A::column({pgcRibbon, grpLogin, pnlMixed, A::stretch(), A::buttons({btnGo, btnExit}), StatusBar1}));
+    }
 };
 
 class Layout : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TfrmFlow>(services);
+        form = std::make_unique<TfrmShell>(services);
         form->create();
         form->show();
         window = services.window_of(*form);
@@ -103,13 +134,18 @@ protected:
     }
 
     gui::QtServices services{[](ui::DesktopRequest, const std::string&) {}};
-    std::unique_ptr<TfrmFlow> form;
+    std::unique_ptr<TfrmShell> form;
     gui::FormWindow* window = nullptr;
 };
 
 TEST_F(Layout, RibbonPagesAreRowsOfGroupsWithButtonsInColumns)
 {
+    auto* tabs = qobject_cast<QTabWidget*>(window->widget_of("pgcRibbon"));
     for (int p = 0; p < 2; ++p) {
+        // A page is laid out as it comes to show.
+        QWidget* page = window->widget_of("tab" + std::to_string(p));
+        tabs->setCurrentWidget(page);
+        QApplication::processEvents();
         std::vector<QWidget*> groups;
         for (int g = 0; g < 3; ++g) {
             QWidget* group = window->widget_of("grp" + std::to_string(p * 3 + g));
@@ -130,10 +166,6 @@ TEST_F(Layout, RibbonPagesAreRowsOfGroupsWithButtonsInColumns)
         EXPECT_EQ(groups[0]->y(), groups[2]->y());
         EXPECT_GT(groups[0]->x(), groups[1]->x());
         EXPECT_GT(groups[1]->x(), groups[2]->x());
-        auto* tabs = qobject_cast<QTabWidget*>(window->widget_of("pgcRibbon"));
-        QWidget* page = window->widget_of("tab" + std::to_string(p));
-        tabs->setCurrentWidget(page);
-        QApplication::processEvents();
         for (QWidget* group : groups) EXPECT_LE(group->geometry().bottom(), page->height());
         // Only the current page shows.
         EXPECT_TRUE(page->isVisible());
@@ -144,17 +176,21 @@ TEST_F(Layout, RibbonPagesAreRowsOfGroupsWithButtonsInColumns)
 TEST_F(Layout, NestedBoxesFieldsAndStatusPanelsNeverOverlap)
 {
     expect_apart(views_of({"pgcRibbon", "grpLogin", "pnlMixed", "btnGo", "btnExit", "StatusBar1"}));
-    expect_apart(views_of({"pgcRibbon", "txtID", "txtPass", "pnlMixed", "btnGo", "btnExit", "StatusBar1"}));
+    expect_apart(views_of({"Label1", "txtID", "Label2", "txtPass"}));
     expect_apart(views_of({"lblNote", "chkShow"}));
-    // The caption box frames the fields: each field on its caption's row, left of it.
-    const QRect box = rect_of("grpLogin");
+    // Each field on its caption's row, on the caption's left, inside the box.
+    const QRect box = QRect(QPoint(0, 0), rect_of("grpLogin").size());
     for (auto [caption, field] : {std::pair{"Label1", "txtID"}, std::pair{"Label2", "txtPass"}}) {
-        const QRect c = window->widget_of(caption)->geometry().translated(box.topLeft());
+        const QRect c = rect_of(caption);
         const QRect f = rect_of(field);
         EXPECT_TRUE(box.contains(f)) << field;
-        EXPECT_EQ(c.top(), f.top()) << field;
+        EXPECT_EQ(c.center().y(), f.center().y()) << field;
         EXPECT_LT(f.right(), c.left()) << field;
     }
+    // The status bar below the command row, inside the window.
+    QWidget* bar_widget = window->widget_of("StatusBar1");
+    EXPECT_GT(bar_widget->y(), rect_of("btnGo").bottom());
+    EXPECT_LE(bar_widget->geometry().bottom(), bar_widget->parentWidget()->height());
     // The panels at their widths from the right; the last takes what is left.
     auto* bar = window->widget_of("StatusBar1");
     const auto labels = bar->findChildren<QLabel*>();
@@ -175,6 +211,65 @@ TEST_F(Layout, DoubleClickReachesTheModelAsClickThenDoubleClick)
     form->mouse.clear();
     gui_test::user_click(note);
     EXPECT_EQ(form->mouse, std::vector<std::string>{"click"});
+}
+
+
+// A window whose choices are read when it first shows, after its Qt side was built, with
+// picture buttons that carry no caption.
+class TfrmChoices final : public forms::Form {
+public:
+    explicit TfrmChoices(ui::Services& services) : Form(services, "frmChoices")
+    {
+        btnSave.set_glyph("save");
+        btnSave.set_hint("ذخیره");
+        btnOdd.set_glyph("no such picture");
+        btnOdd.set_hint("مرتب سازی");
+        on_show = [this] {
+            for (const char* text : {"شرکت اول", "شرکت دوم"})
+                choices.push_back(std::make_unique<forms::RadioButton>(grpChoices, text));
+            lay_out();
+        };
+        lay_out();
+    }
+    forms::GroupBox grpChoices{*this, "grpChoices"};
+    forms::Button btnSave{*this, "btnSave"};
+    forms::Button btnOdd{*this, "btnOdd"};
+    std::vector<std::unique_ptr<forms::RadioButton>> choices;
+
+private:
+    void lay_out()
+    {
+        using A = forms::Arrangement;
+        std::vector<A> rows;
+        for (const auto& c : choices) rows.emplace_back(*c);
+        grpChoices.set_arrangement(A::column(std::move(rows)));
+        set_arrangement(A::column({A::fill(grpChoices), A::buttons({btnSave, btnOdd})}));
+    }
+};
+
+TEST(LaidOutLater, ControlsMadeOnShowAppearInTheirBoxAndPictureButtonsSayWhatTheyDo)
+{
+    gui::QtServices services{[](ui::DesktopRequest, const std::string&) {}};
+    TfrmChoices form(services);
+    services.attach(form);   // the window is built before the choices exist
+    form.create();
+    form.show();
+    gui::FormWindow* window = services.window_of(form);
+    QApplication::processEvents();
+    QWidget* box = window->widget_of("grpChoices");
+    QWidget* first = window->widget_of("شرکت اول");
+    QWidget* second = window->widget_of("شرکت دوم");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->isVisible() && second->isVisible());
+    EXPECT_EQ(first->parentWidget(), box);
+    EXPECT_TRUE(QRect(QPoint(0, 0), box->size()).contains(first->geometry()));
+    EXPECT_LT(first->geometry().bottom(), second->y());
+    auto* save = qobject_cast<QPushButton*>(window->widget_of("btnSave"));
+    EXPECT_FALSE(save->icon().isNull());
+    EXPECT_TRUE(save->text().isEmpty());
+    // A picture the program has not drawn: the hint in words.
+    EXPECT_EQ(qobject_cast<QPushButton*>(window->widget_of("btnOdd"))->text().toStdString(), "مرتب سازی");
+    services.discard_windows();
 }
 
 }  // namespace

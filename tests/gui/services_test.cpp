@@ -139,6 +139,8 @@ public:
         btnCancel.set_caption("انصراف");
         btnCancel.set_modal_result(ui::ModalResult::Cancel);
         btnCancel.set_cancel(true);
+        using A = forms::Arrangement;
+        set_arrangement(A::column({txtAnswer, A::stretch(), A::buttons({btnOk, btnCancel})}));
     }
     forms::Edit txtAnswer{*this, "txtAnswer"};
     forms::Button btnOk{*this, "btnOk"};

@@ -93,32 +93,33 @@ protected:
 
 };
 
-TEST_F(DataWindows, VoucherEntryWithTypedLines)
+TEST_F(DataWindows, VoucherEntryWithThreeTypedLinesShowsItsTotalsOnScreen)
 {
     TfrmSanad& sanad = prog->frmSanad;
     sanad.show();
-    ASSERT_TRUE(gui_test::wait_until([&] { return services.window_of(sanad)->isVisible(); }));
-    // Typed through the model's keyboard, as the rendered window forwards every key.
-    sanad.txtDate.set_focus();
-    sanad.type_text(sanad.txtDate.text().substr(0, 2) + "0203");
-    sanad.press(forms::Key::Enter);
-    sanad.press(forms::Key::Enter);
-    sanad.type_text("افتتاحیه");
-    sanad.press(forms::Key::Enter);
-    for (const auto& [kol, moein, des, bed, bes] :
-         { std::tuple { "1111", "1", "موجودي صندوق", "1500000", "" }, std::tuple { "3111", "1", "سرمايه", "", "1500000" } }) {
-        for (const std::string field : { kol, moein, des, bed }) {
-            sanad.type_text(field);
-            sanad.press(forms::Key::Enter);
-        }
-        if (std::string(bes).size()) {
-            sanad.type_text(bes);
-            sanad.press(forms::Key::Enter);
-        }
+    gui::FormWindow* window = services.window_of(sanad);
+    ASSERT_TRUE(gui_test::wait_until([&] { return window->isVisible() && sanad.txtDate.focused(); }));
+    // The user's keys through the window: the date box selects its text on entry and keeps
+    // its fixed year, so the month and day follow; each field ends with Enter.
+    const std::vector<QString> fields = {
+        "0203", "", "افتتاحیه",
+        "1111", "1", "موجودي صندوق", "1000000",
+        "1111", "1", "تنخواه", "500000",
+        "3111", "1", "سرمايه", "", "1500000",
+    };
+    for (const QString& field : fields) {
+        gui_test::user_type(window, field);
+        gui_test::user_key(window, Qt::Key_Return);
     }
     QApplication::processEvents();
-    EXPECT_EQ(sanad.adoqbs.record_count(), 3);   // two stored lines and the new one
+    EXPECT_EQ(sanad.adoqbs.record_count(), 4);   // three stored lines and the new one
+    EXPECT_EQ(sanad.txtSumBed.text(), "1500000");
+    EXPECT_EQ(sanad.txtSumBes.text(), "1500000");
     EXPECT_FALSE(blank(shot(sanad, "voucher_entry")));
+    expect_laid_out(sanad, "voucher_entry");
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
+    for (const char* total : { "txtShowBed", "txtShowBes", "txtShowDiff" })
+        EXPECT_TRUE(window->widget_of(total)->isVisible()) << total;
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
@@ -235,6 +236,10 @@ TEST_F(DataWindows, AccountWindowsAtTheirSize)
     expect_laid_out(tafsil, "accounts_detail_level_2");
     tafsil.close();
     EXPECT_TRUE(boxes.empty()) << boxes.front();
+    // The one-use windows go as the program drops them: their desktop windows with them.
+    for (forms::Form* form : { static_cast<forms::Form*>(grp.get()), static_cast<forms::Form*>(tg.get()),
+                               static_cast<forms::Form*>(subtafsil.get()) })
+        form->destroy();
 }
 
 }  // namespace
