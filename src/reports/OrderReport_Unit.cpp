@@ -108,6 +108,8 @@ TfrmOR::TfrmOR(Program& prog)
     btnksShow.set_caption(report_texts::kShow);
 
     btnExit.set_cancel(true);
+    // It lies behind the panels: Escape reaches it, the eye does not.
+    btnExit.set_visible(false);
     hide_panels();
     lay_out();
     wire_events();

@@ -64,6 +64,8 @@ void TfrmTkol8::reset_range()
 
 void TfrmTkol8::FormShow()
 {
+    // The subsidiary run's button lies exactly over the general one: only one is seen.
+    btnShow.set_visible(!btnMoeinShow.visible());
     chkAll.set_checked(false, forms::AllowCallback::No);
     pnlK.set_enabled(true);
     // The lists hold the general accounts, code and name at the same index, so either can
@@ -77,6 +79,7 @@ void TfrmTkol8::FormShow()
 void TfrmTkol8::FormClose(forms::CloseAction&)
 {
     btnMoeinShow.set_visible(false);
+    btnShow.set_visible(true);
 }
 
 void TfrmTkol8::chkAllClick()
