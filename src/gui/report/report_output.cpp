@@ -49,11 +49,6 @@ void paint_document(const report::Pages& pages, QPagedPaintDevice& device)
     painter.end();
 }
 
-void paint_document(const report::Document& document, QPagedPaintDevice& device)
-{
-    paint_document(report::Pages(document), device);
-}
-
 void write_pdf(const report::Pages& pages, const QString& file)
 {
     QPdfWriter writer(file);
@@ -63,20 +58,10 @@ void write_pdf(const report::Pages& pages, const QString& file)
     paint_document(pages, writer);
 }
 
-void write_pdf(const report::Document& document, const QString& file)
-{
-    write_pdf(report::Pages(document), file);
-}
-
 void print_document(const report::Pages& pages, QPrinter& printer)
 {
     printer.setDocName(QString::fromStdString(pages.name()));
     paint_document(pages, printer);
-}
-
-void print_document(const report::Document& document, QPrinter& printer)
-{
-    print_document(report::Pages(document), printer);
 }
 
 QSize page_size(report::Orientation orientation, int dots_per_inch)
@@ -105,11 +90,6 @@ QImage page_image(const report::Pages& pages, int index, int dots_per_inch)
     return image;
 }
 
-QImage page_image(const report::Document& document, int index, int dots_per_inch)
-{
-    return page_image(report::Pages(document), index, dots_per_inch);
-}
-
 void attach_printer(report::Viewer& viewer, QWidget* parent)
 {
     viewer.on_print = [parent](const report::Document& document) {
@@ -118,7 +98,7 @@ void attach_printer(report::Viewer& viewer, QWidget* parent)
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        print_document(document, printer);
+        print_document(report::Pages(document), printer);
     };
 }
 

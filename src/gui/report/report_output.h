@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/report/document.h"
 #include "platform/report/pages.h"
 
 #include <QImage>
@@ -19,20 +18,16 @@ namespace gui {
 // Every page of the report on a paged device (PDF writer or printer), one device page per
 // report page, in the report's orientation on A4; each page is built as it is painted.
 void paint_document(const report::Pages& pages, QPagedPaintDevice& device);
-void paint_document(const report::Document& document, QPagedPaintDevice& device);
 
 // The report as a PDF file; std::runtime_error when the file cannot be written.
 void write_pdf(const report::Pages& pages, const QString& file);
-void write_pdf(const report::Document& document, const QString& file);
 
 // The report on a printer set up by the caller (a real one or a PDF file).
 void print_document(const report::Pages& pages, QPrinter& printer);
-void print_document(const report::Document& document, QPrinter& printer);
 
 // One page as a picture at dots_per_inch, white behind; std::out_of_range for a page the
 // report does not have.
 QImage page_image(const report::Pages& pages, int index, int dots_per_inch = 96);
-QImage page_image(const report::Document& document, int index, int dots_per_inch = 96);
 
 // The size of a page's picture at dots_per_inch, in the report's orientation.
 QSize page_size(report::Orientation orientation, int dots_per_inch = 96);

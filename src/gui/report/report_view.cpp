@@ -2,8 +2,12 @@
 
 #include "gui/report/report_output.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <map>
+#include <optional>
 
 namespace gui {
 
@@ -76,11 +80,6 @@ void ReportView::clear()
 void ReportView::set_pages(const report::Pages& pages)
 {
     m_sheets->set_pages(pages);
-}
-
-void ReportView::set_document(const report::Document& document)
-{
-    set_pages(report::Pages(document));
 }
 
 int ReportView::page_count() const

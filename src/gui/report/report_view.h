@@ -1,13 +1,8 @@
 #pragma once
 
-#include "platform/report/document.h"
 #include "platform/report/pages.h"
 
-#include <QImage>
 #include <QScrollArea>
-
-#include <map>
-#include <optional>
 
 namespace gui {
 
@@ -22,7 +17,6 @@ public:
 
     // Shows the pages afresh; an empty report clears the view.
     void set_pages(const report::Pages& pages);
-    void set_document(const report::Document& document);
     void clear();
     int page_count() const;
 

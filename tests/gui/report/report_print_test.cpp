@@ -80,9 +80,9 @@ TEST_F(ReportOnPaper, TrialBalanceAsPictureAndPrintedToPdf)
     w.btnShow.user_click();
     TfrmReport& host = prog->frmReport;
     ASSERT_TRUE(host.visible());
-    const report::Document& doc = host.Viewer.document();
+    const report::Pages& shown_pages = host.Viewer.pages();
 
-    const QImage page = gui::page_image(doc, 0);
+    const QImage page = gui::page_image(shown_pages, 0);
     EXPECT_EQ(page.width(), 794);   // A4 upright at 96 dots an inch
     EXPECT_EQ(page.height(), 1122);
     const auto png = kOutput / "trial_balance_page1.png";
@@ -94,8 +94,8 @@ TEST_F(ReportOnPaper, TrialBalanceAsPictureAndPrintedToPdf)
     // On screen the viewer shows the same pages, one picture each.
     gui::ReportView view;
     view.resize(900, 700);
-    view.set_document(doc);
-    EXPECT_EQ(view.page_count(), static_cast<int>(doc.pages.size()));
+    view.set_pages(shown_pages);
+    EXPECT_EQ(view.page_count(), shown_pages.count());
     const QImage shown = view.grab().toImage();
     EXPECT_NE(shown.pixel(shown.width() / 2, 80), shown.pixel(2, 2));   // a white sheet on the grey
 
@@ -106,7 +106,7 @@ TEST_F(ReportOnPaper, TrialBalanceAsPictureAndPrintedToPdf)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        gui::print_document(shown, printer);
+        gui::print_document(report::Pages(shown), printer);
     };
     host.press(forms::Key::P, forms::Shift { false, true, false });
     ASSERT_TRUE(std::filesystem::exists(pdf)) << services.errors().size() << " errors shown";
@@ -137,7 +137,8 @@ TEST(ReportPdf, OneSheetPerPageInTheDocumentsOrientation)
         doc.pages.push_back(page);
     }
     const auto pdf = kOutput / "landscape.pdf";
-    gui::write_pdf(doc, QString::fromStdString(pdf.string()));
+    const report::Pages pages(doc);
+    gui::write_pdf(pages, QString::fromStdString(pdf.string()));
 
     const QString info = pdf_info(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
@@ -146,9 +147,9 @@ TEST(ReportPdf, OneSheetPerPageInTheDocumentsOrientation)
     EXPECT_LT(text.indexOf("page 1 of 3"), text.indexOf("page 3 of 3"));
     EXPECT_TRUE(text.contains("-1,234,567")) << text.toStdString();   // the minus stays in front
 
-    const QImage sheet = gui::page_image(doc, 2);
+    const QImage sheet = gui::page_image(pages, 2);
     EXPECT_GT(sheet.width(), sheet.height());
-    EXPECT_THROW(gui::page_image(doc, 3), std::out_of_range);
+    EXPECT_THROW(gui::page_image(pages, 3), std::out_of_range);
 }
 
 }  // namespace
