@@ -136,16 +136,22 @@ FormWindow::~FormWindow()
     if (m_modal_loop) m_modal_loop->quit();
 }
 
+ControlView& FormWindow::add_view(forms::Control& control, QWidget* parent)
+{
+    auto view = make_view(*this, control, parent);
+    ControlView& added = *view;
+    m_by_component[&control] = &added;
+    m_views.push_back(std::move(view));
+    watch(added.widget());
+    return added;
+}
+
 void FormWindow::build(forms::Container& container, QWidget* parent)
 {
     for (forms::Control* control : container.children()) {
-        auto view = make_view(*this, *control, parent);
-        ControlView* raw = view.get();
-        m_by_component[control] = raw;
-        m_views.push_back(std::move(view));
-        watch(raw->widget());
+        ControlView& view = add_view(*control, parent);
         if (auto inner = dynamic_cast<forms::Container*>(control)) {
-            if (QWidget* client = raw->client()) build(*inner, client);
+            if (QWidget* client = view.client()) build(*inner, client);
         }
     }
 }
@@ -291,11 +297,7 @@ bool FormWindow::adopt(forms::Container& container, QWidget* client)
     for (forms::Control* control : container.children()) {
         ControlView* view = view_of(*control);
         if (!view) {
-            auto made = make_view(*this, *control, client);
-            view = made.get();
-            m_by_component[control] = view;
-            m_views.push_back(std::move(made));
-            watch(view->widget());
+            view = &add_view(*control, client);
             view->sync(Property::Visible);
             added = true;
         }

@@ -22,6 +22,7 @@ namespace forms {
 class Arrangement;
 class Component;
 class Container;
+class Control;
 class PopupMenu;
 }
 
@@ -76,6 +77,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A view for the control in parent, known to the window and watched for input.
+    ControlView& add_view(forms::Control& control, QWidget* parent);
     void build(forms::Container& container, QWidget* parent);
     // Qt layouts for every container that declares its arrangement.
     void install_layouts();

@@ -1,9 +1,9 @@
 #include "reports/ORDaftar_Unit.h"
 
 #include "platform/forms/utf8.h"
+#include "reports/LevelReports.h"
 #include "reports/ReportTexts.h"
 #include "session/Program.h"
-#include "session/ShamsiDate.h"
 #include "session/Text.h"
 
 #include <cctype>
@@ -219,64 +219,18 @@ void TfrmORDaftar::FormClose(forms::CloseAction&)
 
 void TfrmORDaftar::run(bool aggregated)
 {
-    auto warn = [this](const std::string& text) {
-        services().message_box(text, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
-    };
-    if (const auto w = report_filter::range_warning(filter()))
-        return warn(*w);
+    if (const auto w = report_filter::range_warning(filter())) {
+        level_reports::warn(*this, *w);
+        return;
+    }
     if (!text::all_digits(cmbKno.text()) || !text::all_digits(cmbKnoU.text())) {
-        warn(report_texts::kLedgerChooseKol);
+        level_reports::warn(*this, report_texts::kLedgerChooseKol);
         focus_selected(cmbKno);
         return;
     }
-    btnShowDafKol.set_enabled(false);
-    try {
-        db::Query& q = prog.frmReport.adoqTemp;
-        q.close();
-        q.sql().clear();
-        if (aggregated)
-            q.sql().add("select \"bs\".\"k#\" as \"K#\", \"hs\".\"sdes\" as \"Cname\", sum(\"bs\".\"bed\") as \"BDS\","
-                        " sum(\"bs\".\"bes\") as \"BSS\", \"hs\".\"s#\" as \"Scode\", \"hs\".\"sdate\" as \"Sdate\","
-                        " \"Kol\".\"KName\" as \"Kname\"");
-        else
-            q.sql().add("select \"bs\".\"k#\" as \"K#\", \"bs\".\"des\" as \"Cname\", \"bs\".\"bed\" as \"BDS\","
-                        " \"bs\".\"bes\" as \"BSS\", \"hs\".\"s#\" as \"Scode\", \"hs\".\"sdate\" as \"Sdate\","
-                        " \"Kol\".\"KName\" as \"Kname\"");
-        // Headers first, each one's lines found by its number: the unary plus keeps the
-        // filter's number range off the lines, which a planner without statistics would
-        // otherwise take for the narrower path and walk the headers for every line.
-        q.sql().add("from \"hs\" cross join \"bs\", \"Kol\"");
-        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
-        q.sql().add("and \"bs\".\"k#\" = \"Kol\".\"K#\"");
-        q.sql().add("and \"bs\".\"k#\" between :KF and :KU");
-        report_filter::Bindings values { { "KF", db::to_int64(db::Value(cmbKno.text())) },
-                                         { "KU", db::to_int64(db::Value(cmbKnoU.text())) } };
-        const auto filter_values = report_filter::add_conditions(q, filter(), prog.frmMain.strCurrentYear);
-        values.insert(values.end(), filter_values.begin(), filter_values.end());
-        if (aggregated) {
-            q.sql().add("group by \"hs\".\"s#\", \"hs\".\"sdate\", \"Kol\".\"KName\", \"bs\".\"k#\", \"hs\".\"syear\", \"hs\".\"sdes\"");
-            // Voucher and account break the ties, so both engines print a year alike.
-            q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"k#\"");
-        } else {
-            q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"");
-        }
-        report_filter::bind(q, values);
-        q.open();
-
-        const bool by_date = filter().by_date();
-        const TfrmReport::Params params {
-            { "title", prog.frmMain.RepTitle },
-            { "Date", prog.frmMain.MiladyToShamsi(date_value(services().now())) },
-            { "S1", by_date ? txtDF.text() : txtSF.text() },
-            { "S2", by_date ? txtDU.text() : txtSU.text() },
-            { "year", prog.frmMain.strCurrentYear },
-        };
-        prog.frmReport.run_report({ "Daftko", params, true, false, nullptr, [this] { txtSF.set_text("1"); } });
-    } catch (...) {
-        btnShowDafKol.set_enabled(true);
-        throw;
-    }
-    btnShowDafKol.set_enabled(true);
+    // Both runs hold the show button, the aggregated one as well.
+    level_reports::run_ledger(prog, btnShowDafKol, filter(), level_reports::general_level(),
+                              { { "k#", cmbKno.text(), cmbKnoU.text() } }, "Daftko", {}, aggregated);
 }
 
 void TfrmORDaftar::btnShowDafKolClick()

@@ -1,8 +1,8 @@
 #include "reports/TKol_Unit.h"
 
+#include "reports/LevelReports.h"
 #include "reports/ReportTexts.h"
 #include "session/Program.h"
-#include "session/ShamsiDate.h"
 #include "session/Text.h"
 
 TfrmTKol::TfrmTKol(Program& prog)
@@ -128,16 +128,12 @@ void TfrmTKol::cmbKnoKeyDown(forms::KeyEvent& e)
 
 bool TfrmTKol::checks_pass(bool subsidiary)
 {
-    auto warn = [this](const std::string& text) {
-        services().message_box(text, caption(), ui::MessageKind::Warning, ui::Buttons::Ok);
-        return false;
-    };
     if (const auto w = report_filter::range_warning(filter()))
-        return warn(*w);
+        return level_reports::warn(*this, *w);
     if (subsidiary && (!text::all_digits(cmbKno.text()) || cmbKname.text().empty()))
-        return warn(report_texts::kChooseKol);
+        return level_reports::warn(*this, report_texts::kChooseKol);
     if (!report_filter::year_chosen(filter()))
-        return warn(report_texts::kChooseYear);
+        return level_reports::warn(*this, report_texts::kChooseYear);
     return true;
 }
 
@@ -145,62 +141,20 @@ void TfrmTKol::run(forms::Button& button, bool subsidiary)
 {
     if (!checks_pass(subsidiary))
         return;
-    button.set_enabled(false);
-    try {
-        db::Query& q = prog.frmReport.adoqTemp;
-        q.close();
-        q.sql().clear();
-        report_filter::Bindings values;
-        // The lines are summed per account before the chart is joined, headers first and each
-        // one's lines found by its number (the unary plus keeps the filter's number range
-        // off the lines): a planner without statistics otherwise takes that range for the
-        // narrower path and walks every header of the range for each line.
-        q.sql().add(subsidiary ? "select \"Moein\".\"M#\" as \"M#\", \"Moein\".\"MName\" as \"Cname\","
-                               : "select \"Kol\".\"K#\" as \"K#\", \"Kol\".\"KName\" as \"Cname\",");
-        q.sql().add("\"t\".\"BDS\" as \"BDS\", \"t\".\"BSS\" as \"BSS\"");
-        q.sql().add(subsidiary ? "from (select \"bs\".\"k#\" as \"k\", \"bs\".\"m#\" as \"m\","
-                               : "from (select \"bs\".\"k#\" as \"k\",");
-        q.sql().add("sum(\"bs\".\"bed\") as \"BDS\", sum(\"bs\".\"bes\") as \"BSS\"");
-        q.sql().add("from \"hs\" cross join \"bs\"");
-        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
+    level_reports::with_button_disabled(button, [&] {
+        std::vector<level_reports::AccountBound> accounts;
+        TfrmReport::Params own;
         if (subsidiary) {
-            q.sql().add("and \"bs\".\"k#\" = :kc");
-            values.emplace_back("kc", db::to_int64(db::Value(cmbKno.text())));
+            accounts.push_back({ "k#", cmbKno.text(), {} });
+            own = { { "Name1", cmbKname.text() }, { "kc", cmbKno.text() } };
         }
-        const auto filter_values = report_filter::add_conditions(q, filter(), prog.frmMain.strCurrentYear);
-        values.insert(values.end(), filter_values.begin(), filter_values.end());
-        q.sql().add(subsidiary ? "group by \"bs\".\"k#\", \"bs\".\"m#\") as \"t\", \"Moein\""
-                               : "group by \"bs\".\"k#\") as \"t\", \"Kol\"");
-        q.sql().add(subsidiary ? "where \"Moein\".\"K#\" = \"t\".\"k\" and \"Moein\".\"M#\" = \"t\".\"m\""
-                               : "where \"Kol\".\"K#\" = \"t\".\"k\"");
-        if (!chkWithZero.checked())
-            q.sql().add("and \"t\".\"BDS\" <> \"t\".\"BSS\"");
-        q.sql().add(subsidiary ? "order by \"Moein\".\"M#\", \"t\".\"BSS\"" : "order by \"Kol\".\"K#\", \"t\".\"BSS\"");
-        report_filter::bind(q, values);
-        q.open();
-
+        level_reports::trial_balance(prog.frmReport.adoqTemp,
+                                     subsidiary ? level_reports::subsidiary_level() : level_reports::general_level(),
+                                     accounts, filter(), prog.frmMain.strCurrentYear, chkWithZero.checked());
         const bool by_date = filter().by_date();
-        TfrmReport::Params params { { "title", prog.frmMain.RepTitle } };
-        if (subsidiary) {
-            params.emplace_back("Name1", cmbKname.text());
-            params.emplace_back("kc", cmbKno.text());
-        }
-        params.emplace_back("Date", prog.frmMain.MiladyToShamsi(date_value(services().now())));
-        if (by_date) {
-            params.emplace_back("Date1", txtDF.text());
-            params.emplace_back("Date2", txtDU.text());
-        } else {
-            params.emplace_back("S1", txtSF.text());
-            params.emplace_back("S2", txtSU.text());
-        }
-        params.emplace_back("year", prog.frmMain.strCurrentYear);
         const char* file = subsidiary ? (by_date ? "MoinD" : "MoinS") : (by_date ? "KolD" : "KolS");
-        prog.frmReport.run_report({ file, params, true, false, nullptr, {} });
-    } catch (...) {
-        button.set_enabled(true);
-        throw;
-    }
-    button.set_enabled(true);
+        prog.frmReport.run_report({ file, level_reports::trial_params(prog, filter(), own), true, false, nullptr, {} });
+    });
 }
 
 void TfrmTKol::btnShowClick()

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -166,4 +167,42 @@ std::string four_digit_date(const std::string& date)
     if (date.size() < 2 || !text::all_digits(std::string_view(date).substr(0, 2)))
         return date;
     return four_digit_year(date.substr(0, 2)) + date.substr(2);
+}
+
+namespace {
+
+// A whole number with leading blanks allowed, as the date test reads month and day.
+std::optional<int> read_number(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i == s.size()) return std::nullopt;
+    int n = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        n = n * 10 + (s[i] - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+bool if_Date_valid(const std::string& date)
+{
+    if (date.size() < 8) return false;
+    const auto month = read_number(date.substr(3, 2));
+    const auto day = read_number(date.substr(6, 2));
+    if (!month || !day) return false;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > 31) return false;
+    return !(*month >= 7 && *day == 31);
+}
+
+std::string year_date_mask(const std::string& year_code)
+{
+    std::string mask = "!";
+    for (char c : year_code.substr(0, 2)) {
+        if (c == '9' || c == '0') mask += '\\';
+        mask += c;
+    }
+    return mask + "/99/00;1;_";
 }

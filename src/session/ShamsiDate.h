@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -35,3 +36,17 @@ int four_digit_year(int code);
 // A date yy/mm/dd led by its four-digit year, so that dates on both sides of 1400 order
 // right as text; a text that does not begin with a two-digit year stays as it is.
 std::string four_digit_date(const std::string& date);
+
+// The twelve month names, Farvardin first, as the month pickers list them.
+inline constexpr std::array<const char*, 12> month_names = {
+    "فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور", "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند",
+};
+
+// A typed date yy/mm/dd passes when month 1 to 12 and day 1 to 31 read as whole numbers
+// (leading blanks allowed) and day 31 falls in months 1 to 6. The year is fixed by the
+// box's mask, so it is not read. Never throws.
+bool if_Date_valid(const std::string& date);
+
+// The date mask whose first two digits are the fiscal year's code, so that only month
+// and day are typed: "!" + D1 + D2 + "/99/00;1;_", a 9 or 0 escaped with a backslash.
+std::string year_date_mask(const std::string& year_code);

@@ -8,17 +8,9 @@
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
 
-#include <array>
-
 namespace {
 
 const char* const kNoLevels = "سطوح سرفصل هاي سيستم تعيين نشده اند";
-
-// The Persian month of today, as the summary report's month box lists them.
-const std::array<const char*, 12> kMonthNames = {
-    "فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور",
-    "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند",
-};
 
 }  // namespace
 
@@ -191,7 +183,7 @@ void TfrmMain::build_commands()
     };
     N26.on_click = [this] {
         const std::string today = MiladyToShamsi(date_value(services().now()));
-        prog.frmOR.cmbMonth.set_text(kMonthNames.at(static_cast<std::size_t>(std::stoi(today.substr(3, 2)) - 1)));
+        prog.frmOR.cmbMonth.set_text(month_names.at(static_cast<std::size_t>(std::stoi(today.substr(3, 2)) - 1)));
         prog.frmOR.pnlKS.set_visible(true);
         prog.frmOR.set_caption("گزارش خلاصه اسناد صادره");
         prog.frmOR.show_modal();

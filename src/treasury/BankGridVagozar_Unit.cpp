@@ -19,12 +19,7 @@ TfrmBankGridVagozar::TfrmBankGridVagozar(Program& prog)
     btnOk.set_caption(tx::btnOkCap);
     btnCancel.set_caption(tx::btnCancelCap);
     btnCancel.set_cancel(true);
-    DBGrid1.set_read_only(true);
-    DBGrid1.set_data_source(&adoqBank);
-    auto options = DBGrid1.options();
-    options.row_select = true;
-    options.editing = false;
-    DBGrid1.set_options(options);
+    treasury::list_grid(DBGrid1, adoqBank);
     DBGrid1.add_column("bnameacc", tx::colBankAcc, 260);
     lay_out();
     wire_events();

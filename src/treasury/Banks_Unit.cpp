@@ -1,14 +1,13 @@
 #include "treasury/Banks_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "platform/db/arabic_collator.h"
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
+#include "treasury/ChequeLists.h"
 #include "treasury/DC_Unit.h"
 #include "treasury/TreasuryStore.h"
 #include "treasury/TreasuryTexts.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace ce = chart_editors;
@@ -89,12 +88,7 @@ TfrmBanks::TfrmBanks(Program& prog)
     btnExit.set_caption(tx::btnExitCap);
     btnExit.set_cancel(true);
     btnNewDC.set_caption(tx::btnNewDCCap);
-    DBGrid1.set_read_only(true);
-    DBGrid1.set_data_source(&adoqBank);
-    auto options = DBGrid1.options();
-    options.row_select = true;
-    options.editing = false;
-    DBGrid1.set_options(options);
+    treasury::list_grid(DBGrid1, adoqBank);
     DBGrid1.add_column("bname", tx::colBank, 110);
     DBGrid1.add_column("dep", tx::colDep, 110);
     DBGrid1.add_column("acc", tx::colAcc, 110);
@@ -116,22 +110,8 @@ void TfrmBanks::wire_events()
     btnExit.on_click = [this] { close(); };
     DBGrid1.on_cell_click = [this](forms::GridColumn*) { DBGrid1CellClick(); };
     for (forms::Edit* box : std::initializer_list<forms::Edit*> { &cmbBank, &txtDep, &txtAcc, &txtOwner, &txtDes })
-        box->on_key_press = [this, box](forms::KeyPressEvent& e) {
-            if (e.ch == "\r") {
-                e.clear();
-                select_next(*box);
-                return;
-            }
-            AccountSelectors::arabic_letters(e);
-        };
-    txtMojoodi.on_key_press = [this](forms::KeyPressEvent& e) {
-        if (e.ch == "\r") {
-            e.clear();
-            select_next(txtMojoodi);
-            return;
-        }
-        ce::refuse_non_digit(e);
-    };
+        treasury::enter_moves_on(*box, AccountSelectors::arabic_letters);
+    treasury::enter_moves_on(txtMojoodi, ce::refuse_non_digit);
     // The balance is never empty.
     txtMojoodi.on_change = [this] {
         if (!txtMojoodi.text().empty()) return;
@@ -150,15 +130,8 @@ void TfrmBanks::FormShow()
 
 void TfrmBanks::init_cmbBank()
 {
-    std::vector<std::string> names = cmbBank.items().items();
-    for (const auto& r : ce::rows(prog.dmHoruf.adocTirbel, "select distinct \"bname\" from \"bank\" where \"bname\" is not null"))
-        if (std::find(names.begin(), names.end(), r[0]) == names.end()) names.push_back(r[0]);
-    const db::ArabicCollator collator;
-    std::sort(names.begin(), names.end(),
-              [&](const std::string& a, const std::string& b) { return collator.compare(a, b) < 0; });
-    const std::string typed = cmbBank.text();
-    cmbBank.items().assign(std::move(names));
-    cmbBank.set_text(typed);
+    treasury::fill_bank_names(cmbBank, cmbBank.items().items(), prog.dmHoruf.adocTirbel,
+                              "select distinct \"bname\" from \"bank\" where \"bname\" is not null");
 }
 
 void TfrmBanks::init_adoqBank()

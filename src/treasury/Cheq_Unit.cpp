@@ -1,14 +1,11 @@
 #include "treasury/Cheq_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "platform/db/arabic_collator.h"
 #include "session/AmountWords.h"
 #include "session/Program.h"
 #include "session/ShamsiDate.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/TreasuryTexts.h"
-
-#include <algorithm>
 
 namespace ce = chart_editors;
 namespace tx = treasury_texts;
@@ -75,16 +72,10 @@ void TfrmCheq::wire_events()
     btnNew.on_click = [this] { btnNewClick(); };
     btnExit.on_click = [this] { close(); };
     txtCPrice.on_exit = [this] { txtCPriceExit(); };
-    for (forms::Edit* box : std::initializer_list<forms::Edit*> { &txtFDate, &txtCHNo, &txtEDate, &txtCPrice, &cmbBank, &txtDep,
-                                                                  &txtBCHNo, &txtHoruf, &txtACCNo, &txtPayer, &txtVajh, &txtDes })
-        box->on_key_press = [this, box](forms::KeyPressEvent& e) {
-            if (e.ch == "\r") {
-                e.clear();
-                select_next(*box);
-                return;
-            }
-            if (box == &txtCPrice) ce::refuse_non_digit(e);
-        };
+    for (forms::Edit* box : std::initializer_list<forms::Edit*> { &txtFDate, &txtCHNo, &txtEDate, &cmbBank, &txtDep, &txtBCHNo,
+                                                                  &txtHoruf, &txtACCNo, &txtPayer, &txtVajh, &txtDes })
+        treasury::enter_moves_on(*box);
+    treasury::enter_moves_on(txtCPrice, ce::refuse_non_digit);
 }
 
 void TfrmCheq::FormShow()
@@ -95,12 +86,8 @@ void TfrmCheq::FormShow()
 
 void TfrmCheq::init_cmbBank()
 {
-    std::vector<std::string> names(std::begin(tx::bankNames), std::end(tx::bankNames));
-    for (const auto& r : ce::rows(prog.dmHoruf.adocTirbel, "select distinct \"bank\" from \"cheq\" where \"bank\" is not null"))
-        if (std::find(names.begin(), names.end(), r[0]) == names.end()) names.push_back(r[0]);
-    const db::ArabicCollator collator;
-    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return collator.compare(a, b) < 0; });
-    cmbBank.items().assign(std::move(names));
+    treasury::fill_bank_names(cmbBank, { std::begin(tx::bankNames), std::end(tx::bankNames) }, prog.dmHoruf.adocTirbel,
+                              "select distinct \"bank\" from \"cheq\" where \"bank\" is not null");
 }
 
 void TfrmCheq::btnNewClick()

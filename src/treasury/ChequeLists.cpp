@@ -1,7 +1,11 @@
 #include "treasury/ChequeLists.h"
 
 #include "accounts/ChartEditors.h"
-#include "vouchers/Sanad_Unit.h"
+#include "platform/db/arabic_collator.h"
+#include "session/ShamsiDate.h"
+#include "treasury/TreasuryTexts.h"
+
+#include <algorithm>
 
 namespace ce = chart_editors;
 
@@ -15,6 +19,40 @@ constexpr std::size_t amount_digits = 18;
 
 }  // namespace
 
+void list_grid(forms::DBGrid& grid, db::Query& query)
+{
+    grid.set_read_only(true);
+    grid.set_data_source(&query);
+    auto options = grid.options();
+    options.row_select = true;
+    options.editing = false;
+    grid.set_options(options);
+}
+
+void enter_moves_on(forms::Edit& box, std::function<void(forms::KeyPressEvent&)> keys)
+{
+    box.on_key_press = [&box, keys = std::move(keys)](forms::KeyPressEvent& e) {
+        if (e.ch == "\r") {
+            e.clear();
+            box.owner().select_next(box);
+            return;
+        }
+        if (keys) keys(e);
+    };
+}
+
+void fill_bank_names(forms::ComboBox& box, std::vector<std::string> names, db::Connection& suite, const std::string& sql)
+{
+    for (const auto& r : ce::rows(suite, sql))
+        if (std::find(names.begin(), names.end(), r[0]) == names.end()) names.push_back(r[0]);
+    const db::ArabicCollator collator;
+    std::sort(names.begin(), names.end(),
+              [&](const std::string& a, const std::string& b) { return collator.compare(a, b) < 0; });
+    const std::string typed = box.text();
+    box.items().assign(std::move(names));
+    box.set_text(typed);
+}
+
 void change_cheque(db::Connection& suite, const std::string& sql,
                    const std::vector<std::pair<std::string, db::Value>>& params, int rows)
 {
@@ -22,6 +60,29 @@ void change_cheque(db::Connection& suite, const std::string& sql,
     q.sql().add(sql);
     for (const auto& [name, value] : params) q.param(name) = value;
     if (q.exec_sql() != rows) throw ChequeChanged();
+}
+
+ChangeOutcome change_in_transaction(db::Connection& suite, const std::function<void()>& change)
+{
+    try {
+        db::Transaction t(suite);
+        change();
+        t.commit();
+        return ChangeOutcome::Done;
+    } catch (const ChequeChanged&) {
+        return ChangeOutcome::Changed;
+    } catch (const std::exception&) {
+        return ChangeOutcome::Failed;
+    }
+}
+
+void tell_outcome(forms::Form& f, ChangeOutcome outcome, const std::string& done)
+{
+    switch (outcome) {
+    case ChangeOutcome::Done: ce::inform(f, done); break;
+    case ChangeOutcome::Changed: ce::error(f, treasury_texts::cheqChanged); break;
+    case ChangeOutcome::Failed: ce::error(f, treasury_texts::failed); break;
+    }
 }
 
 std::optional<std::int64_t> cheque_amount(const std::string& text)
@@ -38,7 +99,7 @@ bool cheque_date(const std::string& text)
     if (text.size() != 8 || text[2] != '/' || text[5] != '/') return false;
     for (std::size_t i : { 0u, 1u, 3u, 4u, 6u, 7u })
         if (text[i] < '0' || text[i] > '9') return false;
-    return TfrmSanad::if_Date_valid(text);
+    return if_Date_valid(text);
 }
 
 void amount_key(forms::KeyPressEvent& e)

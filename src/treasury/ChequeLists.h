@@ -5,6 +5,7 @@
 #include "treasury/TreasuryStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -12,10 +13,20 @@
 #include <utility>
 #include <vector>
 
-// What the cheque windows share: lists coloured and filtered by status and sorted by a
+// What the treasury windows share: lists coloured and filtered by status and sorted by a
 // click on a column title, amount and date boxes checked before they reach a statement,
 // and status changes that hold only while the cheque is as the window showed it.
 namespace treasury {
+
+// A list of records that is read, not edited: a click chooses the whole row.
+void list_grid(forms::DBGrid& grid, db::Query& query);
+
+// Enter moves on to the next box of the tab order; every other key goes to `keys`.
+void enter_moves_on(forms::Edit& box, std::function<void(forms::KeyPressEvent&)> keys = {});
+
+// A bank-name box's list: `names` and every name the statement reads that they lack, each
+// once, in the collation's order; the text typed in the box stays.
+void fill_bank_names(forms::ComboBox& box, std::vector<std::string> names, db::Connection& suite, const std::string& sql);
 
 // Another workstation moved the cheque since the window read it.
 class ChequeChanged final : public std::runtime_error {
@@ -27,6 +38,13 @@ public:
 // that the caller's transaction rolls back instead of using a cheque twice.
 void change_cheque(db::Connection& suite, const std::string& sql,
                    const std::vector<std::pair<std::string, db::Value>>& params, int rows = 1);
+
+enum class ChangeOutcome { Done, Changed, Failed };
+// Runs `change` in one transaction on the suite and commits it; a ChequeChanged or any
+// other failure rolls all of it back.
+ChangeOutcome change_in_transaction(db::Connection& suite, const std::function<void()>& change);
+// `done` as information; a cheque moved elsewhere or a failure as an error.
+void tell_outcome(forms::Form& f, ChangeOutcome outcome, const std::string& done);
 
 // An amount of whole Rials above 0, as a bigint column holds it; nothing for an empty box,
 // a decimal point, letters or 0.

@@ -30,12 +30,7 @@ TfrmDCCheqsGrid::TfrmDCCheqsGrid(Program& prog)
     btnReset.set_caption(tx::btnResetCap);
     btnExit.set_caption(tx::exitHint);
     btnExit.set_cancel(true);
-    DBGrid1.set_read_only(true);
-    DBGrid1.set_data_source(&adoqCheqs);
-    auto options = DBGrid1.options();
-    options.row_select = true;
-    options.editing = false;
-    DBGrid1.set_options(options);
+    treasury::list_grid(DBGrid1, adoqCheqs);
     DBGrid1.add_column("ch#", tx::colChNo, 100);
     DBGrid1.add_column("edate", tx::colEDate, 90);
     DBGrid1.add_column("price", tx::colPrice, 110).set_display_format("#,##0");
@@ -123,9 +118,7 @@ void TfrmDCCheqsGrid::btnPassClick()
     const std::string serial = ce::trim(adoqCheqs.field("ch#").as_string());
     const std::string bank = treasury::bank_party(adoqCheqs.field("bid").as_integer());
     const std::string today = prog.frmMain.MiladyToShamsi(date_value(services().now()));
-    enum class Outcome { Passed, Changed, Failed } outcome = Outcome::Failed;
-    try {
-        db::Transaction t(prog.dmHoruf.adocTirbel);
+    const auto outcome = treasury::change_in_transaction(prog.dmHoruf.adocTirbel, [&] {
         for (const auto& [party, bed, bes] : { std::tuple { std::to_string(treasury::notes_payable), price, std::int64_t { 0 } },
                                                std::tuple { bank, std::int64_t { 0 }, price } }) {
             prog.frmMain.init_current_year_and_anbar();
@@ -135,15 +128,8 @@ void TfrmDCCheqsGrid::btnPassClick()
         treasury::change_cheque(prog.dmHoruf.adocTirbel,
                                 "update \"pcheq\" set \"status\" = 2 where \"chid\" = :c and \"status\" = :s",
                                 { { "c", chid }, { "s", std::int64_t { *status } } });
-        t.commit();
-        outcome = Outcome::Passed;
-    } catch (const treasury::ChequeChanged&) {
-        outcome = Outcome::Changed;
-    } catch (const std::exception&) {
-        outcome = Outcome::Failed;
-    }
-    if (outcome == Outcome::Passed) ce::inform(*this, tx::done);
-    else ce::error(*this, outcome == Outcome::Changed ? tx::cheqChanged : tx::failed);
+    });
+    treasury::tell_outcome(*this, outcome, tx::done);
     init_adoqCheqs();
 }
 

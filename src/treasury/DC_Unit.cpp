@@ -48,12 +48,7 @@ TfrmDC::TfrmDC(Program& prog)
     }
     btnCheqs.set_caption(tx::btnManageCheqs);
     btnExit.set_cancel(true);
-    DBGrid1.set_read_only(true);
-    DBGrid1.set_data_source(&adoqDC);
-    auto options = DBGrid1.options();
-    options.row_select = true;
-    options.editing = false;
-    DBGrid1.set_options(options);
+    treasury::list_grid(DBGrid1, adoqDC);
     DBGrid1.add_column("dcname", tx::colDCName, 160);
     DBGrid1.add_column("firstser", tx::colFirstSerial, 110);
     DBGrid1.add_column("pcount", tx::colPCount, 90);
@@ -70,24 +65,9 @@ void TfrmDC::wire_events()
     btnDelete.on_click = [this] { btnDeleteClick(); };
     btnCheqs.on_click = [this] { btnCheqsClick(); };
     btnExit.on_click = [this] { close(); };
-    for (forms::Edit* box : { &txtDCName, &txtDes })
-        box->on_key_press = [this, box](forms::KeyPressEvent& e) {
-            if (e.ch == "\r") {
-                e.clear();
-                select_next(*box);
-                return;
-            }
-            AccountSelectors::arabic_letters(e);
-        };
+    for (forms::Edit* box : { &txtDCName, &txtDes }) treasury::enter_moves_on(*box, AccountSelectors::arabic_letters);
     for (forms::Edit* box : { &txtFirstSerial, &txtPCount }) {
-        box->on_key_press = [this, box](forms::KeyPressEvent& e) {
-            if (e.ch == "\r") {
-                e.clear();
-                select_next(*box);
-                return;
-            }
-            treasury::amount_key(e);
-        };
+        treasury::enter_moves_on(*box, treasury::amount_key);
         box->on_change = [box] {
             if (!box->text().empty()) return;
             box->set_text("0", forms::AllowCallback::No);

@@ -33,12 +33,7 @@ TfrmDarCheqsGrid::TfrmDarCheqsGrid(Program& prog)
     btnDelete.set_caption(tx::btnResetCap);
     btnExit.set_caption(tx::exitHint);
     btnExit.set_cancel(true);
-    DBGrid1.set_read_only(true);
-    DBGrid1.set_data_source(&adoqCheqs);
-    auto options = DBGrid1.options();
-    options.row_select = true;
-    options.editing = false;
-    DBGrid1.set_options(options);
+    treasury::list_grid(DBGrid1, adoqCheqs);
     DBGrid1.add_column("ch#", tx::colChNo, 100);
     DBGrid1.add_column("edate", tx::colEDate, 90);
     DBGrid1.add_column("cprice", tx::colPrice, 110).set_display_format("#,##0");
@@ -117,9 +112,7 @@ void TfrmDarCheqsGrid::btnPassClick()
     const std::string number = ce::trim(adoqCheqs.field("ch#").as_string());
     const std::string bank = treasury::bank_party(adoqCheqs.field("bid").as_integer());
     const std::string today = prog.frmMain.MiladyToShamsi(date_value(services().now()));
-    enum class Outcome { Cleared, Changed, Failed } outcome = Outcome::Failed;
-    try {
-        db::Transaction t(prog.dmHoruf.adocTirbel);
+    const auto outcome = treasury::change_in_transaction(prog.dmHoruf.adocTirbel, [&] {
         treasury::Insert_into_Tasvieh(prog, treasury::kind_cheque_clearing, std::to_string(treasury::notes_receivable),
                                       treasury::cheque_operation, 0, price, today, tx::clearText + number,
                                       treasury::origin_cheque);
@@ -128,15 +121,8 @@ void TfrmDarCheqsGrid::btnPassClick()
         treasury::change_cheque(prog.dmHoruf.adocTirbel,
                                 "update \"cheq\" set \"status\" = 2 where \"chid\" = :c and \"status\" = 3",
                                 { { "c", chid } });
-        t.commit();
-        outcome = Outcome::Cleared;
-    } catch (const treasury::ChequeChanged&) {
-        outcome = Outcome::Changed;
-    } catch (const std::exception&) {
-        outcome = Outcome::Failed;
-    }
-    if (outcome == Outcome::Cleared) ce::inform(*this, tx::done);
-    else ce::error(*this, outcome == Outcome::Changed ? tx::cheqChanged : tx::failed);
+    });
+    treasury::tell_outcome(*this, outcome, tx::done);
     init_adoqCheqs();
 }
 
@@ -151,28 +137,15 @@ void TfrmDarCheqsGrid::btnDeleteClick()
     if (!ce::ask(*this, tx::askDelete)) return;
     const std::int64_t chid = adoqCheqs.field("chid").as_integer();
     auto& suite = prog.dmHoruf.adocTirbel;
-    enum class Outcome { Deleted, Linked, Changed, Failed } outcome = Outcome::Failed;
-    try {
-        db::Transaction t(suite);
-        if (ce::exists(suite, "select \"id\" from \"cheqtasvieh\" where \"chid\" = :c", { { "c", chid } })) {
-            outcome = Outcome::Linked;
-        } else {
-            // Still unreceived: a receipt elsewhere may have taken it in since the list was read.
+    bool linked = false;
+    const auto outcome = treasury::change_in_transaction(suite, [&] {
+        linked = ce::exists(suite, "select \"id\" from \"cheqtasvieh\" where \"chid\" = :c", { { "c", chid } });
+        // Still unreceived: a receipt elsewhere may have taken it in since the list was read.
+        if (!linked)
             treasury::change_cheque(suite, "delete from \"cheq\" where \"chid\" = :c and \"status\" = 0", { { "c", chid } });
-            t.commit();
-            outcome = Outcome::Deleted;
-        }
-    } catch (const treasury::ChequeChanged&) {
-        outcome = Outcome::Changed;
-    } catch (const std::exception&) {
-        outcome = Outcome::Failed;
-    }
-    switch (outcome) {
-    case Outcome::Deleted: ce::inform(*this, tx::deleted); break;
-    case Outcome::Linked: ce::warn(*this, tx::cheqInTransactions); break;
-    case Outcome::Changed: ce::error(*this, tx::cheqChanged); break;
-    case Outcome::Failed: ce::error(*this, tx::failed); break;
-    }
+    });
+    if (outcome == treasury::ChangeOutcome::Done && linked) ce::warn(*this, tx::cheqInTransactions);
+    else treasury::tell_outcome(*this, outcome, tx::deleted);
     init_adoqCheqs();
 }
 

@@ -45,16 +45,8 @@ void TfrmPCheq::wire_events()
 {
     btnSave.on_click = [this] { btnSaveClick(); };
     btnExit.on_click = [this] { close(); };
-    auto enter_moves_on = [this](forms::Control& box, forms::KeyPressEvent& e) {
-        if (e.ch != "\r") return false;
-        e.clear();
-        select_next(box);
-        return true;
-    };
-    txtEDate.on_key_press = [this, enter_moves_on](forms::KeyPressEvent& e) { enter_moves_on(txtEDate, e); };
-    txtPrice.on_key_press = [this, enter_moves_on](forms::KeyPressEvent& e) {
-        if (!enter_moves_on(txtPrice, e)) treasury::amount_key(e);
-    };
+    treasury::enter_moves_on(txtEDate);
+    treasury::enter_moves_on(txtPrice, treasury::amount_key);
     txtPrice.on_change = [this] {
         if (txtPrice.text().empty()) {
             txtPrice.set_text("0", forms::AllowCallback::No);
@@ -64,10 +56,7 @@ void TfrmPCheq::wire_events()
         const std::string digits = ce::trim(txtPrice.text());
         lblHoruf.set_caption(ce::all_digits(digits) ? Ragham_be_horuf(digits) : std::string());
     };
-    for (forms::Edit* box : { &txtVajh, &txtRec, &txtDes })
-        box->on_key_press = [box, enter_moves_on](forms::KeyPressEvent& e) {
-            if (!enter_moves_on(*box, e)) AccountSelectors::arabic_letters(e);
-        };
+    for (forms::Edit* box : { &txtVajh, &txtRec, &txtDes }) treasury::enter_moves_on(*box, AccountSelectors::arabic_letters);
 }
 
 void TfrmPCheq::update_pcheq()

@@ -1,6 +1,7 @@
 #include "vouchers/Fixer_Unit.h"
 
 #include "session/Program.h"
+#include "session/ShamsiDate.h"
 #include "vouchers/MaintenanceTexts.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ TfrmFixer::TfrmFixer(Program& prog)
     lblFrom.set_caption(maint_tx::kFixFrom);
     lblUntil.set_caption(maint_tx::kFixUntil);
     lblMonth.set_caption(maint_tx::kFixMonth);
-    for (const char* month : maint_tx::kMonths) cmbMonth.items().add(month);
+    for (const char* month : month_names) cmbMonth.items().add(month);
     cmbMonth.set_style(forms::ComboStyle::DropDownList);
     BitBtn1.set_caption(maint_tx::kFixButton);
     grpGoTo.set_caption(maint_tx::kGoTo);

@@ -121,6 +121,5 @@ inline constexpr const char* kOpt312 = "استفاده از تفصیل تعری�
 inline constexpr const char* kOpt313 = "استفاده از ریزتفصیل تعریف نشده در سند حسابداری";
 inline constexpr const char* kOptLog = "بهینه سازی انجام گرفت";
 inline constexpr const char* kYes = "بلي";
-inline constexpr const char* kMonths[12] = { "فروردين", "ارديبهشت", "خرداد", "تير", "مرداد", "شهريور", "مهر", "آبان", "آذر", "دي", "بهمن", "اسفند" };
 
 }  // namespace maint_tx

@@ -5,28 +5,14 @@
 #include "platform/db/error.h"
 #include "platform/forms/utf8.h"
 #include "session/Program.h"
+#include "session/ShamsiDate.h"
 #include "session/Text.h"
 #include "vouchers/SanadTexts.h"
 #include "vouchers/VoucherNumbers.h"
 
-#include <cctype>
 #include <utility>
 
 namespace {
-
-// A whole number with leading blanks allowed, as the date test reads month and day.
-std::optional<int> read_number(const std::string& s)
-{
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    if (i == s.size()) return std::nullopt;
-    int n = 0;
-    for (; i < s.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return std::nullopt;
-        n = n * 10 + (s[i] - '0');
-    }
-    return n;
-}
 
 // The server refuses a text longer than its column; the embedded store would not.
 void check_length(const std::string& column, const std::string& text, std::size_t limit)
@@ -559,25 +545,7 @@ void TfrmSanad::show_doc_sums()
 
 void TfrmSanad::Build_editmask()
 {
-    const std::string year = prog.frmMain.strCurrentYear;
-    auto digit = [](char c) -> std::string {
-        if (c == '9') return "\\9";
-        if (c == '0') return "\\0";
-        return std::string(1, c);
-    };
-    std::string mask = "!";
-    for (char c : year.substr(0, 2)) mask += digit(c);
-    txtDate.set_edit_mask(mask + "/99/00;1;_");
-}
-
-bool TfrmSanad::if_Date_valid(const std::string& date)
-{
-    if (date.size() < 8) return false;
-    const auto month = read_number(date.substr(3, 2));
-    const auto day = read_number(date.substr(6, 2));
-    if (!month || !day) return false;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > 31) return false;
-    return !(*month >= 7 && *day == 31);
+    txtDate.set_edit_mask(year_date_mask(prog.frmMain.strCurrentYear));
 }
 
 // ---- working keys ---------------------------------------------------------------------

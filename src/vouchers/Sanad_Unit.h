@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "session/ShamsiDate.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,7 +41,7 @@ public:
     std::int64_t return_sum_bes_for_this_doc();
     void show_doc_sums();
     void Build_editmask();
-    static bool if_Date_valid(const std::string& date);
+    static bool if_Date_valid(const std::string& date) { return ::if_Date_valid(date); }
 
     // The open-voucher protocol: shows the window and loads the voucher by its number.
     void open_sanad(std::int64_t sno);

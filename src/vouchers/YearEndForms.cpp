@@ -18,7 +18,7 @@ void posting_date_key(forms::Form& form, forms::MaskEdit& box, forms::Edit& next
     if (e.ch != "\r") return;
     e.clear();
     if (box.is_blank()) box.set_text(MiladyToShamsi(date_value(form.services().now())));
-    else if (!TfrmSanad::if_Date_valid(box.text())) {
+    else if (!if_Date_valid(box.text())) {
         form.services().message_box(tx::date_care, form.caption(), ui::MessageKind::Information, ui::Buttons::Ok);
         box.select_all();
         return;
@@ -142,8 +142,7 @@ void YearVoucherForm::lay_out(forms::Button& cancel)
 void YearVoucherForm::FormActivate()
 {
     // The same fixed year digits as voucher entry's date box.
-    prog.frmSanad.Build_editmask();
-    txtSDate.set_edit_mask(prog.frmSanad.txtDate.edit_mask());
+    txtSDate.set_edit_mask(year_date_mask(prog.frmMain.strCurrentYear));
     txtSDate.select_all();
     if (txtSDate.can_focus()) txtSDate.set_focus();
 }

@@ -4,25 +4,18 @@
 #include "qt_helpers.h"
 
 #include "gui/form_window.h"
-#include "gui/qt_services.h"
-#include "install/installation.h"
-#include "platform/os/paths.h"
 #include "program_fixture.h"
 #include "session/Program.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,18 +47,6 @@ protected:
         gui_test::user_click(w);
     }
 
-    // The user's keys for the fields of a line, each ended by Enter; an empty field is Enter
-    // alone.
-    void type_fields(QWidget* any, const std::vector<QString>& fields)
-    {
-        for (const QString& field : fields) {
-            gui_test::user_type(any, field);
-            gui_test::user_key(any, Qt::Key_Return);
-            // A bookkeeper's pace: what the Enter started has run before the next field.
-            QTest::qWait(30);
-        }
-    }
-
     // Logs in as user 1 and skips the splash by typing the program's name on it.
     void log_in(gui_test::Script& script)
     {
@@ -73,7 +54,7 @@ protected:
                     [this] {
                         QWidget* id = widget(prog->frmPass, "txtID");
                         gui_test::user_click(id);
-                        type_fields(id, {"1", "1234"});
+                        gui_test::user_enter_fields(id, {"1", "1234"});
                     });
         script.step("splash", [this] { return shown(prog->frmSplash); },
                     [this] { gui_test::user_type(&window(prog->frmSplash), "vusk"); });
@@ -124,9 +105,9 @@ protected:
                     [this] { click_ribbon("دفاتر ", "دفاتر", "دفتر کل(&Z)"); });
         script.step("run the ledger", [this, &ledger] { return usable(&window(ledger)); }, [this, &ledger, from, to] {
             gui_test::user_click(widget(ledger, "cmbKno"));
-            type_fields(&window(ledger), {from});
+            gui_test::user_enter_fields(&window(ledger), {from});
             gui_test::user_click(widget(ledger, "cmbKnoU"));
-            type_fields(&window(ledger), {to});
+            gui_test::user_enter_fields(&window(ledger), {to});
             gui_test::screenshot(&window(ledger), "bookkeeper_ledger_filter");
             gui_test::user_click(widget(ledger, "btnShowDafKol"));
         });
@@ -186,9 +167,9 @@ TEST_F(Bookkeeper, AVoucherTypedAndSavedByKeysShowsInTheTrialBalanceAndTheLedger
     script.step("type the voucher", [&] { return usable(&window(sanad)) && sanad.txtDate.focused(); }, [&] {
         QWidget* w = &window(sanad);
         // The date box selects its text on entry; the year is fixed, so the month and day follow.
-        type_fields(w, {"0203", "", "افتتاحیه"});
-        type_fields(w, {"1111", "1", "موجودي صندوق", "1500000"});
-        type_fields(w, {"3111", "1", "سرمايه", "", "1500000"});
+        gui_test::user_enter_fields(w, {"0203", "", "افتتاحیه"});
+        gui_test::user_enter_fields(w, {"1111", "1", "موجودي صندوق", "1500000"});
+        gui_test::user_enter_fields(w, {"3111", "1", "سرمايه", "", "1500000"});
         EXPECT_EQ(sanad.txtDate.text(), sanad.txtDate.text().substr(0, 2) + "/02/03");
         EXPECT_EQ(sanad.txtSumBed.text(), "1500000");
         EXPECT_EQ(sanad.txtSumBes.text(), "1500000");

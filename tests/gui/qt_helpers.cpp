@@ -68,6 +68,15 @@ void user_double_click(QWidget* widget, QPoint at)
     QTest::mouseDClick(top_window(widget), Qt::LeftButton, Qt::NoModifier, in_window(widget, at));
 }
 
+void user_enter_fields(QWidget* any, const std::vector<QString>& fields)
+{
+    for (const QString& field : fields) {
+        user_type(any, field);
+        user_key(any, Qt::Key_Return);
+        QTest::qWait(30);
+    }
+}
+
 void Script::step(std::string name, std::function<bool()> ready, std::function<void()> act, int timeout_ms)
 {
     m_steps.push_back({std::move(name), std::move(ready), std::move(act), timeout_ms});

@@ -21,6 +21,9 @@ void user_type(QWidget* any, const QString& text);
 void user_key(QWidget* any, int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void user_click(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void user_double_click(QWidget* widget, QPoint at = QPoint(-1, -1));
+// The user's keys for a row of fields, each ended by Enter; an empty field is Enter alone.
+// A bookkeeper's pace: what one Enter started has run before the next field is typed.
+void user_enter_fields(QWidget* any, const std::vector<QString>& fields);
 
 // A user's session as a chain of steps, each taken once the screen is ready for it. A step
 // whose input opens a modal window returns only when that window closes, so the steps

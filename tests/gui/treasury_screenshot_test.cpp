@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -29,25 +30,19 @@ TEST_F(TreasuryOnScreen, BankAccountsWithTwoAccounts)
     gui::FormWindow* window = services.window_of(banks);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(gui_test::wait_until([&] { return window->isVisible(); }));
-    // Typed through the model's keyboard, as the rendered window forwards every key.
+    // The user's keys and clicks through the window, each field ended by Enter.
     for (const auto& [bank, branch, acc, owner, balance] :
          { std::tuple { "ملت", "مرکزی", "0101-22-7", "شرکت نمونه", "1500000" },
            std::tuple { "سپه", "شعبه غرب", "4402-18", "شرکت نمونه", "250000" } }) {
         banks.cmbBank.set_focus();
-        for (const std::string text : { bank, branch, acc, owner }) {
-            banks.type_text(text);
-            banks.press(forms::Key::Enter);
-        }
+        gui_test::user_enter_fields(window, { bank, branch, acc, owner });
         banks.txtMojoodi.select_all();
-        banks.type_text(balance);
-        banks.press(forms::Key::Enter);
-        banks.type_text("1112");
-        banks.press(forms::Key::Enter);
-        banks.type_text("1");
-        banks.press(forms::Key::Enter);
-        banks.btnSave.click();
+        gui_test::user_enter_fields(window, { balance, "1112", "1" });
+        gui_test::user_click(window->widget_of("btnSave"));
     }
-    banks.DBGrid1.click_cell(1, 0);
+    auto* grid = qobject_cast<QTableView*>(window->widget_of("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    gui_test::user_click(grid->viewport(), grid->visualRect(grid->model()->index(1, 0)).center());
     QApplication::processEvents();
     EXPECT_EQ(banks.adoqBank.record_count(), 2);
     EXPECT_EQ(banks.cmbMName.text(), "بانك ملي");

@@ -101,16 +101,12 @@ TEST_F(DataWindows, VoucherEntryWithThreeTypedLinesShowsItsTotalsOnScreen)
     ASSERT_TRUE(gui_test::wait_until([&] { return window->isVisible() && sanad.txtDate.focused(); }));
     // The user's keys through the window: the date box selects its text on entry and keeps
     // its fixed year, so the month and day follow; each field ends with Enter.
-    const std::vector<QString> fields = {
+    gui_test::user_enter_fields(window, {
         "0203", "", "افتتاحیه",
         "1111", "1", "موجودي صندوق", "1000000",
         "1111", "1", "تنخواه", "500000",
         "3111", "1", "سرمايه", "", "1500000",
-    };
-    for (const QString& field : fields) {
-        gui_test::user_type(window, field);
-        gui_test::user_key(window, Qt::Key_Return);
-    }
+    });
     QApplication::processEvents();
     EXPECT_EQ(sanad.adoqbs.record_count(), 4);   // three stored lines and the new one
     EXPECT_EQ(sanad.txtSumBed.text(), "1500000");
