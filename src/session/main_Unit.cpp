@@ -237,6 +237,8 @@ void TfrmMain::greet()
 
 void TfrmMain::FormShow()
 {
+    // The clock's first tick is a second away: the window opens on today, not on zeros.
+    Timer1Timer();
     Init_DarPar();
     init_current_year_and_anbar();
 

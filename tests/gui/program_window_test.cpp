@@ -186,6 +186,10 @@ TEST_F(ProgramWindows, DemoUserLogsInByKeysThroughTheSplashToTheMainWindow)
     EXPECT_TRUE(splash_seen);
     EXPECT_TRUE(main_maximized);
     EXPECT_EQ(panel_texts, model_texts);
+    // Seen before the clock's first tick: the date and time are there already.
+    ASSERT_GE(panel_texts.size(), 2u);
+    EXPECT_NE(panel_texts[0], "0000/00/00");
+    EXPECT_NE(panel_texts[1], "00:00:00 AM");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
