@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <vector>
 
 namespace gui {
 
@@ -655,12 +656,61 @@ protected:
     void sync_kind(Property) override { widget()->update(); }
 };
 
+// A table whose columns share out the room beyond the widths the window gives them, so
+// that a wide window shows no empty band beside the last column; a narrow one scrolls.
+class FittingTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void set_given_widths(std::vector<int> widths)
+    {
+        m_given = std::move(widths);
+        fit();
+    }
+
+protected:
+    // The viewport, not the table: a vertical scroll bar that comes or goes narrows it.
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool handled = QTableView::viewportEvent(event);
+        if (event->type() == QEvent::Resize) fit();
+        return handled;
+    }
+
+private:
+    void fit()
+    {
+        int total = 0;
+        int last = -1;
+        for (int c = 0; c < static_cast<int>(m_given.size()); ++c)
+            if (!isColumnHidden(c)) {
+                total += m_given[static_cast<std::size_t>(c)];
+                last = c;
+            }
+        const int room = viewport()->width();
+        int used = 0;
+        for (int c = 0; c < static_cast<int>(m_given.size()); ++c) {
+            if (isColumnHidden(c)) continue;
+            const int given = m_given[static_cast<std::size_t>(c)];
+            int width = given;
+            if (total > 0 && room > total)
+                width = c == last ? room - used : static_cast<int>(static_cast<long long>(given) * room / total);
+            used += width;
+            setColumnWidth(c, width);
+        }
+    }
+
+    std::vector<int> m_given;
+};
+
 class GridView final : public ControlView {
 public:
     GridView(FormWindow& w, forms::DBGrid& c, QWidget* parent)
-        : ControlView(w, c, new QTableView(parent)), m_grid(c), m_model(std::make_unique<GridModel>(c))
+        : ControlView(w, c, new FittingTable(parent)), m_grid(c), m_model(std::make_unique<GridModel>(c))
     {
         table()->setModel(m_model.get());
+        // The style's least section is wider than a row-number column: the window's widths hold.
+        table()->horizontalHeader()->setMinimumSectionSize(16);
         table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table()->setSelectionMode(QAbstractItemView::SingleSelection);
         table()->verticalHeader()->setDefaultSectionSize(26);
@@ -675,7 +725,7 @@ public:
         QObject::connect(m_model.get(), &QAbstractItemModel::modelReset, table(), [this] { sync(Property::SelectedIndex); });
         QObject::connect(m_model.get(), &GridModel::cursor_moved, table(), [this] { sync(Property::SelectedIndex); });
     }
-    QTableView* table() const { return static_cast<QTableView*>(widget()); }
+    FittingTable* table() const { return static_cast<FittingTable*>(widget()); }
     bool clicks_by_mouse() const override { return false; }
     GridModel& model() const { return *m_model; }
 
@@ -693,14 +743,17 @@ protected:
         table()->setSelectionBehavior(options.row_select ? QAbstractItemView::SelectRows
                                                          : QAbstractItemView::SelectItems);
         const auto& columns = m_grid.columns();
+        std::vector<int> widths;
         for (int i = 0; i < m_model->columnCount(); ++i) {
             if (i < static_cast<int>(columns.size())) {
                 table()->setColumnHidden(i, !columns[static_cast<std::size_t>(i)]->visible());
-                table()->setColumnWidth(i, columns[static_cast<std::size_t>(i)]->width());
+                widths.push_back(columns[static_cast<std::size_t>(i)]->width());
             } else {
                 table()->setColumnHidden(i, false);
+                widths.push_back(table()->horizontalHeader()->defaultSectionSize());
             }
         }
+        table()->set_given_widths(std::move(widths));
         const int row = m_grid.row();
         if (row >= 0 && row < m_model->rowCount()) {
             QSignalBlocker block(table()->selectionModel());

@@ -22,7 +22,8 @@ void TfrmSanad::lay_out()
     set_arrangement(A::column({
         pnlHeader,
         A::fill(DBGrid1),
-        A::row({ A::fill(grpNames),
+        // The names keep their own height: the lines take what is left.
+        A::row({ grpNames, A::stretch(),
                  A::column({ A::row({ lblSide, txtShowDiff, txtShowBes, txtShowBed }), txtHoruf, A::stretch() }) }),
         A::fields({ { lblDes, txtDes } }),
         pnlSums,

@@ -335,7 +335,10 @@ TEST_F(Renderer, GridShowsTheRowsAndEditsThroughTheModel)
     EXPECT_EQ(rows->headerData(0, Qt::Horizontal).toString(), "ردیف");
     EXPECT_EQ(rows->headerData(1, Qt::Horizontal).toString(), "نام");
     EXPECT_EQ(rows->index(1, 1).data().toString(), "بانک ملت");
-    EXPECT_EQ(table->columnWidth(1), 200);
+    // Wider than its columns, the grid shares the room out in the proportions it gave them.
+    EXPECT_GE(table->columnWidth(1), 200);
+    EXPECT_EQ(table->columnWidth(0) + table->columnWidth(1), table->viewport()->width());
+    EXPECT_NEAR(table->columnWidth(1), table->columnWidth(0) * 200 / 80, 3);
 
     query->next();
     EXPECT_EQ(table->currentIndex().row(), 1);
