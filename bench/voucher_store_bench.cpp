@@ -11,7 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <iostream>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "accounts/AccountPicker.h"
 
 #include "accounts/PickLists.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 AccountPicker::AccountPicker(Program& prog, std::string name, std::string code_field, std::string name_field)
     : forms::Form(prog.services, std::move(name))

@@ -1,6 +1,6 @@
 #include "accounts/CodedRecords.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "accounts/Company_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "accounts/DesSelect_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <algorithm>
 

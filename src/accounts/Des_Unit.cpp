@@ -1,7 +1,7 @@
 #include "accounts/Des_Unit.h"
 
 #include "platform/forms/utf8.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 #include <algorithm>

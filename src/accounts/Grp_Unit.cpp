@@ -4,7 +4,7 @@
 #include "accounts/ChartTexts.h"
 #include "accounts/GroupEditors.h"
 #include "accounts/PickLists.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;

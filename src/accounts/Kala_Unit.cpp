@@ -1,6 +1,6 @@
 #include "accounts/Kala_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <array>
 

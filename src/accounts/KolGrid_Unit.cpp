@@ -1,7 +1,7 @@
 #include "accounts/KolGrid_Unit.h"
 
 #include "accounts/Chart.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmKolGrid::TfrmKolGrid(Program& prog)
     : AccountPicker(prog, "frmKolGrid", "K#", "KName")

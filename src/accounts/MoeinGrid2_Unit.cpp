@@ -2,7 +2,7 @@
 
 #include "accounts/ChartTexts.h"
 #include "accounts/PickLists.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace tx = chart_texts;
 

@@ -1,7 +1,7 @@
 #include "accounts/MoeinGrid_Unit.h"
 
 #include "accounts/Chart.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmMoeinGrid::TfrmMoeinGrid(Program& prog)
     : AccountPicker(prog, "frmMoeinGrid", "M#", "MName")

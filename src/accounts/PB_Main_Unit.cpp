@@ -1,6 +1,6 @@
 #include "accounts/PB_Main_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "accounts/PB_Persons_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <array>
 

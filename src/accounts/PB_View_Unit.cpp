@@ -1,6 +1,6 @@
 #include "accounts/PB_View_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "accounts/Riztafsil_Unit.h"
 
 #include "accounts/Chart.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmRiztafsil::TfrmRiztafsil(Program& prog)
     : AccountPicker(prog, "frmRiztafsil", "T#", "TName")

@@ -3,7 +3,7 @@
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
 #include "accounts/PickLists.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;

@@ -1,7 +1,7 @@
 #include "accounts/TafsilGrid_Unit.h"
 
 #include "accounts/Chart.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmTafsilGrid::TfrmTafsilGrid(Program& prog)
     : AccountPicker(prog, "frmTafsilGrid", "T#", "TName")

@@ -2,7 +2,7 @@
 
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 
 namespace ce = chart_editors;

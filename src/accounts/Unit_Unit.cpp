@@ -1,6 +1,6 @@
 #include "accounts/Unit_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "accounts/Chart.h"
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "accounts/GroupEditors.h"
 #include "accounts/PickLists.h"
 #include "accounts/Subtafsil_Unit.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <memory>
 

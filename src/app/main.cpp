@@ -1,7 +1,7 @@
 // The program: the forms of the system over the Qt front end.
 #include "gui/application_setup.h"
 #include "gui/qt_services.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "reports/LevelReports.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 TfrmDaftMoein::TfrmDaftMoein(Program& prog)

@@ -1,6 +1,6 @@
 #include "reports/LevelReports.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 
 #include <stdexcept>

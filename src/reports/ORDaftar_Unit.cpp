@@ -3,7 +3,7 @@
 #include "platform/forms/utf8.h"
 #include "reports/LevelReports.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 #include <cctype>

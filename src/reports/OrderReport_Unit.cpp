@@ -4,7 +4,7 @@
 #include "reports/LevelReports.h"
 #include "reports/OrderReportTexts.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "reports/RepTitle_Unit.h"
 
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace {
 

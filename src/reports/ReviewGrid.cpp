@@ -4,7 +4,7 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReviewTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 ReviewGrid::ReviewGrid(Program& prog, std::string name, Texts texts, level_reports::Level level)

@@ -2,7 +2,7 @@
 
 #include "reports/ReportTexts.h"
 #include "reports/ReviewTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmRvTKol::TfrmRvTKol(Program& prog)
     : ReviewGrid(prog, "frmRvTKol",

@@ -3,7 +3,7 @@
 #include "reports/LedgerFamily.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReviewTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 TfrmRvTTafsil::TfrmRvTTafsil(Program& prog)

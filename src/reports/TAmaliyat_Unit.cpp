@@ -3,7 +3,7 @@
 #include "reports/LevelReports.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 
 namespace {

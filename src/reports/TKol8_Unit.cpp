@@ -4,7 +4,7 @@
 #include "reports/EightColumn.h"
 #include "reports/LedgerFamily.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmTkol8::TfrmTkol8(Program& prog)
     : forms::Form(prog.services, "frmTkol8")

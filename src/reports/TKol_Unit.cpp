@@ -2,7 +2,7 @@
 
 #include "reports/LevelReports.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 TfrmTKol::TfrmTKol(Program& prog)

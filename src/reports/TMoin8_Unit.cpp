@@ -5,7 +5,7 @@
 #include "reports/LedgerFamily.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmTMoein8::TfrmTMoein8(Program& prog)
     : forms::Form(prog.services, "frmTMoein8")

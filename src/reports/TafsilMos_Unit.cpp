@@ -1,6 +1,6 @@
 #include "reports/TafsilMos_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmTafMos::TfrmTafMos(Program& prog)
     : forms::Form(prog.services, "frmTafMos")

@@ -1,6 +1,6 @@
 #include "reports/TarazEntekhabi_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmTarazEntekhabi::TfrmTarazEntekhabi(Program& prog)
     : forms::Form(prog.services, "frmTarazEntekhabi")

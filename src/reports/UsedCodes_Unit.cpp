@@ -2,7 +2,7 @@
 
 #include "reports/CodeZeroRows.h"
 #include "reports/ReportFamilyTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmUsedCodes::TfrmUsedCodes(Program& prog)
     : forms::Form(prog.services, "frmUsedCodes")

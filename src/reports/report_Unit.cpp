@@ -2,7 +2,7 @@
 
 #include "platform/os/paths.h"
 #include "reports/ReportTexts.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace {
 

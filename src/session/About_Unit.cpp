@@ -1,6 +1,6 @@
 #include "session/About_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmAbout::TfrmAbout(Program& prog)
     : forms::Form(prog.services, "frmAbout")

@@ -1,6 +1,6 @@
 #include "session/AutoUpdate_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "session/Calender_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "session/ChangePass_Unit.h"
 
 #include "session/Passwords.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "session/Logger_Unit.h"
 
 #include "platform/db/error.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 

@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "session/Passwords.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "session/Splash_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <array>
 #include <map>

@@ -4,7 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/SchemaSteps.h"
 #include "session/ShamsiDate.h"
 #include "session/WorkPlace_Unit.h"

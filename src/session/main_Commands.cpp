@@ -5,7 +5,7 @@
 #include "accounts/Grp_Unit.h"
 #include "accounts/Tg_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "session/pass_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 void TfrmPass::show_expired_on_run(const std::string& days)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/forms/utf8.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/SchemaSteps.h"
 #include "session/ShamsiDate.h"
 

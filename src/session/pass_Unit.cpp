@@ -4,7 +4,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/program_location.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/SchemaSteps.h"
 
 #include <charconv>

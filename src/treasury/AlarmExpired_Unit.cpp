@@ -1,6 +1,6 @@
 #include "treasury/AlarmExpired_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmAlarmExpired::TfrmAlarmExpired(Program& prog)
     : forms::Form(prog.services, "frmAlarmExpired")

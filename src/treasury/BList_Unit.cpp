@@ -1,6 +1,6 @@
 #include "treasury/BList_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmBList::TfrmBList(Program& prog)
     : forms::Form(prog.services, "frmBList")

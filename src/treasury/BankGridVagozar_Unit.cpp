@@ -1,7 +1,7 @@
 #include "treasury/BankGridVagozar_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/TreasuryTexts.h"
 

@@ -1,7 +1,7 @@
 #include "treasury/Banks_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/DC_Unit.h"

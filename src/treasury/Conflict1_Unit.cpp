@@ -1,6 +1,6 @@
 #include "treasury/Conflict1_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmConflict1::TfrmConflict1(Program& prog)
     : forms::Form(prog.services, "frmConflict1")

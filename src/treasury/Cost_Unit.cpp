@@ -2,7 +2,7 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartEditors.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "treasury/TreasuryTexts.h"
 
 namespace ce = chart_editors;

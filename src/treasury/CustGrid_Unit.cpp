@@ -1,6 +1,6 @@
 #include "treasury/CustGrid_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmCustGrid::TfrmCustGrid(Program& prog)
     : forms::Form(prog.services, "frmCustGrid")

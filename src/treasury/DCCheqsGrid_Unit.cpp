@@ -1,7 +1,7 @@
 #include "treasury/DCCheqsGrid_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "treasury/PCheq_Unit.h"
 #include "treasury/TreasuryStore.h"

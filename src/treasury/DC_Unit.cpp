@@ -1,7 +1,7 @@
 #include "treasury/DC_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "treasury/AccountSelectors.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/DCCheqsGrid_Unit.h"

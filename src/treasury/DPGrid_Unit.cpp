@@ -1,6 +1,6 @@
 #include "treasury/DPGrid_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmDPGrid::TfrmDPGrid(Program& prog)
     : forms::Form(prog.services, "frmDPGrid")

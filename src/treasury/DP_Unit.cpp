@@ -1,6 +1,6 @@
 #include "treasury/DP_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmDP::TfrmDP(Program& prog)
     : forms::Form(prog.services, "frmDP")

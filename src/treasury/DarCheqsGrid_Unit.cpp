@@ -1,7 +1,7 @@
 #include "treasury/DarCheqsGrid_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "treasury/BankGridVagozar_Unit.h"
 #include "treasury/Cheq_Unit.h"

@@ -1,7 +1,7 @@
 #include "treasury/DarPar_Unit.h"
 
 #include "accounts/ChartEditors.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "treasury/TreasuryTexts.h"
 
 namespace ce = chart_editors;

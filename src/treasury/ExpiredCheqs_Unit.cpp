@@ -1,6 +1,6 @@
 #include "treasury/ExpiredCheqs_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmExpiredCheqs::TfrmExpiredCheqs(Program& prog)
     : forms::Form(prog.services, "frmExpiredCheqs")

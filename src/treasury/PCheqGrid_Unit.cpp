@@ -1,6 +1,6 @@
 #include "treasury/PCheqGrid_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmPCheqGrid::TfrmPCheqGrid(Program& prog)
     : forms::Form(prog.services, "frmPCheqGrid")

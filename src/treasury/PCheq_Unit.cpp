@@ -2,7 +2,7 @@
 
 #include "accounts/ChartEditors.h"
 #include "session/AmountWords.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "treasury/AccountSelectors.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/TreasuryTexts.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/ChartEditors.h"
 #include "platform/db/query.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "treasury/TreasuryTexts.h"
 
 #include <algorithm>

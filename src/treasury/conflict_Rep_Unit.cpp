@@ -1,6 +1,6 @@
 #include "treasury/conflict_Rep_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmConflictRep::TfrmConflictRep(Program& prog)
     : forms::Form(prog.services, "frmConflictRep")

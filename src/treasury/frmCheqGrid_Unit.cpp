@@ -1,6 +1,6 @@
 #include "treasury/frmCheqGrid_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmCheqGrid::TfrmCheqGrid(Program& prog)
     : forms::Form(prog.services, "frmCheqGrid")

@@ -1,6 +1,6 @@
 #include "treasury/spar_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmSPar::TfrmSPar(Program& prog)
     : forms::Form(prog.services, "frmSPar")

@@ -1,6 +1,6 @@
 #include "vouchers/AtfShow_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmAtfShow::TfrmAtfShow(Program& prog)
     : forms::Form(prog.services, "frmAtfShow")

@@ -1,6 +1,6 @@
 #include "vouchers/Attachments_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/SanadTexts.h"
 
 #include <algorithm>

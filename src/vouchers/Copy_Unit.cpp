@@ -1,6 +1,6 @@
 #include "vouchers/Copy_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/MaintenanceTexts.h"
 #include "vouchers/VoucherNumbers.h"
 

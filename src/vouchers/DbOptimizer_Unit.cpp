@@ -1,6 +1,6 @@
 #include "vouchers/DbOptimizer_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/MaintenanceTexts.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "vouchers/Ending_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/YearEnd.h"
 #include "vouchers/YearEndTexts.h"
 

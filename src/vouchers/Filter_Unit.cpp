@@ -1,6 +1,6 @@
 #include "vouchers/Filter_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 #include "vouchers/BrowseTexts.h"

@@ -1,7 +1,7 @@
 #include "vouchers/Filtered_Unit.h"
 
 #include "platform/forms/display_format.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/BrowseTexts.h"
 
 namespace tx = line_filter_texts;

@@ -1,6 +1,6 @@
 #include "vouchers/Fixer_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/MaintenanceTexts.h"
 

@@ -2,7 +2,7 @@
 
 #include "accounts/Chart.h"
 #include "reports/ReportFilter.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/BrowseTexts.h"
 

@@ -1,6 +1,6 @@
 #include "vouchers/Help_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/SanadTexts.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "vouchers/InputEnding_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/VoucherNumbers.h"
 #include "vouchers/YearEnd.h"
 #include "vouchers/YearEndTexts.h"

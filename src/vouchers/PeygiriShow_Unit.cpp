@@ -1,6 +1,6 @@
 #include "vouchers/PeygiriShow_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/BrowseTexts.h"
 

@@ -1,6 +1,6 @@
 #include "vouchers/Peygiri_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <algorithm>
 #include <cctype>

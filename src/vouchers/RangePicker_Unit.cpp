@@ -1,6 +1,6 @@
 #include "vouchers/RangePicker_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/MaintenanceTexts.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "vouchers/ReplaceCode_Unit.h"
 
 #include "accounts/Chart.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/MaintenanceTexts.h"
 #include "vouchers/VoucherNumbers.h"
 

@@ -1,6 +1,6 @@
 #include "vouchers/SStatus_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmSStatus::TfrmSStatus(Program& prog)
     : forms::Form(prog.services, "frmSStatus")

@@ -1,7 +1,7 @@
 #include "vouchers/Sanad_Unit.h"
 
 #include "accounts/Chart.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/SanadTexts.h"
 
 #include <algorithm>

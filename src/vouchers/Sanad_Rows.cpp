@@ -3,7 +3,7 @@
 #include "accounts/Chart.h"
 #include "platform/db/error.h"
 #include "platform/forms/utf8.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/Text.h"
 #include "vouchers/SanadTexts.h"
 

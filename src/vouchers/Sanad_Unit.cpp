@@ -4,7 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/forms/utf8.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 #include "vouchers/SanadTexts.h"

@@ -1,7 +1,7 @@
 #include "vouchers/Search_Unit.h"
 
 #include "reports/ReportFilter.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 #include "vouchers/BrowseTexts.h"

@@ -1,6 +1,6 @@
 #include "vouchers/SecondaryShow_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 
 TfrmSecondaryShow::TfrmSecondaryShow(Program& prog)
     : forms::Form(prog.services, "frmSecondaryShow")

@@ -1,7 +1,7 @@
 #include "vouchers/SoodZiyan_Unit.h"
 
 #include "accounts/Chart.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/VoucherNumbers.h"
 #include "vouchers/YearEnd.h"
 #include "vouchers/YearEndForms.h"

@@ -1,6 +1,6 @@
 #include "vouchers/Starting_Unit.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "vouchers/YearEndTexts.h"
 
 namespace tx = yearend_texts;

@@ -2,7 +2,7 @@
 
 #include "accounts/Chart.h"
 #include "platform/forms/display_format.h"
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/VoucherNumbers.h"
 #include "vouchers/YearEnd.h"

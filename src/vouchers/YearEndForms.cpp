@@ -1,6 +1,6 @@
 #include "vouchers/YearEndForms.h"
 
-#include "session/Program.h"
+#include "program/Program.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/YearEnd.h"
 #include "vouchers/YearEndTexts.h"

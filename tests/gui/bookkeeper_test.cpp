@@ -5,7 +5,7 @@
 
 #include "gui/form_window.h"
 #include "program_fixture.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QMessageBox>

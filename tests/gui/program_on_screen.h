@@ -4,7 +4,7 @@
 #include "install/installation.h"
 #include "platform/os/paths.h"
 #include "program_fixture.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

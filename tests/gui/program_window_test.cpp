@@ -6,7 +6,7 @@
 #include "install/installation.h"
 #include "program_fixture.h"
 #include "platform/os/paths.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "qt_helpers.h"
 
 #include "gui/form_window.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QImage>

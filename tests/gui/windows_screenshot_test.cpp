@@ -11,7 +11,7 @@
 #include "install/installation.h"
 #include "platform/os/paths.h"
 #include "program_fixture.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QGuiApplication>

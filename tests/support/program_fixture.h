@@ -3,7 +3,7 @@
 #include "install/installation.h"
 #include "platform/db/connection.h"
 #include "platform/ui/scripted_services.h"
-#include "session/Program.h"
+#include "program/Program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/Program.h"
+#include "program/Program.h"
 
 Program::Program(ui::Services& services, std::filesystem::path program_path)
     : services(services)
