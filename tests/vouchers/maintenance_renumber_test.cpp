@@ -235,32 +235,33 @@ protected:
         test_support::exec(c, "drop table " + old);
     }
 
-    // The book takes every statement and refuses only its final commit, as a server that
-    // loses its disk at the last moment would: a header changed or deleted leaves a row that
-    // a constraint checked at commit refuses.
-    void refuse_commit(bool refuse = true)
+    // The database takes every statement and refuses only its final commit, as a server that
+    // loses its disk at the last moment would: a row of `table` changed or deleted leaves a
+    // row that a constraint checked at commit refuses. `c` is the program's own connection,
+    // whose session the embedded store's switch lives in.
+    static void refuse_commit(db::Connection& c, const std::string& table, bool refuse = true)
     {
-        auto& c = book();
         const bool embedded = c.engine_kind() == db::EngineKind::Sqlite;
         auto raw = [&](const std::string& sql) { c.engine().run(sql, {}); };
+        auto run = [&](const std::string& sql) { test_support::exec(c, sql); };
+        const std::string t = "\"" + table + "\"";
         if (refuse) {
-            exec("create table \"gate_keys\" (\"id\" int primary key)");
-            exec("create table \"gate\" (\"ref\" int references \"gate_keys\" (\"id\") deferrable initially deferred)");
-            for (const char* event : { "delete", "update" })
+            run("create table \"gate_keys\" (\"id\" int primary key)");
+            run("create table \"gate\" (\"ref\" int references \"gate_keys\" (\"id\") deferrable initially deferred)");
+            for (const std::string event : { "delete", "update" })
                 if (embedded)
-                    raw(std::string("create trigger \"gate_") + event + "\" after " + event
-                        + " on \"hs\" begin insert into \"gate\" values (1); end");
+                    raw("create trigger \"gate_" + event + "\" after " + event + " on " + t
+                        + " begin insert into \"gate\" values (1); end");
                 else
-                    raw(std::string("create rule \"gate_") + event + "\" as on " + event
-                        + " to \"hs\" do also insert into \"gate\" values (1)");
-            if (embedded) exec("pragma foreign_keys = on");
+                    raw("create rule \"gate_" + event + "\" as on " + event + " to " + t
+                        + " do also insert into \"gate\" values (1)");
+            if (embedded) run("pragma foreign_keys = on");
         } else {
-            if (embedded) exec("pragma foreign_keys = off");
-            for (const char* event : { "delete", "update" })
-                raw(embedded ? std::string("drop trigger \"gate_") + event + "\""
-                             : std::string("drop rule \"gate_") + event + "\" on \"hs\"");
-            exec("drop table \"gate\"");
-            exec("drop table \"gate_keys\"");
+            if (embedded) run("pragma foreign_keys = off");
+            for (const std::string event : { "delete", "update" })
+                raw(embedded ? "drop trigger \"gate_" + event + "\"" : "drop rule \"gate_" + event + "\" on " + t);
+            run("drop table \"gate\"");
+            run("drop table \"gate_keys\"");
         }
     }
 
@@ -373,7 +374,7 @@ TEST_F(MaintenanceTest, AFailureHalfWayLeavesBothBooksAsTheyWere)
     struct Case {
         const char* what;
         bool sibling;        // the failing statement is in the sibling cheque book
-        const char* table;   // none: every statement runs and the book refuses its commit
+        const char* table;   // none: every statement runs and the commit is refused
         std::function<void()> run;
         const char* message;   // none: the default error box
     };
@@ -388,6 +389,7 @@ TEST_F(MaintenanceTest, AFailureHalfWayLeavesBothBooksAsTheyWere)
         { "move, invoices", false, "bf", [this] { move("5", "2"); }, kMoveFailed },
         { "move, sibling", true, "sno", [this] { move("5", "2"); }, kMoveFailed },
         { "move, the book's commit", false, nullptr, [this] { move("5", "2"); }, kMoveFailed },
+        { "move, the sibling's commit", true, nullptr, [this] { move("5", "2"); }, kMoveFailed },
         { "merge, headers", false, "hs", [this] { merge("2", "4", true); }, kMergeFailed },
         { "merge, invoices", false, "bf", [this] { merge("2", "4", true); }, kMergeFailed },
         { "merge, sibling", true, "sno", [this] { merge("2", "4", true); }, kMergeFailed },
@@ -402,12 +404,14 @@ TEST_F(MaintenanceTest, AFailureHalfWayLeavesBothBooksAsTheyWere)
     for (const auto& c : cases) {
         auto& conn = c.sibling ? cheques().connection() : book();
         const Tags before = tags();
+        auto& program_conn = c.sibling ? prog->dmHoruf.adocDravinel : book();
+        const char* watched = c.sibling ? "sno" : "hs";
         if (c.table) refuse_parking(conn, c.table);
-        else refuse_commit();
+        else refuse_commit(program_conn, watched);
         services.clear_record();
         c.run();
         if (c.table) refuse_parking(conn, c.table, false);
-        else refuse_commit(false);
+        else refuse_commit(program_conn, watched, false);
         EXPECT_EQ(tags(), before) << c.what;
         if (c.message) EXPECT_EQ(last_text(), c.message) << c.what;
         else EXPECT_EQ(services.errors().size(), 1u) << c.what;
