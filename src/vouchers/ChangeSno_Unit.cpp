@@ -122,5 +122,6 @@ void TfrmChangeSno::move(std::int64_t from, std::int64_t until)
         [&](db::Connection& cheques) {
             plan();
             vouchers::renumber(cheques, "sno", year, changes, false);
-        });
+        },
+        [&](vouchers::AttachmentFolders& folders) { folders.renumber(changes); });
 }

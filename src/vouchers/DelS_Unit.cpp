@@ -4,6 +4,7 @@
 #include "vouchers/MaintenanceTexts.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace {
@@ -73,26 +74,85 @@ bool TfrmDelS::sibling_exists()
 }
 
 void TfrmDelS::in_both_books(const std::function<void(db::Connection& book)>& book_part,
-                             const std::function<void(db::Connection& cheques)>& cheques_part)
+                             const std::function<void(db::Connection& cheques)>& cheques_part,
+                             const FoldersPart& folders_part)
 {
     auto& book = prog.dmHoruf.ADOConnection;
     auto& cheques = prog.dmHoruf.adocDravinel;
+    const std::string year = prog.frmMain.strCurrentYear;
     vouchers::ensure_working_keys_table(book);
     const bool sibling = sibling_exists();
+    std::optional<db::Recordset> before;
+    std::exception_ptr refused;
     {
         db::Transaction book_unit(book);
-        std::optional<db::Transaction> cheques_unit;
         if (sibling) {
-            cheques_unit.emplace(cheques);
+            db::Transaction cheques_unit(cheques);
+            before = sibling_rows(year);
             cheques_part(cheques);
+            book_part(book);
+            cheques_unit.commit();
+        } else {
+            book_part(book);
         }
-        book_part(book);
-        // The sibling commits first: its statements are the fewer, and a book that then
-        // failed to commit would be the rarer of the two.
-        if (cheques_unit) cheques_unit->commit();
-        book_unit.commit();
+        try {
+            book_unit.commit();
+        } catch (const std::exception&) {
+            refused = std::current_exception();
+        }
+    }
+    // The book refused its commit after the sibling had taken the change: the sibling gets
+    // its rows back, and the command fails with the book's own reason.
+    if (refused) {
+        if (before) put_back_sibling_rows(year, *before);
+        std::rethrow_exception(refused);
     }
     if (sibling) cheques.close();
+    vouchers::AttachmentFolders folders(vouchers::attachments_of_year(prog.frmPass.strDrive, year));
+    folders_part(folders);
+    report_unmoved(folders);
+}
+
+db::Recordset TfrmDelS::sibling_rows(const std::string& year)
+{
+    db::Query q(prog.dmHoruf.adocDravinel);
+    q.sql().add("select * from \"sno\" where \"syear\" = :y");
+    q.param("y") = year;
+    q.open();
+    return q.recordset();
+}
+
+void TfrmDelS::put_back_sibling_rows(const std::string& year, const db::Recordset& rows)
+{
+    auto& cheques = prog.dmHoruf.adocDravinel;
+    db::Transaction unit(cheques);
+    {
+        db::Query q(cheques);
+        q.sql().add("delete from \"sno\" where \"syear\" = :y");
+        q.param("y") = year;
+        q.exec_sql();
+    }
+    std::string names;
+    std::string values;
+    for (std::size_t i = 0; i < rows.columns.size(); ++i) {
+        names += (i ? ", \"" : "\"") + rows.columns[i] + "\"";
+        values += (i ? ", :c" : ":c") + std::to_string(i);
+    }
+    db::Query insert(cheques);
+    insert.sql().add("insert into \"sno\" (" + names + ") values (" + values + ")");
+    for (const auto& row : rows.rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) insert.param("c" + std::to_string(i)) = row[i];
+        insert.exec_sql();
+    }
+    unit.commit();
+}
+
+void TfrmDelS::report_unmoved(const vouchers::AttachmentFolders& folders)
+{
+    if (folders.unmoved().empty()) return;
+    std::string text = maint_tx::kAttachUnmoved;
+    for (const auto& place : folders.unmoved()) text += "\n" + place;
+    services().message_box(text, "", ui::MessageKind::Warning, ui::Buttons::Ok);
 }
 
 void TfrmDelS::shift_SNo_in_Dravinel_SNO_Table(const std::string& upper, const std::string& lower)
@@ -143,9 +203,12 @@ void TfrmDelS::btnDelClick()
                 return;
             }
         }
+        // The range as the book holds it: numbers past its last voucher name no voucher.
+        std::int64_t last = 0;
+        vouchers::NumberChanges changes;
         in_both_books(
             [&](db::Connection& book) {
-                const std::int64_t last = vouchers::last_saved_number(book, year);
+                last = vouchers::last_saved_number(book, year);
                 for (const char* table : { "hs", "bs" }) {
                     db::Query q(book);
                     std::string sql = std::string("delete from \"") + table
@@ -159,7 +222,7 @@ void TfrmDelS::btnDelClick()
                     q.param("hi") = std::min(hi, last);
                     q.exec_sql();
                 }
-                vouchers::NumberChanges changes;
+                changes.clear();
                 vouchers::add_shift(changes, hi + 1, last, -(hi - lo + 1));
                 // Invoices of a deleted voucher are kept, filed under no voucher.
                 if (book.table_exists("hf") && book.table_exists("bf"))
@@ -175,15 +238,19 @@ void TfrmDelS::btnDelClick()
                 vouchers::renumber_vouchers(book, year, changes);
             },
             [&](db::Connection&) {
-                const std::int64_t last = vouchers::last_saved_number(prog.dmHoruf.ADOConnection, year);
+                const std::int64_t top = vouchers::last_saved_number(prog.dmHoruf.ADOConnection, year);
                 adoqDravinel.close();
                 adoqDravinel.sql().clear();
                 adoqDravinel.sql().add("delete from \"sno\" where \"syear\" = :y and \"s#\" between :lo and :hi");
                 adoqDravinel.param("y") = year;
                 adoqDravinel.param("lo") = lo;
-                adoqDravinel.param("hi") = std::min(hi, last);
+                adoqDravinel.param("hi") = std::min(hi, top);
                 adoqDravinel.exec_sql();
                 shift_SNo_in_Dravinel_SNO_Table(std::to_string(hi), std::to_string(lo));
+            },
+            [&](vouchers::AttachmentFolders& folders) {
+                for (std::int64_t n = lo; n <= std::min(hi, last); ++n) folders.set_aside(n);
+                folders.renumber(changes);
             });
         const std::string message
             = maint_tx::kDelLog1 + txtFrom.text() + maint_tx::kDelLog2 + txtUntil.text() + maint_tx::kDelLog3;

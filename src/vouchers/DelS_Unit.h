@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "vouchers/AttachmentFolders.h"
 #include "vouchers/RangePicker_Unit.h"
 #include "vouchers/VoucherNumbers.h"
 
@@ -37,19 +38,25 @@ public:
     // The sibling cheque book's numbers above `upper` move down by upper - lower + 1.
     void shift_SNo_in_Dravinel_SNO_Table(const std::string& upper, const std::string& lower);
 
-    // Shared with the move and the renumbering by date: whether the sibling cheque book
-    // exists, and one change of numbers made in both books. The book's transaction and the
-    // sibling's stay open until both parts have run, so a failure in either leaves both
-    // as they were.
+    // Shared with the move, the merge and the renumbering by date: whether the sibling cheque
+    // book exists, and one change of numbers made in both books. The sibling commits first and
+    // its rows of the year are put back should the book then fail to commit, so a failure at
+    // any step leaves both as they were. Only once both committed do the attachment folders
+    // follow, and what could not be moved is told.
     bool sibling_exists();
+    using FoldersPart = std::function<void(vouchers::AttachmentFolders& folders)>;
     void in_both_books(const std::function<void(db::Connection& book)>& book_part,
-                       const std::function<void(db::Connection& cheques)>& cheques_part);
+                       const std::function<void(db::Connection& cheques)>& cheques_part,
+                       const FoldersPart& folders_part);
 
 private:
     void lay_out();
     void wire_events();
     void FormShow();
     void FormClose();
+    db::Recordset sibling_rows(const std::string& year);
+    void put_back_sibling_rows(const std::string& year, const db::Recordset& rows);
+    void report_unmoved(const vouchers::AttachmentFolders& folders);
 
     RangePicker picker;
     Program& prog;

@@ -120,6 +120,7 @@ inline constexpr const char* kOpt311 = "استفاده ازمعین تعریف �
 inline constexpr const char* kOpt312 = "استفاده از تفصیل تعریف نشده در سند حسابداری";
 inline constexpr const char* kOpt313 = "استفاده از ریزتفصیل تعریف نشده در سند حسابداری";
 inline constexpr const char* kOptLog = "بهینه سازی انجام گرفت";
+inline constexpr const char* kAttachUnmoved = "اين ضمايم به سند خود منتقل نشدند و در اين محل مانده اند:";
 inline constexpr const char* kYes = "بلي";
 
 }  // namespace maint_tx

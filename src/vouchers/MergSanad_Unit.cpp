@@ -161,5 +161,10 @@ void TfrmMergSanad::merge(std::int64_t main, std::int64_t other)
             q.param("n") = other;
             q.exec_sql();
             vouchers::renumber(cheques, "sno", year, changes, false);
+        },
+        // The other voucher's files join the main one's while both still hold their numbers.
+        [&](vouchers::AttachmentFolders& folders) {
+            folders.join(other, main);
+            folders.renumber(changes);
         });
 }

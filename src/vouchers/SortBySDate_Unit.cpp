@@ -67,5 +67,6 @@ void SortBySDate::renumber()
         [&](db::Connection& cheques) {
             plan();
             vouchers::renumber(cheques, "sno", year, changes, false);
-        });
+        },
+        [&](vouchers::AttachmentFolders& folders) { folders.renumber(changes); });
 }

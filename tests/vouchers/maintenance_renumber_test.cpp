@@ -1,13 +1,21 @@
 #include "voucher_fixture.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/engine.h"
+#include "session/ShamsiDate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 using voucher_test::Rows;
 using voucher_test::Typist;
@@ -54,9 +62,65 @@ protected:
     {
         for (int i = 1; i <= n; ++i) voucher(i, "02/" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     }
-    // Number -> tag of every header, line, invoice and sibling entry, in number order.
+    // The year's attachment folders: voucher n's holds "v<n>.txt" and a "scan.pdf" of its
+    // own, each reading "v<n>".
+    fs::path attachments() const
+    {
+        return fs::path(prog->frmPass.strDrive) / "Zoda_vusk" / "Attachments" / four_digit_year(year);
+    }
+    void files_for(int n) const
+    {
+        const fs::path folder = attachments() / std::to_string(n);
+        fs::create_directories(folder);
+        for (const std::string& name : { "v" + std::to_string(n) + ".txt", std::string("scan.pdf") })
+            std::ofstream(folder / name) << "v" << n;
+    }
+    // Folder -> its files as name=content; set-aside folders as "set-aside/<name>".
+    using Folders = std::map<std::string, std::vector<std::string>>;
+    static std::vector<std::string> contents(const fs::path& folder)
+    {
+        std::vector<std::string> out;
+        for (const auto& f : fs::directory_iterator(folder)) {
+            std::ifstream in(f.path());
+            out.push_back(f.path().filename().string() + "=" + std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    Folders folders() const
+    {
+        Folders out;
+        if (!fs::is_directory(attachments())) return out;
+        for (const auto& d : fs::directory_iterator(attachments())) {
+            const std::string name = d.path().filename().string();
+            if (!d.is_directory()) out[name] = { "(a file)" };
+            else if (name != "set-aside") out[name] = contents(d.path());
+            else
+                for (const auto& aside : fs::directory_iterator(d.path()))
+                    out["set-aside/" + aside.path().filename().string()] = contents(aside.path());
+        }
+        return out;
+    }
+    // What the user was told of files that could not follow their voucher.
+    const std::string kUnmoved = "اين ضمايم به سند خود منتقل نشدند و در اين محل مانده اند:";
+    std::vector<std::string> unmoved_told() const
+    {
+        std::vector<std::string> out;
+        for (const auto& text : services.message_texts())
+            if (text.starts_with(kUnmoved)) out.push_back(text);
+        return out;
+    }
+    static std::vector<std::string> own(int n)
+    {
+        const std::string v = "v" + std::to_string(n);
+        return { "scan.pdf=" + v, v + ".txt=" + v };
+    }
+
+    // Number -> tag of every header, line, invoice and sibling entry, in number order, and
+    // the attachment folders.
     struct Tags {
         std::vector<std::string> hs, bs, hf, bf, sno;
+        Folders files;
         bool operator==(const Tags&) const = default;
     };
     Tags tags()
@@ -74,7 +138,7 @@ protected:
                  lines(rows("select \"s#\", \"des\", \"rno\" from \"bs\" order by \"s#\", \"rno\", \"des\"")),
                  lines(rows("select \"s#\", \"f#\" from \"hf\" order by \"s#\", \"f#\"")),
                  lines(rows("select \"s#\", \"f#\" from \"bf\" order by \"s#\", \"f#\"")),
-                 lines(cheques().rows("select \"s#\", \"tag\" from \"sno\" order by \"s#\", \"tag\"")) };
+                 lines(cheques().rows("select \"s#\", \"tag\" from \"sno\" order by \"s#\", \"tag\"")), folders() };
     }
     // The tags each number carries, as original voucher numbers: hs, lines, invoice, sno.
     std::vector<int> order()
@@ -169,6 +233,36 @@ protected:
         test_support::exec(c, "create table " + t + " (" + declared + ")");
         test_support::exec(c, "insert into " + t + " select * from " + old);
         test_support::exec(c, "drop table " + old);
+    }
+
+    // The database takes every statement and refuses only its final commit, as a server that
+    // loses its disk at the last moment would: a row of `table` changed or deleted leaves a
+    // row that a constraint checked at commit refuses. `c` is the program's own connection,
+    // whose session the embedded store's switch lives in.
+    static void refuse_commit(db::Connection& c, const std::string& table, bool refuse = true)
+    {
+        const bool embedded = c.engine_kind() == db::EngineKind::Sqlite;
+        auto raw = [&](const std::string& sql) { c.engine().run(sql, {}); };
+        auto run = [&](const std::string& sql) { test_support::exec(c, sql); };
+        const std::string t = "\"" + table + "\"";
+        if (refuse) {
+            run("create table \"gate_keys\" (\"id\" int primary key)");
+            run("create table \"gate\" (\"ref\" int references \"gate_keys\" (\"id\") deferrable initially deferred)");
+            for (const std::string event : { "delete", "update" })
+                if (embedded)
+                    raw("create trigger \"gate_" + event + "\" after " + event + " on " + t
+                        + " begin insert into \"gate\" values (1); end");
+                else
+                    raw("create rule \"gate_" + event + "\" as on " + event + " to " + t
+                        + " do also insert into \"gate\" values (1)");
+            if (embedded) run("pragma foreign_keys = on");
+        } else {
+            if (embedded) run("pragma foreign_keys = off");
+            for (const std::string event : { "delete", "update" })
+                raw(embedded ? "drop trigger \"gate_" + event + "\"" : "drop rule \"gate_" + event + "\" on " + t);
+            run("drop table \"gate\"");
+            run("drop table \"gate_keys\"");
+        }
     }
 
     std::string year;
@@ -279,8 +373,8 @@ TEST_F(MaintenanceTest, AFailureHalfWayLeavesBothBooksAsTheyWere)
 {
     struct Case {
         const char* what;
-        bool sibling;   // the failing statement is in the sibling cheque book
-        const char* table;
+        bool sibling;        // the failing statement is in the sibling cheque book
+        const char* table;   // none: every statement runs and the commit is refused
         std::function<void()> run;
         const char* message;   // none: the default error box
     };
@@ -291,28 +385,94 @@ TEST_F(MaintenanceTest, AFailureHalfWayLeavesBothBooksAsTheyWere)
         { "delete, headers", false, "hs", [this] { delete_range("2", "3"); }, kDelFailed },
         { "delete, invoices", false, "bf", [this] { delete_range("2", "3"); }, kDelFailed },
         { "delete, sibling", true, "sno", [this] { delete_range("2", "3"); }, kDelFailed },
+        { "delete, the book's commit", false, nullptr, [this] { delete_range("2", "3"); }, kDelFailed },
         { "move, invoices", false, "bf", [this] { move("5", "2"); }, kMoveFailed },
         { "move, sibling", true, "sno", [this] { move("5", "2"); }, kMoveFailed },
+        { "move, the book's commit", false, nullptr, [this] { move("5", "2"); }, kMoveFailed },
+        { "move, the sibling's commit", true, nullptr, [this] { move("5", "2"); }, kMoveFailed },
         { "merge, headers", false, "hs", [this] { merge("2", "4", true); }, kMergeFailed },
         { "merge, invoices", false, "bf", [this] { merge("2", "4", true); }, kMergeFailed },
         { "merge, sibling", true, "sno", [this] { merge("2", "4", true); }, kMergeFailed },
+        { "merge, the book's commit", false, nullptr, [this] { merge("2", "4", true); }, kMergeFailed },
         { "sort, invoices", false, "bf", [this] { sort_by_date(); }, nullptr },
         { "sort, sibling", true, "sno", [this] { sort_by_date(); }, nullptr },
+        { "sort, the book's commit", false, nullptr, [this] { sort_by_date(); }, nullptr },
     };
     book_of(6);
+    for (int n = 1; n <= 6; ++n) files_for(n);
     exec("update \"hs\" set \"sdate\" = '" + year + "/01/01' where \"s#\" = 6");
     for (const auto& c : cases) {
         auto& conn = c.sibling ? cheques().connection() : book();
         const Tags before = tags();
-        refuse_parking(conn, c.table);
+        auto& program_conn = c.sibling ? prog->dmHoruf.adocDravinel : book();
+        const char* watched = c.sibling ? "sno" : "hs";
+        if (c.table) refuse_parking(conn, c.table);
+        else refuse_commit(program_conn, watched);
         services.clear_record();
         c.run();
+        if (c.table) refuse_parking(conn, c.table, false);
+        else refuse_commit(program_conn, watched, false);
         EXPECT_EQ(tags(), before) << c.what;
         if (c.message) EXPECT_EQ(last_text(), c.message) << c.what;
         else EXPECT_EQ(services.errors().size(), 1u) << c.what;
         services.clear_record();
-        refuse_parking(conn, c.table, false);
     }
+}
+
+TEST_F(MaintenanceTest, AttachmentFoldersFollowTheirVouchers)
+{
+    // Vouchers 1..6, the sixth dated first and filed without attachments.
+    auto fresh_book = [&] {
+        for (const char* t : { "hs", "bs", "hf", "bf" }) exec(std::string("delete from \"") + t + "\"");
+        cheques().exec("delete from \"sno\"");
+        fs::remove_all(attachments());
+        book_of(6);
+        exec("update \"hs\" set \"sdate\" = '" + year + "/01/01' where \"s#\" = 6");
+        for (int n = 1; n <= 5; ++n) files_for(n);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        Folders expected;
+    };
+    const std::vector<Case> cases = {
+        { "delete 3 to 2: their folders are set aside, 4 and 5 close up", [&] { delete_range("3", "2"); },
+          { { "1", own(1) }, { "2", own(4) }, { "3", own(5) }, { "set-aside/2", own(2) }, { "set-aside/3", own(3) } } },
+        { "move 5 before 2", [&] { move("5", "2"); },
+          { { "1", own(1) }, { "2", own(5) }, { "3", own(2) }, { "4", own(3) }, { "5", own(4) } } },
+        { "renumber by date: the voucher without files comes first", [&] { sort_by_date(); },
+          { { "2", own(1) }, { "3", own(2) }, { "4", own(3) }, { "5", own(4) }, { "6", own(5) } } },
+        { "merge 2 into 4: the joined voucher, now 3, keeps both scans", [&] { merge("2", "4", false); },
+          { { "1", own(1) },
+            { "2", own(3) },
+            { "3", { "scan (2).pdf=v2", "scan.pdf=v4", "v2.txt=v2", "v4.txt=v4" } },
+            { "4", own(5) } } },
+    };
+    for (const auto& c : cases) {
+        fresh_book();
+        services.clear_record();
+        c.run();
+        EXPECT_EQ(folders(), c.expected) << c.what;
+        expect_no_errors();
+        EXPECT_TRUE(unmoved_told().empty()) << c.what;
+    }
+
+    // A main voucher whose place holds a plain file cannot take the other's files: they are
+    // set aside, not left for the voucher that takes number 2 next, and the user is told where.
+    fresh_book();
+    fs::remove_all(attachments() / "4");
+    std::ofstream(attachments() / "4") << "not a folder";
+    services.clear_record();
+    merge("2", "4", false);
+    const Folders after = folders();
+    EXPECT_EQ(after.at("set-aside/2"), own(2));
+    EXPECT_EQ(after.at("2"), own(3));
+    EXPECT_EQ(after.at("3"), (std::vector<std::string> { "(a file)" }));
+    const fs::path aside = attachments() / "set-aside" / "2";
+    EXPECT_EQ(unmoved_told(), (std::vector<std::string> { kUnmoved + "\n" + (aside / "scan.pdf").string() + "\n"
+                                                          + (aside / "v2.txt").string() }));
+    EXPECT_EQ(last_text(), ".عملیات با موفقیت انجام شد");
+    expect_no_errors();
 }
 
 TEST_F(MaintenanceTest, AVoucherBeingTypedIsLeftAlone)
