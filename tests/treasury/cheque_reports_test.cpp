@@ -440,6 +440,7 @@ TEST_F(DueChequeAlertTest, AFailingAlertIsShownAndTheLoginGoesOn)
 }
 
 struct AlertDays {
+    const char* name;
     const char* days;
     Lines messages;
 };
@@ -458,7 +459,9 @@ TEST_P(DueChequeAlertDays, ShowNoReportAndTheLoginGoesOn)
 
 // A negative count ends the window before today: nothing falls due in it.
 INSTANTIATE_TEST_SUITE_P(BadOrEmpty, DueChequeAlertDays,
-                         ::testing::Values(AlertDays { "abc", { tx::daysNotWhole } },
-                                           AlertDays { "5000", { tx::daysTooMany } }, AlertDays { "-3", {} }));
+                         ::testing::Values(AlertDays { "NotWhole", "abc", { tx::daysNotWhole } },
+                                           AlertDays { "TooMany", "5000", { tx::daysTooMany } },
+                                           AlertDays { "Negative", "-3", {} }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
