@@ -15,16 +15,10 @@ void TfrmPass::show_expired_on_run(const std::string& days)
     if (!kol)
         return;
     const auto window = cheque_report::due_window(services().now(), *n);
-    adoqTemp.close();
-    adoqTemp.sql().clear();
-    cheque_report::select_rows(adoqTemp, false);
-    adoqTemp.sql().add("and \"bs\".\"k#\" = :kol");
-    adoqTemp.sql().add("and coalesce(\"hs\".\"ufix\", '') = ''");
+    cheque_report::select_rows(adoqTemp, *kol);
     cheque_report::add_not_settled(adoqTemp, {});
-    adoqTemp.sql().add("and coalesce(\"bs\".\"ch#\", '') <> ''");
     cheque_report::add_date_range(adoqTemp, "\"bs\".\"edate\"", "EF", window.today, "EU", window.end);
     adoqTemp.sql().add("order by \"hs\".\"s#\"");
-    adoqTemp.param("kol") = *kol;
     adoqTemp.open();
     if (adoqTemp.is_empty()) {
         adoqTemp.close();

@@ -10,15 +10,19 @@ namespace cheque_report {
 
 namespace tx = treasury_texts;
 
-void select_rows(db::Query& q, bool returned_only)
+void select_rows(db::Query& q, std::int64_t kol, bool returned_only)
 {
+    q.close();
     auto& sql = q.sql();
+    sql.clear();
     sql.add("select \"hs\".\"s#\" as \"s#\", \"hs\".\"sdate\" as \"sdate\", \"bs\".\"des\" as \"sdes\", \"bs\".\"edate\" as \"edate\",");
     sql.add("  \"bs\".\"bed\" as \"bed\", \"bs\".\"bes\" as \"bes\", \"bs\".\"ch#\" as \"ch#\"");
     sql.add(returned_only ? "from \"hs\", \"bs\", \"bargashti\"" : "from \"hs\", \"bs\"");
     sql.add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\"");
     if (returned_only)
         sql.add("and \"bs\".\"ch#\" = \"bargashti\".\"c#\"");
+    sql.add("and \"bs\".\"k#\" = :kol and coalesce(\"hs\".\"ufix\", '') = '' and coalesce(\"bs\".\"ch#\", '') <> ''");
+    q.param("kol") = kol;
 }
 
 void add_not_settled(db::Query& q, const Settled& settled)

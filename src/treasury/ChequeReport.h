@@ -16,9 +16,10 @@ namespace cheque_report {
 
 inline constexpr const char* kLayout = "s_pardakht";
 
-// The columns the layout reads, from hs and bs (and bargashti for the returned cheques),
-// the voucher joined to its rows; every further condition starts with "and".
-void select_rows(db::Query& q, bool returned_only);
+// A new statement in the query: the columns the layout reads, from hs and bs (and
+// bargashti for the returned cheques), the rows with a cheque number of complete vouchers
+// on the account bound as :kol; every further condition starts with "and".
+void select_rows(db::Query& q, std::int64_t kol, bool returned_only = false);
 
 // Which rows make a cheque number settled: those with a due date only, those of the
 // current year only (the statement then binds :year), and whether the sums of both sides

@@ -76,17 +76,11 @@ void TfrmExpiredCheqs::btnShowClick()
     const auto window = cheque_report::due_window(services().now(), *days);
     level_reports::with_button_disabled(btnShow, [&] {
         db::Query& q = prog.frmReport.adoqTemp;
-        q.close();
-        q.sql().clear();
-        cheque_report::select_rows(q, false);
-        q.sql().add("and \"bs\".\"k#\" = :kol");
-        q.sql().add("and coalesce(\"hs\".\"ufix\", '') = ''");
+        cheque_report::select_rows(q, *kol);
         cheque_report::add_not_settled(q, { false, true, false });
-        q.sql().add("and coalesce(\"bs\".\"ch#\", '') <> ''");
         q.sql().add("and \"hs\".\"syear\" = :year");
         cheque_report::add_date_range(q, "\"bs\".\"edate\"", "EF", window.today, "EU", window.end);
         q.sql().add("order by " + cheque_report::four_digit_column("\"bs\".\"edate\""));
-        q.param("kol") = *kol;
         q.param("year") = m.strCurrentYear;
         q.open();
         const auto params = cheque_report::due_params(m.RepTitle, payable, *days, window, m.strCurrentYear);

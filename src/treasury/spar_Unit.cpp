@@ -236,20 +236,14 @@ bool TfrmSPar::build_query(bool returned_only)
     if (!kol)
         return false;
     db::Query& q = prog.frmReport.adoqTemp;
-    q.close();
-    q.sql().clear();
-    cheque_report::select_rows(q, returned_only);
-    q.sql().add("and \"bs\".\"k#\" = :kol");
+    cheque_report::select_rows(q, *kol, returned_only);
     if (chkSYear.checked())
         q.sql().add("and \"hs\".\"syear\" = :year");
-    q.sql().add("and coalesce(\"hs\".\"ufix\", '') = ''");
     if (!chkWithZero.checked())
         cheque_report::add_not_settled(q, { !returned_only, chkSYear.checked(), returned_only });
-    q.sql().add("and coalesce(\"bs\".\"ch#\", '') <> ''");
     // A returned cheque is listed whether or not its rows carry a due date.
     if (!returned_only)
         q.sql().add(std::string("and \"bs\".\"edate\" <> '") + rt::kEmptyDate + "'");
-    q.param("kol") = *kol;
     if (chkSYear.checked())
         q.param("year") = prog.frmMain.strCurrentYear;
     switch (TabControl1.active_page_index()) {
@@ -288,16 +282,11 @@ void TfrmSPar::show_rep_by_chNo(const std::string& number)
             if (!kol)
                 return false;
             db::Query& q = prog.frmReport.adoqTemp;
-            q.close();
-            q.sql().clear();
-            cheque_report::select_rows(q, false);
-            q.sql().add("and \"bs\".\"k#\" = :kol");
-            q.sql().add("and coalesce(\"hs\".\"ufix\", '') = ''");
+            cheque_report::select_rows(q, *kol);
             // A cheque's rows of every year count: its number is looked for in all of them.
             if (!chkWithZero.checked())
                 cheque_report::add_not_settled(q, {});
-            q.sql().add("and coalesce(\"bs\".\"ch#\", '') <> '' and \"bs\".\"ch#\" = :chno");
-            q.param("kol") = *kol;
+            q.sql().add("and \"bs\".\"ch#\" = :chno");
             q.param("chno") = number;
             add_state_and_detail(q);
             q.sql().add("order by \"hs\".\"s#\"");
