@@ -351,6 +351,8 @@ void TfrmSPar::lay_out()
     using A = forms::Arrangement;
     // Escape's own button: nothing for a user to read or press.
     btnclose.set_visible(false);
+    // Wide enough for the four tabs side by side.
+    TabControl1.set_width(520);
     pnlS.set_arrangement(A::fields({ { lblSF, txtSF }, { lblSU, txtSU } }, 2));
     pnlD.set_arrangement(A::fields({ { lblDF, txtDF }, { lblDU, txtDU } }, 2));
     GroupBox1.set_arrangement(A::row({ rbSNo, rbCHNo, rbEDate, rbEPrice, A::stretch() }));
