@@ -131,6 +131,12 @@ void TfrmMain::Init_DarPar()
     adoqTemp.close();
 }
 
+std::string TfrmMain::saved_RepTitle() const
+{
+    const std::string title = myIniFile.read_string("Setting", "title");
+    return title.empty() ? myIniFile.read_string("Setting", "E2") : title;
+}
+
 void TfrmMain::init_current_year_and_anbar()
 {
     db::Query& query = prog.frmBanks.adoqTempTirbel;
@@ -242,9 +248,7 @@ void TfrmMain::FormShow()
     Init_DarPar();
     init_current_year_and_anbar();
 
-    RepTitle = myIniFile.read_string("Setting", "title");
-    if (RepTitle.empty())
-        RepTitle = myIniFile.read_string("Setting", "E2");
+    RepTitle = saved_RepTitle();
     StatusBar1.set_panel_text(3, RepTitle);
 
     delete_nulls();

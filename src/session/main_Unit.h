@@ -25,6 +25,8 @@ public:
     std::int64_t Ret_Gardesh(const std::string& kol, const std::string& moein, const std::string& sno);
     bool check_if_database_exists(const std::string& name);
     void Init_DarPar();
+    // The report heading as setting.ini keeps it (title, or the older E2).
+    std::string saved_RepTitle() const;
     void init_current_year_and_anbar();
     void delete_nulls();
     // The help file's contents, or one topic of it.

@@ -218,7 +218,7 @@ void TfrmPass::btnGoClick()
             myIniFile1.write_string("Setting", "cheq", "0");
         }
         if (days != "0") {
-            prog.frmAlarmExpired.chkShow.set_checked(true, forms::AllowCallback::No);
+            prog.frmAlarmExpired.chkShow.set_checked(true);
             prog.frmAlarmExpired.txtN_Day.set_text(days);
             // The user is logged in by now: a failing alert is shown and the run goes on.
             try {
@@ -227,7 +227,7 @@ void TfrmPass::btnGoClick()
                 services().show_exception(error);
             }
         } else {
-            prog.frmAlarmExpired.chkShow.set_checked(false, forms::AllowCallback::No);
+            prog.frmAlarmExpired.chkShow.set_checked(false);
             prog.frmAlarmExpired.txtN_Day.set_text("");
         }
         boolExpired = true;

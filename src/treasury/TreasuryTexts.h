@@ -163,6 +163,48 @@ inline constexpr const char* askDelete = askDeleteCost;
 inline constexpr const char* blankCheq = "این برگه چک هنوز صادر نشده است";
 inline constexpr const char* cheqChanged = "وضعیت این چک در این فاصله تغییر کرده است";
 
+// The cheque list and the due-cheque report, with its alert after login.
+inline constexpr const char* asnadPar = "اسناد پرداختني";
+inline constexpr const char* asnadDar = "اسناد دريافتني";
+inline constexpr const char* tabByEDate = "بر حسب سررسيد";
+inline constexpr const char* tabByChNo = "بر حسب شماره چک";
+inline constexpr const char* chkTafsilCap = " به تفكيك تفصيل ";
+inline constexpr const char* lblTnoCap = "كد تفصيل";
+inline constexpr const char* lblTnameCap = "تفصيل";
+inline constexpr const char* orderGroup = " مرتب بر اساس : ";
+inline constexpr const char* rbSNoCap = " شماره سند";
+inline constexpr const char* rbCHNoCap = " شماره چک ";
+inline constexpr const char* rbEDateCap = " تاريخ سررسيد چک ";
+inline constexpr const char* rbEPriceCap = " مبلغ چک ";
+inline constexpr const char* chkSYearCap = " فقط سال مالي جاري ";
+inline constexpr const char* chkBargashtiCap = " فقط چک هاي برگشتي ";
+inline constexpr const char* bSanad = "سند";
+inline constexpr const char* bDate = "تاريخ";
+inline constexpr const char* bEDate = "سررسيد";
+inline constexpr const char* askChNo = "لطفاً شماره چک مورد نظر را وارد کنيد";
+inline constexpr const char* expiredCaption = "چك هاي سررسيد شده ";
+inline constexpr const char* alarmCaption = "هشدار دهنده چك هاي سررسيد شده";
+inline constexpr const char* expiredGroup = " چك هاي سررسيد شده : ";
+inline constexpr const char* lblUpTo = " كه حداكثر تا ";
+inline constexpr const char* lblDaysDue = " روز سررسيد خواهند شد. ";
+inline constexpr const char* btnShowExpired = " نمايش ";
+inline constexpr const char* alarmGroup = "هشدار دهنده چك هاي سررسيد شده : ";
+inline constexpr const char* lblAlarmUpTo = " نمايش هشدار چك هايي   كه حداكثر تا ";
+inline constexpr const char* alarmNote1 = " توضيح : در صورتي كه اين هشدار را فعال كنيد، هنگام اجرا، برنامه بطور خودكار ";
+inline constexpr const char* alarmNote2 = " ليست چك هاي سررسيد شده را نمايش خواهد داد. ";
+inline constexpr const char* btnAlarmOk = " تايـيـد";
+inline constexpr const char* chooseDarPar = "يكي از موارد اسناد دريافتني/اسناد پرداختني را انتخاب كنيد";
+inline constexpr const char* needDays = "مدت زمان سررسيد را وارد نكرده ايد";
+inline constexpr const char* dueParHead = " سررسيد شده اسناد پرداختني تا ";
+inline constexpr const char* day = "روز";
+inline constexpr const char* dueDarHead = "سررسيد شده اسناد دريافتني تا ";
+// Refusals of our own: the account a list reads must be set, and a count of days is a
+// whole number of at most ten years either way.
+inline constexpr const char* noDarCode = "كد حساب اسناد دريافتني تعريف نشده است";
+inline constexpr const char* noParCode = "كد حساب اسناد پرداختني تعريف نشده است";
+inline constexpr const char* daysNotWhole = "مدت زمان سررسيد بايد عدد صحيح باشد";
+inline constexpr const char* daysTooMany = "مدت زمان سررسيد حداكثر 3650 روز مي تواند باشد";
+
 // The bank names every bank list starts with.
 inline constexpr const char* bankNames[] = {
     "اقتصاد نوين",

@@ -151,6 +151,8 @@ TEST_F(DataWindows, SessionReportAndVoucherDialogsAtTheirSize)
         { &prog->frmTMoein8, "eight_column_detail_trial_balance" },
         { &prog->frmSoodZiyan, "profit_and_loss_closing" },
         { &prog->frmAlarmExpired, "due_cheque_alert" },
+        { &prog->frmSPar, "cheque_list" },
+        { &prog->frmExpiredCheqs, "due_cheques" },
     };
     for (const auto& [form, name] : windows) {
         EXPECT_FALSE(blank(shot(*form, name))) << name;
