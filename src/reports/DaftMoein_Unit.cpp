@@ -8,34 +8,17 @@
 #include "session/Text.h"
 
 TfrmDaftMoein::TfrmDaftMoein(Program& prog)
-    : forms::Form(prog.services, "frmDaftMoein")
-    , adoqTemp(prog.dmHoruf.ADOConnection)
-    , prog(prog)
+    : ledger_family::LowerLedger(prog, "frmDaftMoein", report_texts::kBackToDaftarKol)
 {
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
-    btnShow.set_caption(report_texts::kShow);
-    BitBtn1.set_caption(report_texts::kBackToDaftarKol);
-    Exitt.set_cancel(true);
-    btnclose.set_cancel(true);
+    own_controls({ &cmbMno2, &cmbMname2 }, { &btnclose });
     for (auto* box : { &cmbKno, &cmbMno, &cmbMno2 })
         box->set_auto_complete(false);
-    set_popup_menu(&prog.frmOR.PopupMenu1);
     lay_out();
     wire_events();
 }
 
 void TfrmDaftMoein::wire_events()
 {
-    on_create = [this] { FormCreate(); };
-    on_show = [this] { FormShow(); };
-    on_activate = [this] { FormActivate(); };
-    on_close = [this](forms::CloseAction& a) { FormClose(a); };
-    btnShow.on_click = [this] { btnShowClick(); };
-    BitBtn1.on_click = [this] { BitBtn1Click(); };
-    Exitt.on_click = [this] { close(); };
-    btnclose.on_click = [this] { close(); };
-    ledger_family::wire_filter(filter(), cmbKno, [this] { btnShow.click(); });
-
     using ledger_family::BoxRules;
     auto lists = [this] { init_moein_lists(); };
     // A general account not found leaves no subsidiary account to range over: both pairs go.
@@ -58,34 +41,9 @@ void TfrmDaftMoein::wire_events()
                              { .next = to_range }, m_in_enter);
 }
 
-FilterBoxes TfrmDaftMoein::filter()
-{
-    return { TabControl1, pnlSNo, pnlDate, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear,
-             rbtnYearsFU, txtFYear, txtUYear, UpDown1, UpDown2 };
-}
-
 void TfrmDaftMoein::init_moein_lists()
 {
     ledger_family::subsidiary_lists(adoqTemp, cmbKno.text(), { &cmbMno, &cmbMno2 }, { &cmbMname, &cmbMname2 });
-}
-
-void TfrmDaftMoein::FormCreate()
-{
-    ledger_family::created(filter());
-}
-
-void TfrmDaftMoein::FormShow()
-{
-    const auto code = cmbKno.text(), name = cmbKname.text();
-    ledger_family::general_lists(adoqTemp, cmbKno, cmbKname);
-    cmbKno.set_text(code);
-    cmbKname.set_text(name);
-    ledger_family::shown(filter(), adoqTemp, prog.frmMain.strCurrentYear, cmbKno);
-}
-
-void TfrmDaftMoein::FormActivate()
-{
-    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
 }
 
 void TfrmDaftMoein::FormClose(forms::CloseAction&)
@@ -125,24 +83,9 @@ void TfrmDaftMoein::BitBtn1Click()
     up.btnShowDafKol.click();
 }
 
-// The way back over the filter, the accounts under it (each code beside its name), the
-// run button along the bottom.
 void TfrmDaftMoein::lay_out()
 {
     using A = forms::Arrangement;
-    lblKno.set_caption(report_texts::kDMKol);
-    lblMno.set_caption(report_texts::kDMFromMoein);
     lblMno2.set_caption(report_texts::kDMToMoein);
-    // Escape's own buttons, covered on the window: nothing for a user to read or press.
-    Exitt.set_visible(false);
-    btnclose.set_visible(false);
-    set_arrangement(A::column({
-        A::row({ BitBtn1, A::stretch() }),
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
-        A::fields({ { lblKno, A::row({ cmbKno, cmbKname }) },
-                    { lblMno, A::row({ cmbMno, cmbMname }) },
-                    { lblMno2, A::row({ cmbMno2, cmbMname2 }) } }),
-        A::stretch(),
-        A::buttons({ btnShow, btnclose, Exitt }),
-    }));
+    arrange(report_texts::kDMKol, report_texts::kDMFromMoein, { { lblMno2, A::row({ cmbMno2, cmbMname2 }) } });
 }

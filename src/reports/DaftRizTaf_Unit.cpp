@@ -8,35 +8,19 @@
 #include "session/Text.h"
 
 TfrmDaftRizTaf::TfrmDaftRizTaf(Program& prog)
-    : forms::Form(prog.services, "frmDaftRizTaf")
-    , adoqTemp(prog.dmHoruf.ADOConnection)
+    : ledger_family::LowerLedger(prog, "frmDaftRizTaf", report_texts::kBackToDaftarTafsil)
     , strTafLevel("2")
-    , prog(prog)
 {
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
-    btnShow.set_caption(report_texts::kShow);
-    BitBtn1.set_caption(report_texts::kBackToDaftarTafsil);
-    for (auto* b : { &Exitt, &btnExit, &btnClose })
-        b->set_cancel(true);
+    own_controls({ &cmbTafsil, &cmbTafsilname, &cmbRizTafsil, &cmbRiztafsilname, &cmbRiztafsil2, &cmbRiztafsilname2 },
+                 { &btnExit, &btnClose });
     for (auto* box : { &cmbMno, &cmbTafsil, &cmbRizTafsil, &cmbRiztafsil2 })
         box->set_auto_complete(false);
-    set_popup_menu(&prog.frmOR.PopupMenu1);
     lay_out();
     wire_events();
 }
 
 void TfrmDaftRizTaf::wire_events()
 {
-    on_create = [this] { FormCreate(); };
-    on_show = [this] { FormShow(); };
-    on_activate = [this] { FormActivate(); };
-    on_close = [this](forms::CloseAction& a) { FormClose(a); };
-    btnShow.on_click = [this] { btnShowClick(); };
-    BitBtn1.on_click = [this] { BitBtn1Click(); };
-    for (auto* b : { &Exitt, &btnExit, &btnClose })
-        b->on_click = [this] { close(); };
-    ledger_family::wire_filter(filter(), cmbKno, [this] { btnShow.click(); });
-
     ledger_family::wire_general_and_subsidiary(cmbKno, cmbKname, cmbMno, cmbMname, cmbTafsil,
                                                [this] { init_moein_lists(); }, [this] { init_tafsil_lists(); },
                                                [this] { btnShow.click(); }, m_in_enter);
@@ -61,12 +45,6 @@ void TfrmDaftRizTaf::wire_events()
     ledger_family::wire_pair(cmbRiztafsil2, cmbRiztafsilname2,
                              { .empty_enter = [this] { cmbRiztafsilname2.set_focus(); }, .next = to_range },
                              { .empty_enter = [this] { cmbRiztafsil2.set_focus(); }, .next = to_range }, m_in_enter);
-}
-
-FilterBoxes TfrmDaftRizTaf::filter()
-{
-    return { TabControl1, pnlSNo, pnlDate, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear,
-             rbtnYearsFU, txtFYear, txtUYear, UpDown1, UpDown2 };
 }
 
 void TfrmDaftRizTaf::init_moein_lists()
@@ -96,11 +74,6 @@ void TfrmDaftRizTaf::init_riztafsil_lists()
                               { { "t", db::to_int64(db::Value(cmbTafsil.text())) } }, codes, names);
 }
 
-void TfrmDaftRizTaf::FormCreate()
-{
-    ledger_family::created(filter());
-}
-
 void TfrmDaftRizTaf::FormShow()
 {
     ledger_family::general_lists(adoqTemp, cmbKno, cmbKname);
@@ -109,11 +82,6 @@ void TfrmDaftRizTaf::FormShow()
                        &cmbRiztafsilname2 })
         ledger_family::clear(*box);
     ledger_family::shown(filter(), adoqTemp, prog.frmMain.strCurrentYear, cmbKno);
-}
-
-void TfrmDaftRizTaf::FormActivate()
-{
-    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
 }
 
 void TfrmDaftRizTaf::FormClose(forms::CloseAction&)
@@ -163,28 +131,14 @@ void TfrmDaftRizTaf::BitBtn1Click()
     up.btnShow.click();
 }
 
-// The way back over the filter, the accounts under it (each code beside its name), the
-// run button along the bottom.
 void TfrmDaftRizTaf::lay_out()
 {
     using A = forms::Arrangement;
-    lblKno.set_caption(report_texts::kDRKol);
-    lblMno.set_caption(report_texts::kDRMoein);
     lblTafsil.set_caption(report_texts::kDRTafsil);
     lblRizTafsil.set_caption(report_texts::kDRFromRiz);
     lblRiztafsil2.set_caption(report_texts::kDRToRiz);
-    // Escape's own buttons, covered on the window: nothing for a user to read or press.
-    for (auto* b : { &Exitt, &btnExit, &btnClose })
-        b->set_visible(false);
-    set_arrangement(A::column({
-        A::row({ BitBtn1, A::stretch() }),
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
-        A::fields({ { lblKno, A::row({ cmbKno, cmbKname }) },
-                    { lblMno, A::row({ cmbMno, cmbMname }) },
-                    { lblTafsil, A::row({ cmbTafsil, cmbTafsilname }) },
-                    { lblRizTafsil, A::row({ cmbRizTafsil, cmbRiztafsilname }) },
-                    { lblRiztafsil2, A::row({ cmbRiztafsil2, cmbRiztafsilname2 }) } }),
-        A::stretch(),
-        A::buttons({ btnShow, btnClose, btnExit, Exitt }),
-    }));
+    arrange(report_texts::kDRKol, report_texts::kDRMoein,
+            { { lblTafsil, A::row({ cmbTafsil, cmbTafsilname }) },
+              { lblRizTafsil, A::row({ cmbRizTafsil, cmbRiztafsilname }) },
+              { lblRiztafsil2, A::row({ cmbRiztafsil2, cmbRiztafsilname2 }) } });
 }

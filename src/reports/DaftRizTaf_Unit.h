@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/db/query.h"
-#include "platform/forms/forms.h"
-#include "reports/ReportFilter.h"
+#include "reports/LedgerFamily.h"
 
 #include <string>
 
@@ -11,77 +9,35 @@ class Program;
 // The sub-detail ledger: every voucher row of one level-1 detail account under one
 // subsidiary account whose sub-detail code lies in a range, printed with the layout
 // DaftRizTaf.
-class TfrmDaftRizTaf final : public forms::Form {
+class TfrmDaftRizTaf final : public ledger_family::LowerLedger {
 public:
     explicit TfrmDaftRizTaf(Program& prog);
 
-    forms::Button BitBtn1 { *this, "BitBtn1" };
-    forms::PageControl TabControl1 { *this, "TabControl1" };
-    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
-    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
-    forms::Panel pnlSNo { *this, "pnlSNo" };
-    forms::Edit txtSF { pnlSNo, "txtSF" };
-    forms::Edit txtSU { pnlSNo, "txtSU" };
-    forms::Panel pnlDate { *this, "pnlDate" };
-    forms::MaskEdit txtDF { pnlDate, "txtDF" };
-    forms::MaskEdit txtDU { pnlDate, "txtDU" };
-    forms::ComboBox cmbKno { *this, "cmbKno" };
-    forms::ComboBox cmbKname { *this, "cmbKname" };
-    forms::ComboBox cmbMno { *this, "cmbMno" };
-    forms::ComboBox cmbMname { *this, "cmbMname" };
     forms::ComboBox cmbTafsil { *this, "cmbTafsil" };
     forms::ComboBox cmbTafsilname { *this, "cmbTafsilname" };
     forms::ComboBox cmbRizTafsil { *this, "cmbRizTafsil" };
     forms::ComboBox cmbRiztafsilname { *this, "cmbRiztafsilname" };
     forms::ComboBox cmbRiztafsil2 { *this, "cmbRiztafsil2" };
     forms::ComboBox cmbRiztafsilname2 { *this, "cmbRiztafsilname2" };
-    forms::Panel Panel2 { *this, "Panel2" };
-    forms::RadioButton rbTemp { Panel2, "rbTemp" };
-    forms::RadioButton rbFix { Panel2, "rbFix" };
-    forms::RadioButton rbBoth { Panel2, "rbBoth" };
-    forms::Panel Panel3 { *this, "Panel3" };
-    forms::RadioButton rbtnCurrentYear { Panel3, "rbtnCurrentYear" };
-    forms::RadioButton rbtnYearsFU { Panel3, "rbtnYearsFU" };
-    forms::Edit txtFYear { Panel3, "txtFYear" };
-    forms::Edit txtUYear { Panel3, "txtUYear" };
-    forms::UpDown UpDown1 { Panel3, "UpDown1" };
-    forms::UpDown UpDown2 { Panel3, "UpDown2" };
-    forms::Button btnShow { *this, "btnShow" };
-    forms::Button Exitt { *this, "Exitt" };
     forms::Button btnExit { *this, "btnExit" };
     forms::Button btnClose { *this, "btnClose" };
-    // The captions beside the boxes.
-    forms::Label lblSF { pnlSNo, "lblSF" };
-    forms::Label lblSU { pnlSNo, "lblSU" };
-    forms::Label lblDF { pnlDate, "lblDF" };
-    forms::Label lblDU { pnlDate, "lblDU" };
-    forms::Label lblFYear { Panel3, "lblFYear" };
-    forms::Label lblUYear { Panel3, "lblUYear" };
-    forms::Label lblKno { *this, "lblKno" };
-    forms::Label lblMno { *this, "lblMno" };
     forms::Label lblTafsil { *this, "lblTafsil" };
     forms::Label lblRizTafsil { *this, "lblRizTafsil" };
     forms::Label lblRiztafsil2 { *this, "lblRiztafsil2" };
 
-    db::Query adoqTemp;
     // "2" to "8": the detail level whose code column the ledger reads.
     std::string strTafLevel;
 
-    void FormCreate();
-    void FormShow();
-    void FormActivate();
-    void FormClose(forms::CloseAction& action);
-    void btnShowClick();
-    void BitBtn1Click();
+    // Every box emptied: a showing starts from nothing.
+    void FormShow() override;
+    void FormClose(forms::CloseAction& action) override;
+    void btnShowClick() override;
+    void BitBtn1Click() override;
 
 private:
     void lay_out();
     void wire_events();
-    FilterBoxes filter();
     void init_moein_lists();
     void init_tafsil_lists();
     void init_riztafsil_lists();
-
-    bool m_in_enter = false;   // the leave lookup waits while Enter does its own
-    Program& prog;
 };

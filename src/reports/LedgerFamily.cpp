@@ -1,6 +1,8 @@
 #include "reports/LedgerFamily.h"
 
 #include "reports/LevelReports.h"
+#include "reports/ReportTexts.h"
+#include "program/Program.h"
 #include "session/Text.h"
 
 #include <cctype>
@@ -274,6 +276,91 @@ void shown(const FilterBoxes& f, db::Query& q, const std::string& current_year, 
     f.txtSF.set_text("1");
     f.rbBoth.set_checked(true);
     focus_selected(first_account);
+}
+
+LowerLedger::LowerLedger(Program& prog, const char* name, const char* back_caption)
+    : forms::Form(prog.services, name)
+    , adoqTemp(prog.dmHoruf.ADOConnection)
+    , prog(prog)
+{
+    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
+    btnShow.set_caption(report_texts::kShow);
+    BitBtn1.set_caption(back_caption);
+    Exitt.set_cancel(true);
+    set_popup_menu(&prog.frmOR.PopupMenu1);
+
+    on_create = [this] { FormCreate(); };
+    on_show = [this] { FormShow(); };
+    on_activate = [this] { FormActivate(); };
+    on_close = [this](forms::CloseAction& a) { FormClose(a); };
+    btnShow.on_click = [this] { btnShowClick(); };
+    BitBtn1.on_click = [this] { BitBtn1Click(); };
+    Exitt.on_click = [this] { close(); };
+    ledger_family::wire_filter(filter(), cmbKno, [this] { btnShow.click(); });
+}
+
+FilterBoxes LowerLedger::filter()
+{
+    return { TabControl1, pnlSNo, pnlDate, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear,
+             rbtnYearsFU, txtFYear, txtUYear, UpDown1, UpDown2 };
+}
+
+void LowerLedger::own_controls(std::initializer_list<forms::Control*> boxes, std::initializer_list<forms::Button*> closes)
+{
+    int at = cmbMname.tab_order();
+    for (auto* box : boxes)
+        box->set_tab_order(++at);
+    at = Exitt.tab_order();
+    for (auto* b : closes) {
+        b->set_tab_order(++at);
+        b->set_cancel(true);
+        b->on_click = [this] { close(); };
+        m_closes.push_back(b);
+    }
+}
+
+void LowerLedger::arrange(const char* kol_caption, const char* moein_caption, std::vector<forms::Arrangement::Field> own_rows)
+{
+    using A = forms::Arrangement;
+    lblKno.set_caption(kol_caption);
+    lblMno.set_caption(moein_caption);
+    std::vector<A::Field> accounts { { lblKno, A::row({ cmbKno, cmbKname }) }, { lblMno, A::row({ cmbMno, cmbMname }) } };
+    for (auto& row : own_rows)
+        accounts.push_back(std::move(row));
+    // Escape's own buttons, covered on the window: nothing for a user to read or press.
+    std::vector<A> buttons { btnShow };
+    for (auto* b : m_closes) {
+        b->set_visible(false);
+        buttons.push_back(*b);
+    }
+    Exitt.set_visible(false);
+    buttons.push_back(Exitt);
+    set_arrangement(A::column({
+        A::row({ BitBtn1, A::stretch() }),
+        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        A::fields(std::move(accounts)),
+        A::stretch(),
+        A::buttons(std::move(buttons)),
+    }));
+}
+
+void LowerLedger::FormCreate()
+{
+    ledger_family::created(filter());
+}
+
+void LowerLedger::FormShow()
+{
+    const auto code = cmbKno.text(), name = cmbKname.text();
+    ledger_family::general_lists(adoqTemp, cmbKno, cmbKname);
+    cmbKno.set_text(code);
+    cmbKname.set_text(name);
+    ledger_family::shown(filter(), adoqTemp, prog.frmMain.strCurrentYear, cmbKno);
+}
+
+void LowerLedger::FormActivate()
+{
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
 }
 
 }  // namespace ledger_family

@@ -41,7 +41,8 @@ ReviewGrid::ReviewGrid(Program& prog, std::string name, Texts texts, level_repor
     options.row_select = true;
     DBGrid1.set_options(options);
     DBGrid1.add_column(m_level.code_alias, texts.code_title);
-    DBGrid1.add_column("Cname", texts.name_title, 250);
+    // Narrow enough that the four amount columns stay in sight beside it.
+    DBGrid1.add_column("Cname", texts.name_title, 220);
     for (auto [field, title] : { std::pair { "BDS", report_texts::kRvBed }, { "BSS", report_texts::kRvBes },
                                  { "bedmande", report_texts::kRvBedMande }, { "besmande", report_texts::kRvBesMande } }) {
         auto& column = DBGrid1.add_column(field, title, 110);

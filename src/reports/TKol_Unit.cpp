@@ -6,22 +6,15 @@
 #include "session/Text.h"
 
 TfrmTKol::TfrmTKol(Program& prog)
-    : forms::Form(prog.services, "frmTKol")
-    , adoqTemp(prog.dmHoruf.ADOConnection)
-    , prog(prog)
+    : TwoColumnBalance(prog, "frmTKol")
 {
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
-    chkWithZero.set_caption(report_texts::kWithZero);
-    btnShow.set_caption(report_texts::kShow);
+    tab_order_from(0, { &btnBackToTKol });
+    tab_order_from(btnShow.tab_order() + 1, { &btnShowMoein });
     btnShowMoein.set_caption(report_texts::kShow);
     btnBackToTKol.set_caption(report_texts::kBackToTKol);
-    Exitt.set_cancel(true);
-    btnclose.set_cancel(true);
-    btnclose.set_caption(report_texts::kClose);
     pnlK.set_visible(false);
     btnShowMoein.set_visible(false);
     btnBackToTKol.set_visible(false);
-    set_popup_menu(&prog.frmOR.PopupMenu1);
     lay_out();
     wire_events();
 }
@@ -34,21 +27,6 @@ void TfrmTKol::wire_events()
     btnShow.on_click = [this] { btnShowClick(); };
     btnShowMoein.on_click = [this] { btnShowMoeinClick(); };
     btnBackToTKol.on_click = [this] { btnBackToTKolClick(); };
-    Exitt.on_click = [this] { close(); };
-    btnclose.on_click = [this] { close(); };
-    TabControl1.on_change = [this] { report_filter::tab_changed(filter()); };
-    txtSF.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            txtSU.set_focus();
-        }
-    };
-    txtDF.on_key_down = [this](forms::KeyEvent& e) {
-        if (e.key == forms::Key::Enter) {
-            e.clear();
-            txtDU.set_focus();
-        }
-    };
     auto last_range_box = [this](forms::KeyEvent& e) {
         if (e.key != forms::Key::Enter)
             return;
@@ -62,30 +40,15 @@ void TfrmTKol::wire_events()
     };
     txtSU.on_key_down = last_range_box;
     txtDU.on_key_down = last_range_box;
-    for (auto* box : { &txtDF, &txtDU })
-        box->on_click = [box] { box->select_all(); };
-    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
-    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
     cmbKno.on_key_down = [this](forms::KeyEvent& e) { cmbKnoKeyDown(e); };
     cmbKno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
     cmbKno.on_select = [this] { cmbKname.set_item_index(cmbKno.item_index()); };
     cmbKname.on_select = [this] { cmbKno.set_item_index(cmbKname.item_index()); };
 }
 
-FilterBoxes TfrmTKol::filter()
-{
-    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
-             txtFYear, txtUYear, UpDown1, UpDown2 };
-}
-
 void TfrmTKol::init_Kcombos()
 {
     report_filter::init_Kcombos(adoqTemp, cmbKno, cmbKname);
-}
-
-std::string TfrmTKol::calc_s_number()
-{
-    return report_filter::calc_s_number(adoqTemp, prog.frmMain.strCurrentYear);
 }
 
 void TfrmTKol::FormShow()
@@ -175,22 +138,11 @@ void TfrmTKol::btnBackToTKolClick()
     btnShow.click();
 }
 
-// The back button over the filter, the general account under it, the run buttons along
-// the bottom; both run buttons share the one spot, since only one shows at a time.
 void TfrmTKol::lay_out()
 {
     using A = forms::Arrangement;
     lblKno.set_caption(report_texts::kKolCode);
     lblKname.set_caption(report_texts::kKolName);
     pnlK.set_arrangement(A::fields({ { lblKno, cmbKno }, { lblKname, cmbKname } }, 2));
-    // Escape's own button: nothing for a user to read or press.
-    Exitt.set_visible(false);
-    set_arrangement(A::column({
-        A::row({ btnBackToTKol, A::stretch() }),
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
-        pnlK,
-        chkWithZero,
-        A::stretch(),
-        A::buttons({ btnShow, btnShowMoein, btnclose, Exitt }),
-    }));
+    arrange({ btnBackToTKol }, { pnlK }, btnShowMoein);
 }

@@ -8,22 +8,17 @@
 #include "session/Text.h"
 
 TfrmTTafsil::TfrmTTafsil(Program& prog)
-    : forms::Form(prog.services, "frmTTafsil")
-    , adoqTemp(prog.dmHoruf.ADOConnection)
-    , prog(prog)
+    : TwoColumnBalance(prog, "frmTTafsil")
 {
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
-    chkWithZero.set_caption(report_texts::kWithZero);
-    btnShow.set_caption(report_texts::kShow);
+    tab_order_from(0, { &btnBackToMoein, &btnBackToTafsil });
+    tab_order_from(cmbKname.tab_order() + 1, { &cmbMno, &cmbMname });
+    tab_order_from(pnlK.tab_order() + 1, { &pnlT });
+    tab_order_from(btnShow.tab_order() + 1, { &btnShowTafsil });
     btnShowTafsil.set_caption(report_texts::kShow);
     btnBackToMoein.set_caption(report_texts::kBackToMoein);
     btnBackToTafsil.set_caption(report_texts::kBackToTafsil);
-    Exitt.set_cancel(true);
-    btnclose.set_cancel(true);
-    btnclose.set_caption(report_texts::kClose);
     pnlT.set_visible(false);
     btnShowTafsil.set_visible(false);
-    set_popup_menu(&prog.frmOR.PopupMenu1);
     lay_out();
     wire_events();
 }
@@ -36,26 +31,14 @@ void TfrmTTafsil::wire_events()
     btnShowTafsil.on_click = [this] { btnShowTafsilClick(); };
     btnBackToMoein.on_click = [this] { btnBackToMoeinClick(); };
     btnBackToTafsil.on_click = [this] { btnBackToTafsilClick(); };
-    Exitt.on_click = [this] { close(); };
-    btnclose.on_click = [this] { close(); };
-    TabControl1.on_change = [this] { report_filter::tab_changed(filter()); };
-    auto enter_to = [](forms::Edit& box, std::function<void()> action) {
-        box.on_key_down = [action](forms::KeyEvent& e) {
-            if (e.key == forms::Key::Enter) {
-                e.clear();
-                action();
-            }
-        };
+    txtSU.on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Enter) {
+            e.clear();
+            ledger_family::focus_selected(cmbKno);
+        }
     };
-    enter_to(txtSF, [this] { txtSU.set_focus(); });
-    enter_to(txtSU, [this] { ledger_family::focus_selected(cmbKno); });
-    enter_to(txtDF, [this] { txtDU.set_focus(); });
-    for (auto* box : { &txtDF, &txtDU }) {
-        box->on_click = [box] { box->select_all(); };
+    for (auto* box : { &txtDF, &txtDU })
         box->on_enter = [box] { box->select_all(); };
-    }
-    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
-    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
 
     // A key in a box makes what the boxes below it hold stale.
     cmbKno.on_key_press = [this](forms::KeyPressEvent& e) {
@@ -87,17 +70,6 @@ void TfrmTTafsil::wire_events()
     };
     cmbTno.on_select = [this] { cmbTname.set_item_index(cmbTno.item_index()); };
     cmbTname.on_select = [this] { cmbTno.set_item_index(cmbTname.item_index()); };
-}
-
-FilterBoxes TfrmTTafsil::filter()
-{
-    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
-             txtFYear, txtUYear, UpDown1, UpDown2 };
-}
-
-std::string TfrmTTafsil::calc_s_number()
-{
-    return report_filter::calc_s_number(adoqTemp, prog.frmMain.strCurrentYear);
 }
 
 void TfrmTTafsil::init_MComboes(const std::string& kol)
@@ -291,8 +263,6 @@ void TfrmTTafsil::btnBackToTafsilClick()
     btnShow.click();
 }
 
-// The back buttons over the filter, the accounts under it, the run buttons along the
-// bottom; both run buttons share the one spot, since only one shows at a time.
 void TfrmTTafsil::lay_out()
 {
     using A = forms::Arrangement;
@@ -304,15 +274,5 @@ void TfrmTTafsil::lay_out()
     lblTname.set_caption(report_texts::kTTTafsilName);
     pnlK.set_arrangement(A::fields({ { lblKno, cmbKno }, { lblKname, cmbKname }, { lblMno, cmbMno }, { lblMname, cmbMname } }, 2));
     pnlT.set_arrangement(A::fields({ { lblTno, cmbTno }, { lblTname, cmbTname } }, 2));
-    // Escape's own button: nothing for a user to read or press.
-    Exitt.set_visible(false);
-    set_arrangement(A::column({
-        A::row({ btnBackToMoein, btnBackToTafsil, A::stretch() }),
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
-        pnlK,
-        pnlT,
-        chkWithZero,
-        A::stretch(),
-        A::buttons({ btnShow, btnShowTafsil, btnclose, Exitt }),
-    }));
+    arrange({ btnBackToMoein, btnBackToTafsil }, { pnlK, pnlT }, btnShowTafsil);
 }

@@ -95,6 +95,7 @@ void TfrmMain::build_commands()
     N33.set_caption("تراز ريز تفصيلي");
     N106.set_caption("تراز انتخابي");
     N34.set_caption("تراز تفصيلي مستقل");
+    N35.set_caption("تراز عمليات");
     N50.set_caption("تراز ريزتفصيلي مستقل");
     d3.set_caption("مرور حساب ها");
     N83.set_caption("تراز 8 ستوني");
@@ -279,6 +280,10 @@ void TfrmMain::build_commands()
     N39.on_click = [this] {
         prog.frmRuzname.set_caption("گزارش دفتر روزنامه");
         prog.frmRuzname.show_modal();
+    };
+    N35.on_click = [this] {
+        prog.frmTAmaliyat.set_caption("گزارش تراز عمليات");
+        prog.frmTAmaliyat.show_modal();
     };
     N40.on_click = [this] {
         prog.frmORDaftar.set_caption("گزارش دفتر کل");

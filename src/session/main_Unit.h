@@ -143,6 +143,7 @@ public:
     forms::MenuItem N33 { N28, "N33" };
     forms::MenuItem N106 { N28, "N106" };
     forms::MenuItem N34 { N28, "N34" };
+    forms::MenuItem N35 { N28, "N35" };
     forms::MenuItem N50 { N28, "N50" };
     forms::MenuItem d3 { N28, "d3" };
     forms::MenuItem N83 { N24, "N83" };

@@ -23,56 +23,6 @@ namespace {
 
 class Bookkeeper : public gui_test::ProgramOnScreen {
 protected:
-    gui::FormWindow& window(forms::Form& form) { return *services.window_of(form); }
-    QWidget* widget(forms::Form& form, const std::string& control) { return window(form).widget_of(control); }
-    // Shown, with no message box waiting for an answer: what the keys reach is proven by what
-    // they do.
-    static bool usable(QWidget* w)
-    {
-        return w && w->isVisible() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    }
-    bool shown(forms::Form& form) { return form.visible() && window(form).isVisible(); }
-
-    void click_ribbon(const std::string& page, const std::string& group, const std::string& caption)
-    {
-        auto* tabs = qobject_cast<QTabWidget*>(widget(prog->frmMain, "dxRibbon1"));
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i).toStdString() == page)
-                gui_test::user_click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
-        forms::Button* button = prog->frmMain.ribbon_button(page, group, caption);
-        ASSERT_NE(button, nullptr) << caption;
-        QWidget* w = widget(prog->frmMain, button->name());
-        ASSERT_TRUE(w && w->isVisible()) << caption;
-        gui_test::user_click(w);
-    }
-
-    // Logs in as user 1 and skips the splash by typing the program's name on it.
-    void log_in(gui_test::Script& script)
-    {
-        script.step("login", [this] { return shown(prog->frmPass) && window(prog->frmPass).windowOpacity() > 0.99; },
-                    [this] {
-                        QWidget* id = widget(prog->frmPass, "txtID");
-                        gui_test::user_click(id);
-                        gui_test::user_enter_fields(id, {"1", "1234"});
-                    });
-        script.step("splash", [this] { return shown(prog->frmSplash); },
-                    [this] { gui_test::user_type(&window(prog->frmSplash), "vusk"); });
-        script.step("main window", [this] { return usable(&window(prog->frmMain)); }, [this] {
-            gui_test::screenshot(&window(prog->frmMain), "bookkeeper_main");
-        });
-    }
-
-    // Starts the program and runs the user's steps to their end, every window closed after.
-    void play(gui_test::Script& script, int timeout_ms)
-    {
-        prog->start();
-        script.start([this] { services.terminate(); });
-        ASSERT_TRUE(gui_test::wait_until([&] { return script.finished(); }, timeout_ms));
-        services.terminate();
-        EXPECT_EQ(script.stalled_at(), "");
-    }
-
     // From the main window: the general trial balance run and read while its report is up,
     // then the general ledger of the accounts from..to; each report and each window closed
     // with Escape.

@@ -362,6 +362,14 @@ TEST_F(Family, MonthlyOperationsSplitAtTheChosenMonth)
         return ui::ModalResult::Cancel;
     });
     w.show_modal();
+    // The reports menu opens it, modally, under its report caption.
+    services.on_modal("frmTAmaliyat", [&](forms::Form& f) {
+        EXPECT_EQ(f.caption(), report_texts::kCaptionAmal);
+        return ui::ModalResult::Cancel;
+    });
+    w.set_caption("");
+    prog->frmMain.N35.click();
+    EXPECT_TRUE(services.script_done());
 }
 
 TEST_F(Family, InvoicesKeepEveryLineWhateverTheCustomerAndGoodsTables)

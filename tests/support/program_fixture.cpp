@@ -189,6 +189,19 @@ install::Options ProgramTest::install_options(install::Template kind, bool demo)
     return options;
 }
 
+std::filesystem::path ProgramTest::workstation_program()
+{
+    workstation_folders.push_back(std::make_unique<TempFolder>());
+    const auto root = workstation_folders.back()->path();
+    std::filesystem::copy(temp.path() / "Zoda_vusk", root / "Zoda_vusk", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(root / "Zoda_vusk/Source/velmoran.lock");
+    if (!engine_is_server()) {
+        std::filesystem::remove_all(install::data_folder(root));
+        std::filesystem::create_directory_symlink(data_folder(), install::data_folder(root));
+    }
+    return os::resolve_path(root, "Zoda_vusk/Source") / "velmoran";
+}
+
 Program& ProgramTest::start()
 {
     prog = std::make_unique<Program>(services, program_path());

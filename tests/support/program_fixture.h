@@ -93,6 +93,10 @@ protected:
     void first_display();
     void stop();
 
+    // The program of another workstation of this installation: a copy of its program
+    // folder over the same databases (on the embedded store its data folder is linked in).
+    std::filesystem::path workstation_program();
+
     std::filesystem::path source_folder() const;
     std::filesystem::path data_folder() const;
     std::filesystem::path settings_file() const;
@@ -100,6 +104,7 @@ protected:
 
     TempFolder temp;
     std::string database_prefix;   // on the server: what every catalogue's name starts with
+    std::vector<std::unique_ptr<TempFolder>> workstation_folders;
     ui::ScriptedServices services;
     std::unique_ptr<Program> prog;
 };

@@ -2,6 +2,8 @@
 // picture, and the whole report printed to a PDF whose text is read back.
 #include "book_fixture.h"
 
+#include "platform/db/value.h"
+
 #include "gui/report/report_output.h"
 #include "gui/report/report_view.h"
 #include "platform/os/paths.h"
@@ -17,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <sstream>
 
 namespace {
 
@@ -119,6 +125,197 @@ TEST_F(ReportOnPaper, TrialBalanceAsPictureAndPrintedToPdf)
     // Amounts keep their thousands separators on paper.
     EXPECT_TRUE(text.contains(QString::fromStdString(report::amount_text(125000000)))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(report::amount_text(148450000)))) << text.toStdString();
+}
+
+// A book with a subsidiary account that takes detail accounts, for the lower reports.
+const std::vector<Voucher> kDetailBook = {
+    { 1, "05", "05/01/10", State::Permanent,
+      { { 1111, 2, 125000000, 0, "capital in", 10 }, { 3111, 1, 0, 125000000, "capital" } } },
+    { 2, "05", "05/02/05", State::Temporary, { { 5111, 1, 3450000, 0, "rent" }, { 1111, 2, 0, 3450000, "rent paid", 11 } } },
+    { 3, "05", "05/03/01", State::Permanent,
+      { { 1112, 1, 20000000, 0, "deposit" }, { 1111, 2, 0, 20000000, "deposit", 10 } } },
+};
+
+// The words of each line of the laid-out text.
+std::vector<std::vector<QString>> pdf_lines(const std::filesystem::path& pdf)
+{
+    QProcess tool;
+    tool.start("pdftotext", { "-layout", QString::fromStdString(pdf.string()), "-" });
+    EXPECT_TRUE(tool.waitForFinished(20000)) << "pdftotext did not finish";
+    QString text = QString::fromUtf8(tool.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    for (const char16_t mark : { u'\u200e', u'\u200f', u'\u202a', u'\u202b', u'\u202c', u'\u202d', u'\u202e',
+                                 u'\u2066', u'\u2067', u'\u2068', u'\u2069' })
+        text.remove(QChar(mark));
+    std::vector<std::vector<QString>> lines;
+    for (const QString& line : text.split('\n')) {
+        const QStringList words = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        lines.emplace_back(words.begin(), words.end());
+    }
+    return lines;
+}
+
+class ReportsOnPaper : public BookTest {
+protected:
+    void SetUp() override
+    {
+        BookTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        enter(kDetailBook);
+        exec_all({
+            "insert into \"Moein\" (\"M#\", \"MName\", \"K#\", \"Have\", \"scope\", \"active\", \"expire\")"
+            " values (2, 'petty cash', 1111, 'دارد', 0, 1, 0)",
+            "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (10, 'Ali', 'ندارد', 1, 1)",
+            "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (11, 'Reza', 'ندارد', 1, 1)",
+            "insert into \"tgr\" (\"id\", \"T#\", \"tl\") values (1, 10, 1)",
+            "insert into \"tgr\" (\"id\", \"T#\", \"tl\") values (1, 11, 1)",
+            "insert into \"mgr\" (\"K#\", \"M#\", \"id\") values (1111, 2, 1)",
+        });
+        // A modal host is read while it is shown.
+        services.on_modal("frmReport", [this](forms::Form&) {
+            modal_pages.emplace(prog->frmReport.Viewer.pages());
+            return ui::ModalResult::Cancel;
+        }, true);
+    }
+
+    // The figures of a bound row under an alias, as the paper prints them.
+    std::string cell(const std::vector<std::string>& row, const std::string& alias)
+    {
+        const int at = report::find_column(prog->frmReport.IRep->rows(), alias);
+        EXPECT_GE(at, 0) << alias;
+        return at < 0 ? "" : row.at(static_cast<std::size_t>(at));
+    }
+
+    // Enter in a box, the user's way.
+    void enter_in(forms::Edit& box, const std::string& text)
+    {
+        box.set_focus();
+        box.set_text(text);
+        box.owner().press(forms::Key::Enter);
+    }
+
+    std::optional<report::Pages> modal_pages;
+};
+
+TEST_F(ReportsOnPaper, EveryKindPrintsTheFiguresOfItsRows)
+{
+    TfrmReport& host = prog->frmReport;
+    auto shown = [&]() { return host.Viewer.pages(); };
+    auto modal = [&]() {
+        EXPECT_TRUE(modal_pages.has_value());
+        return *modal_pages;
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<report::Pages()> run;
+        const char* key;   // the column that names each row on paper
+    };
+    const std::vector<Case> cases = {
+        { "general trial balance", "KolS",
+          [&] {
+              prog->frmMain.N29.click();
+              prog->frmTKol.btnShow.user_click();
+              return shown();
+          },
+          "K#" },
+        { "subsidiary trial balance", "MoinS",
+          [&] {
+              prog->frmMain.N30.click();
+              enter_in(prog->frmTKol.cmbKno, "1111");
+              prog->frmTKol.btnShowMoein.user_click();
+              return shown();
+          },
+          "M#" },
+        { "detail trial balance", "TafS",
+          [&] {
+              TfrmTTafsil& w = prog->frmTTafsil;
+              prog->frmMain.N32.click();
+              enter_in(w.cmbKno, "1111");
+              enter_in(w.cmbMno, "2");
+              w.btnShow.user_click();
+              return shown();
+          },
+          "J#" },
+        { "general ledger", "Daftko",
+          [&] {
+              TfrmORDaftar& w = prog->frmORDaftar;
+              prog->frmMain.N40.click();
+              w.cmbKno.set_text("1111");
+              w.cmbKnoU.set_text("1111");
+              w.btnShowDafKol.user_click();
+              return shown();
+          },
+          "Scode" },
+        { "journal", "Ruz",
+          [&] {
+              services.on_modal("frmRuzname", [&](forms::Form&) {
+                  prog->frmRuzname.btnShow.user_click();
+                  return ui::ModalResult::Cancel;
+              });
+              prog->frmMain.N39.click();
+              return modal();
+          },
+          "K#" },
+        { "voucher printout", "sanad",
+          [&] {
+              services.on_modal("frmOR", [&](forms::Form&) {
+                  prog->frmOR.btnsShow.user_click();
+                  return ui::ModalResult::Cancel;
+              });
+              prog->frmMain.N25.click();
+              return modal();
+          },
+          "K#" },
+        { "voucher printout with the sub-detail column", "sanad2",
+          [&] {
+              services.on_modal("frmOR", [&](forms::Form&) {
+                  prog->frmOR.chk4Level.set_checked(true);
+                  prog->frmOR.btnsShow.user_click();
+                  return ui::ModalResult::Cancel;
+              });
+              prog->frmMain.N25.click();
+              return modal();
+          },
+          "K#" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modal_pages.reset();
+        const report::Pages pages = c.run();
+        ASSERT_TRUE(services.errors().empty()) << services.errors().front();
+        ASSERT_EQ(host.IRep->name(), c.file);
+        const auto pdf = kOutput / (std::string(c.file) + ".pdf");
+        gui::write_pdf(pages, QString::fromStdString(pdf.string()));
+        auto lines = pdf_lines(pdf);
+
+        // Each row stands on a line of its own with its code and both of its sides; the
+        // total line carries the sums of the sides.
+        const auto rows = bound_rows(*prog);
+        ASSERT_FALSE(rows.empty());
+        std::int64_t debit = 0, credit = 0;
+        for (const auto& row : rows) {
+            const std::int64_t bed = db::to_int64(db::Value(cell(row, "BDS")));
+            const std::int64_t bes = db::to_int64(db::Value(cell(row, "BSS")));
+            debit += bed;
+            credit += bes;
+            const std::vector<QString> words { QString::fromStdString(cell(row, c.key)),
+                                               QString::fromStdString(report::amount_text(bed)),
+                                               QString::fromStdString(report::amount_text(bes)) };
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::vector<QString>& l) {
+                return std::ranges::all_of(words, [&](const QString& w) { return std::ranges::find(l, w) != l.end(); });
+            });
+            std::ostringstream want;
+            for (const auto& w : words)
+                want << w.toStdString() << " ";
+            ASSERT_NE(line, lines.end()) << "no line holds " << want.str() << "in\n" << pdf_text(pdf).toStdString();
+            line->clear();   // each row once
+        }
+        const auto total_line = std::find_if(lines.begin(), lines.end(), [&](const std::vector<QString>& l) {
+            return std::ranges::find(l, QString::fromStdString(report::amount_text(debit))) != l.end()
+                && std::ranges::find(l, QString::fromStdString(report::amount_text(credit))) != l.end();
+        });
+        EXPECT_NE(total_line, lines.end()) << "no total line in\n" << pdf_text(pdf).toStdString();
+    }
 }
 
 // Pages as the engine laid them out, one sheet each, turned as the layout says.

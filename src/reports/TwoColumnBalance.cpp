@@ -1,0 +1,71 @@
+#include "reports/TwoColumnBalance.h"
+
+#include "reports/ReportTexts.h"
+#include "program/Program.h"
+
+TwoColumnBalance::TwoColumnBalance(Program& prog, const char* name)
+    : forms::Form(prog.services, name)
+    , adoqTemp(prog.dmHoruf.ADOConnection)
+    , prog(prog)
+{
+    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
+    chkWithZero.set_caption(report_texts::kWithZero);
+    btnShow.set_caption(report_texts::kShow);
+    Exitt.set_cancel(true);
+    btnclose.set_cancel(true);
+    btnclose.set_caption(report_texts::kClose);
+    set_popup_menu(&prog.frmOR.PopupMenu1);
+
+    Exitt.on_click = [this] { close(); };
+    btnclose.on_click = [this] { close(); };
+    TabControl1.on_change = [this] { report_filter::tab_changed(filter()); };
+    auto enter_to = [](forms::Edit& box, forms::Edit& next) {
+        box.on_key_down = [&next](forms::KeyEvent& e) {
+            if (e.key == forms::Key::Enter) {
+                e.clear();
+                next.set_focus();
+            }
+        };
+    };
+    enter_to(txtSF, txtSU);
+    enter_to(txtDF, txtDU);
+    for (auto* box : { &txtDF, &txtDU })
+        box->on_click = [box] { box->select_all(); };
+    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
+    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
+}
+
+std::string TwoColumnBalance::calc_s_number()
+{
+    return report_filter::calc_s_number(adoqTemp, prog.frmMain.strCurrentYear);
+}
+
+FilterBoxes TwoColumnBalance::filter()
+{
+    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
+             txtFYear, txtUYear, UpDown1, UpDown2 };
+}
+
+void TwoColumnBalance::tab_order_from(int at, std::initializer_list<forms::Control*> controls)
+{
+    for (auto* c : controls)
+        c->set_tab_order(at++);
+}
+
+void TwoColumnBalance::arrange(std::vector<forms::Arrangement> back, std::vector<forms::Arrangement> panels,
+                               forms::Button& second_run)
+{
+    using A = forms::Arrangement;
+    // Escape's own button: nothing for a user to read or press.
+    Exitt.set_visible(false);
+    back.push_back(A::stretch());
+    std::vector<A> items { A::row(std::move(back)),
+                           report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2,
+                                                      Panel3) };
+    for (auto& panel : panels)
+        items.push_back(std::move(panel));
+    items.push_back(chkWithZero);
+    items.push_back(A::stretch());
+    items.push_back(A::buttons({ btnShow, second_run, btnclose, Exitt }));
+    set_arrangement(A::column(std::move(items)));
+}
