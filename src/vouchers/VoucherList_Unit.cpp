@@ -40,12 +40,15 @@ VoucherList::VoucherList(Program& prog, forms::Form& form, forms::DBGrid& grid, 
     , to_last(to_last)
     , title_click(title_click)
 {
+    // Wide enough for every column, the state flags too, without scrolling.
+    form.set_width(880);
+    form.set_height(480);
     grid.set_data_source(&query);
     grid.set_read_only(true);
     grid.add_column("s#", tx::col_sno, 70);
     if (with_atf) grid.add_column("atf", tx::col_atf, 70);
     grid.add_column("sdate", tx::col_sdate, 80);
-    grid.add_column("sdes", tx::col_sdes, 300);
+    grid.add_column("sdes", tx::col_sdes, 220);
     for (auto [field, caption] : { std::pair { "ufix", tx::col_ufix }, { "tem", tx::col_tem }, { "fix", tx::col_fix } })
         grid.add_column(field, caption, 45).set_alignment(forms::Alignment::Center);
     go_to.set_caption(with_atf ? tx::go_to_atf : tx::go_to);
