@@ -182,4 +182,17 @@ TEST_F(VoucherLists, AReferenceNumberOpensItsVoucherOrSaysThereIsNone)
     EXPECT_EQ(services.messages().size(), 1u);
 }
 
+TEST_F(VoucherLists, F1AsksForTheWindowsHelpTopic)
+{
+    const std::pair<forms::Form*, const char*> cases[] = { { &prog->frmSStatus, "#12" }, { &prog->frmSearch, "#44" } };
+    for (const auto& [form, topic] : cases) {
+        SCOPED_TRACE(form->name());
+        services.clear_record();
+        open(*form, [&] { form->press(forms::Key::F1); });
+        ASSERT_EQ(services.desktop_requests().size(), 1u);
+        EXPECT_EQ(services.desktop_requests()[0].request, ui::DesktopRequest::Help);
+        EXPECT_TRUE(services.desktop_requests()[0].argument.ends_with(topic));
+    }
+}
+
 }  // namespace
