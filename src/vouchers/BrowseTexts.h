@@ -127,3 +127,36 @@ namespace line_filter_texts {
 inline constexpr const char* bound_not_number = "حدود محدوده را به صورت عدد وارد نمائيد";
 
 }  // namespace line_filter_texts
+
+namespace voucher_lists_texts {
+
+inline constexpr const char* col_sno = "شماره سند";
+inline constexpr const char* col_atf = "شماره عطف";
+inline constexpr const char* col_sdate = "تاريخ سند";
+inline constexpr const char* col_sdes = "شرح سند";
+inline constexpr const char* col_ufix = "ناقص";
+inline constexpr const char* col_tem = "موقت";
+inline constexpr const char* col_fix = "قطعي";
+inline constexpr const char* yes = "بلي";
+inline constexpr const char* go_to = "رفتن به:";
+inline constexpr const char* go_to_atf = "رفتن به";
+inline constexpr const char* first = "اوليــن سند";
+inline constexpr const char* last = "آخـرين سند";
+inline constexpr const char* exit = "خروج";
+inline constexpr const char* status_caption = "مشاهده وضعيت اسناد";
+inline constexpr const char* secondary_heading = "نمایش اسنادی که دارای شماره فرعی مقابل می باشند";
+inline constexpr const char* atf_heading = "نمایش اسنادی که دارای شماره عطف مقابل می باشند";
+inline constexpr const char* show_voucher = "نمایش سند";
+inline constexpr const char* show_all = "نمایش همه";
+inline constexpr const char* no_such_atf = "سندی با شماره عطف فوق وجود ندارد";
+// The help topic of the status list.
+inline constexpr const char* status_help = "12";
+
+}  // namespace voucher_lists_texts
+
+namespace search_texts {
+
+// The help topic of the search window.
+inline constexpr const char* help_topic = "44";
+
+}  // namespace search_texts

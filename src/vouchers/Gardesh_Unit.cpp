@@ -172,8 +172,8 @@ void TfrmGardesh::btnShowClick()
     adoqTemp.close();
     adoqTemp.sql().clear();
     adoqTemp.sql().add("select sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\"");
-    // A voucher still being typed under its working key has no saved lines yet.
-    adoqTemp.sql().add("join \"hs\" on \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\"");
+    // Whatever the state of its voucher, a line counts: the voucher being typed under its
+    // working key too, so that the user sees the account as it will stand.
     adoqTemp.sql().add("where \"bs\".\"syear\" = :y and \"bs\".\"k#\" = :k");
     adoqTemp.param("y") = prog.frmMain.strCurrentYear;
     adoqTemp.param("k") = chart::code_value(cmbKNo.text());

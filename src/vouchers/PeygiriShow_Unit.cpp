@@ -55,11 +55,9 @@ void TfrmPeygiriShow::FormShow()
     adoqPeygiri.sql().add("select distinct \"bs\".\"s#\", \"bs\".\"k#\", \"bs\".\"m#\", \"bs\".\"t#1\", \"bs\".\"t#2\",");
     adoqPeygiri.sql().add("\"bs\".\"alarmdate\", \"bs\".\"alarmdes\" from \"bs\"");
     adoqPeygiri.sql().add("join \"Moein\" on \"Moein\".\"K#\" = \"bs\".\"k#\" and \"Moein\".\"M#\" = \"bs\".\"m#\"");
-    // Lines of a voucher still being typed are no voucher to follow up yet.
-    adoqPeygiri.sql().add("join \"hs\" on \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\"");
+    // Every year and every line counts, a voucher still being typed under its working key
+    // too; lines written before follow-ups were kept hold "0" in both and are listed as well.
     adoqPeygiri.sql().add("where \"Moein\".\"expire\" = 1 and \"bs\".\"alarmdate\" <> '' and \"bs\".\"alarmdes\" <> ''");
-    // Lines written before follow-ups were kept hold "0" where the date and note would be.
-    adoqPeygiri.sql().add("and \"bs\".\"alarmdate\" <> '0' and \"bs\".\"alarmdes\" <> '0'");
     adoqPeygiri.sql().add("order by \"bs\".\"s#\", \"bs\".\"alarmdate\"");
     adoqPeygiri.open();
     filter_rows();

@@ -14,7 +14,9 @@ void TfrmSanad::lay_out()
         txtSno1,
     }));
     pnlSums.set_arrangement(A::row({ txtSumBed, txtSumBes, txtDiff, A::stretch() }));
-    pnlEDate.set_arrangement(A::row({ txtCHNo, txtEDate, cmbBank, chkBargashti, A::stretch() }));
+    // Each box of the cheque panel after its caption, as the header's boxes stand.
+    pnlEDate.set_arrangement(
+        A::row({ lblCHNo, txtCHNo, lblEDate, txtEDate, lblBank, cmbBank, chkBargashti, A::stretch() }));
     grpNames.set_arrangement(A::fields({ { lblKol, cmbKol }, { lblMoein, cmbMoein }, { lblT1, cmbT1 }, { lblT2, cmbT2 },
                                          { lblT3, cmbT3 }, { lblT4, cmbT4 }, { lblT5, cmbT5 }, { lblT6, cmbT6 },
                                          { lblT7, cmbT7 }, { lblT8, cmbT8 } },

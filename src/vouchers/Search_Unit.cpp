@@ -17,6 +17,7 @@ TfrmSearch::TfrmSearch(Program& prog)
 {
     set_caption(tx::caption);
     set_position(forms::Position::ScreenCenter);
+    set_key_preview(true);
     tsSanad.set_caption(tx::tab_vouchers);
     lblSSearch.set_caption(tx::phrase_label);
     rbHeaderDes.set_caption(tx::in_headers);
@@ -72,6 +73,11 @@ void TfrmSearch::wire_events()
     for (auto* rb : { &rbHeaderDes, &rbRowDes }) rb->on_click = [this] { kindClick(txtSSearch); };
     for (auto* rb : { &rbKol, &rbMoein, &rbTafsil, &rbRizTafsil }) rb->on_click = [this] { kindClick(txtBI); };
     btnClose.on_click = [this] { close(); };
+    on_key_down = [this](forms::KeyEvent& e) {
+        if (e.key != forms::Key::F1) return;
+        e.clear();
+        prog.frmMain.open_help(tx::help_topic);
+    };
 }
 
 void TfrmSearch::FormCreate()
@@ -143,10 +149,8 @@ void TfrmSearch::btnSSearchClick()
         if (rbHeaderDes.checked()) {
             adoqSanad.sql().add("select \"s#\", \"sdes\" as \"des\" from \"hs\" where \"syear\" = :y order by \"s#\"");
         } else {
-            // Lines of a voucher still being typed belong to no saved voucher yet.
-            adoqSanad.sql().add("select \"bs\".\"s#\", \"bs\".\"des\" from \"bs\" join \"hs\"");
-            adoqSanad.sql().add("on \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\"");
-            adoqSanad.sql().add("where \"bs\".\"syear\" = :y order by \"bs\".\"s#\", \"bs\".\"rno\"");
+            // Lines of a voucher still being typed are found under its working key.
+            adoqSanad.sql().add("select \"s#\", \"des\" from \"bs\" where \"syear\" = :y order by \"s#\", \"rno\"");
         }
         adoqSanad.param("y") = year;
         adoqSanad.open();

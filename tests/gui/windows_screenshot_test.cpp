@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -238,6 +240,66 @@ TEST_F(DataWindows, AccountWindowsAtTheirSize)
     for (forms::Form* form : { static_cast<forms::Form*>(grp.get()), static_cast<forms::Form*>(tg.get()),
                                static_cast<forms::Form*>(subtafsil.get()) })
         form->destroy();
+}
+
+TEST_F(DataWindows, VoucherEntryWithAChequeRowTypedByKeys)
+{
+    // Without the follow-up note the receivable cheques ask for at their store.
+    test_support::exec(prog->dmHoruf.ADOConnection, "update \"Moein\" set \"expire\" = 0");
+    TfrmSanad& sanad = prog->frmSanad;
+    sanad.show();
+    gui::FormWindow* window = services.window_of(sanad);
+    ASSERT_TRUE(gui_test::wait_until([&] { return window->isVisible() && sanad.txtDate.focused(); }));
+    // Number, due date and bank in the cheque panel, then the grid again at the subsidiary.
+    gui_test::user_enter_fields(window, { "0203", "", "دریافت چک", "1113", "C9", "050631", "ملت" });
+    QApplication::processEvents();
+    ASSERT_TRUE(sanad.pnlEDate.visible());
+    EXPECT_TRUE(sanad.DBGrid1.focused());
+    EXPECT_EQ(sanad.DBGrid1.selected_index(), 2);
+    EXPECT_FALSE(blank(shot(sanad, "voucher_entry_cheque_panel")));
+    expect_laid_out(sanad, "voucher_entry_cheque_panel");
+    gui_test::user_enter_fields(window, { "1", "چک مشتري", "700", "3111", "1", "سرمايه", "", "700" });
+    QApplication::processEvents();
+    // The debit opened a row above itself for the credit.
+    EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection,
+                                 "select \"k#\", \"bed\", \"ch#\", \"edate\", \"bank\" from \"bs\" where \"s#\" = " +
+                                     sanad.txtSno1.text() + " order by \"rno\""),
+              (test_support::Rows { { "3111", "0", "", "  /  /  ", "" }, { "1113", "700", "C9", "05/06/31", "ملت" } }));
+    EXPECT_EQ(sanad.txtDiff.text(), "0");
+    EXPECT_FALSE(blank(shot(sanad, "voucher_entry_cheque_stored")));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+TEST_F(DataWindows, SearchWindowWithTheVouchersFound)
+{
+    const std::string y = prog->frmMain.strCurrentYear;
+    for (int sno : { 1, 2, 3 }) {
+        test_support::exec(prog->dmHoruf.ADOConnection,
+                           "insert into \"hs\" (\"s#\", \"sdate\", \"skind\", \"satach\", \"sdes\", \"syear\", \"ufix\", \"tem\", "
+                           "\"fix\", \"secondary\", \"atf\") values (" + std::to_string(sno) + ", '" + y + "/01/10', 0, 0, '', '" + y +
+                               "', '', '', '', 0, " + std::to_string(sno) + ")");
+        test_support::exec(prog->dmHoruf.ADOConnection,
+                           "insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"des\", \"bed\", \"bes\", \"syear\", \"edate\", "
+                           "\"rno\", \"ch#\", \"alarmdate\", \"alarmdes\") values (" + std::to_string(sno) +
+                               ", 1111, 1, 0, 0, 'پرداخت اجاره ماه " + std::to_string(sno) + " به موجر', 100, 0, '" + y +
+                               "', '', 1, '', '', '')");
+    }
+    TfrmSearch& search = prog->frmSearch;
+    EXPECT_FALSE(blank(shot(search, "search_titles")));
+    gui::FormWindow* window = services.window_of(search);
+    auto* tabs = qobject_cast<QTabWidget*>(window->widget_of("PageControl1"));
+    ASSERT_NE(tabs, nullptr);
+    gui_test::user_click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+    ASSERT_TRUE(gui_test::wait_until([&] { return search.PageControl1.active_page() == &search.tsSanad; }));
+    gui_test::user_click(window->widget_of("rbRowDes"));
+    gui_test::user_click(window->widget_of("txtSSearch"));
+    gui_test::user_enter_fields(window, { "اجاره" });
+    ASSERT_TRUE(gui_test::wait_until([&] { return search.adoqSanad.active() && search.adoqSanad.record_count() == 3; }));
+    EXPECT_FALSE(blank(shot(search, "search_results")));
+    expect_laid_out(search, "search_results");
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry()));
+    search.close();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 }  // namespace

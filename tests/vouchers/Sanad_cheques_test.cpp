@@ -60,6 +60,15 @@ TEST_F(ChequeRows, ANewChequeWalksNumberDueDateBankAndIsStoredWithItsRow)
     EXPECT_EQ(sanad().DBGrid1.selected_index(), 2);
     EXPECT_TRUE(sanad().DBGrid1.focused());
     EXPECT_EQ(sanad().cmbBank.text(), "Melli");
+    // The rest of the row, and the cheque goes with it into the books; the receivable
+    // cheques are followed up, and the user leaves the note empty.
+    services.on_modal("frmPeygiri", [](forms::Form&) { return ui::ModalResult::Cancel; });
+    user.type_enter("1");
+    user.type_enter("cheque in");
+    user.type_enter("700");
+    EXPECT_EQ(rows("select \"k#\", \"m#\", \"des\", \"bed\", \"ch#\", \"edate\", \"bank\" from \"bs\" where \"s#\" = " +
+                   sanad().txtSno1.text()),
+              (Rows { { "1113", "1", "cheque in", "700", "C9", "05/06/31", "Melli" } }));
     EXPECT_EQ(services.messages().size(), 1u);
     expect_no_errors();
 }

@@ -133,6 +133,33 @@ TEST_F(VoucherKeys, F9BalancesTheVoucherWithTheRowAndInsertRepeatsADescription)
     expect_no_errors();
 }
 
+TEST_F(VoucherKeys, F9OnAStoredRowBalancesItAgainstTheOtherLines)
+{
+    show();
+    Typist user(sanad());
+    user.header("0203", "head");
+    user.line("1111", "1", "a", "120", "");
+    credit(user, "b");
+    // The debit opened a row above itself: the credit of 100 is row 1.
+    sanad().press(forms::Key::Up);
+    sanad().press(forms::Key::Up);
+    ASSERT_EQ(cell("rno"), "1");
+    ASSERT_EQ(cell("des"), "b");
+    // The other line is a debit of 120: the stored credit becomes 120, not the 20 the
+    // totals with its own amount would give.
+    sanad().press(forms::Key::F9);
+    EXPECT_EQ(cell("bed"), "0");
+    EXPECT_EQ(cell("bes"), "120");
+    EXPECT_EQ(sanad().DBGrid1.selected_index(), 13);
+    // F9 stores nothing; Enter in the amount does.
+    const std::string amounts = "select \"bed\", \"bes\" from \"bs\" where \"s#\" = " + sanad().txtSno1.text() + " order by \"rno\"";
+    EXPECT_EQ(rows(amounts), (Rows { { "0", "100" }, { "120", "0" } }));
+    user.enter();
+    EXPECT_EQ(rows(amounts), (Rows { { "0", "120" }, { "120", "0" } }));
+    EXPECT_EQ(sanad().txtDiff.text(), "0");
+    expect_no_errors();
+}
+
 TEST_F(VoucherKeys, EachKeyOpensItsWindowOrAsksTheDesktop)
 {
     struct Case {

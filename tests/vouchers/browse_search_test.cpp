@@ -34,7 +34,7 @@ TEST_F(SearchTest, VoucherSearchFindsEachCriterionAndTypedWildcardsMatchThemselv
     line(2, year(), 2, 1111, 1, "پرداخت o'neil");
     line(2, year(), 3, 1111, 1, "پرداخت");
     header(3, "01", "خرید 50% سال ۱۴۰۱");
-    // A voucher still being typed: its lines have no header yet.
+    // A voucher still being typed: its lines stand under the working key, without a header.
     line(777, year(), 1, 1111, 1, "پرداخت");
 
     struct Case {
@@ -50,7 +50,7 @@ TEST_F(SearchTest, VoucherSearchFindsEachCriterionAndTypedWildcardsMatchThemselv
         { "blanks around the text are cut", false, "", "  اقساطی ", { "2" } },
         { "underscore is no wildcard", true, "", "a_b", { "1" } },
         { "a quote matches itself", true, "", "o'neil", { "2" } },
-        { "one row per matching line, saved vouchers only", true, "", "پرداخت", { "1", "2", "2" } },
+        { "one row per matching line, the voucher being typed too", true, "", "پرداخت", { "1", "2", "2", "777" } },
         { "a year from 1400 on", false, "1401", "50%", { "3" } },
     };
     for (const auto& c : cases) {
@@ -136,11 +136,13 @@ TEST_F(BrowseTest, FollowUpListNarrowsByDatesAcross1400)
 
     TfrmPeygiriShow& f = prog->frmPeygiriShow;
     services.on_modal("frmPeygiriShow", [&](forms::Form&) {
-        EXPECT_EQ(column(f.DBGrid1, 0), (std::vector<std::string> { "1", "2" }));
+        // Every year, the old lines' "0" and the voucher being typed under its key.
+        EXPECT_EQ(column(f.DBGrid1, 0), (std::vector<std::string> { "1", "2", "2", "888" }));
+        EXPECT_EQ(column(f.DBGrid1, 5), (std::vector<std::string> { "99/12/20", "0", "00/01/15", "00/01/16" }));
         EXPECT_TRUE(f.txtFDate.focused());
         f.type_text("991201");
         f.press(forms::Key::Enter);   // open-ended: everything from that date on
-        EXPECT_EQ(column(f.DBGrid1, 6), (std::vector<std::string> { "تماس", "وصول" }));
+        EXPECT_EQ(column(f.DBGrid1, 6), (std::vector<std::string> { "تماس", "وصول", "در حال ورود" }));
         EXPECT_TRUE(f.txtUDate.focused());
         f.type_text("991230");
         f.press(forms::Key::Enter);

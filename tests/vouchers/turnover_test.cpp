@@ -25,19 +25,18 @@ protected:
     }
 };
 
-TEST_F(TurnoverTest, TurnoverIsTheSumOfTheAccountsSavedLines)
+TEST_F(TurnoverTest, TurnoverIsTheSumOfTheAccountsLinesOfTheYear)
 {
     header(1, year(), "");
     add({ 1, year(), 1, 1113, 1, "", 1'000'000, 0 });
-    add({ 1, year(), 2, 1113, 1, "", 500'000, 0 });
+    add({ 1, year(), 2, 1113, 1, "", 400'000, 0 });
     add({ 1, year(), 3, 1113, 1, "", 0, 500'000 });
     add({ 1, year(), 4, 1111, 1, "", 0, 1'000'000 });
-    // Neither a voucher still being typed nor another year counts.
-    add({ 900, year(), 1, 1113, 1, "", 7, 0 });
+    // A voucher still being typed counts under its working key; another year does not.
+    add({ 900, year(), 1, 1113, 1, "", 100'000, 0 });
     header(1, "99", "");
     add({ 1, "99", 1, 1113, 1, "", 9, 0 });
-    const auto sum = rows("select sum(\"bed\") - sum(\"bes\") from \"bs\" join \"hs\" on \"hs\".\"s#\" = \"bs\".\"s#\" "
-                          "and \"hs\".\"syear\" = \"bs\".\"syear\" where \"bs\".\"syear\" = '" + year() + "' and \"bs\".\"k#\" = 1113");
+    const auto sum = rows("select sum(\"bed\") - sum(\"bes\") from \"bs\" where \"syear\" = '" + year() + "' and \"k#\" = 1113");
     ASSERT_EQ(sum[0][0], "1000000");
 
     open([&](TfrmGardesh& f) {
@@ -105,6 +104,40 @@ TEST_F(TurnoverTest, DetailLevelsDecideWhereEnterGoes)
             EXPECT_EQ(f.cmbRTNo.visible(), levels == 2);
         });
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurnoverTest, TheVoucherBeingTypedCountsInTheWindowsItsKeysOpen)
+{
+    show();
+    voucher_test::Typist user(sanad());
+    user.header("0203", "head");
+    user.line("1111", "1", "نقد تازه", "250", "");
+    const std::string key = sanad().txtSno1.text();
+    services.on_modal("frmGardesh", [&](forms::Form&) {
+        type_enter("1111");
+        g().btnShow.user_click();
+        EXPECT_EQ(g().txtBed.text(), "250");
+        EXPECT_EQ(g().Label7.caption(), turnover_texts::debit_side);
+        return ui::ModalResult::Cancel;
+    });
+    sanad().press(forms::Key::F11);
+    TfrmSearch& s = prog->frmSearch;
+    services.on_modal("frmSearch", [&](forms::Form&) {
+        s.PageControl1.choose_page(s.tsSanad);
+        s.rbRowDes.user_click();
+        s.type_text("تازه");
+        s.press(forms::Key::Enter);
+        EXPECT_EQ(browse_test::column(s.DBGrid1, 0), (std::vector<std::string> { key }));
+        return ui::ModalResult::Cancel;
+    });
+    sanad().press(forms::Key::F5);
+    EXPECT_TRUE(services.script_done());
+    EXPECT_TRUE(sanad().visible());
+    expect_no_errors();
 }
 
 }  // namespace
