@@ -5,6 +5,7 @@
 #include "platform/os/paths.h"
 #include "program/Program.h"
 #include "session/ShamsiDate.h"
+#include "vouchers/AttachmentFolders.h"
 #include "vouchers/SanadTexts.h"
 
 #include <filesystem>
@@ -198,8 +199,7 @@ void TfrmSanad::show_help_topic()
 
 fs::path TfrmSanad::attachments_root()
 {
-    return os::resolve_path(prog.frmPass.strDrive, "Zoda_vusk/Attachments") /
-           four_digit_year(prog.frmMain.strCurrentYear);
+    return vouchers::attachments_of_year(prog.frmPass.strDrive, prog.frmMain.strCurrentYear);
 }
 
 // Numbers restart every year and a new voucher's number is only drawn at its save, so a
