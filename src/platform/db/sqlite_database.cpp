@@ -189,6 +189,10 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
     }
     run("pragma foreign_keys = off");
     run("pragma case_sensitive_like = on");
+    // A ledger reads its lines in account order and each one's header beside it: with the
+    // store's small default cache the two evict each other and every page is read again.
+    // This is a ceiling, taken only as pages are read.
+    run("pragma cache_size = -65536");
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
