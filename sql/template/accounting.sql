@@ -169,6 +169,7 @@ create table "bs" (
 );
 create index "IX_bs_syear_s" on "bs" ("syear", "s#");
 create index "IX_bs_k_m" on "bs" ("k#", "m#");
+create index "IX_bs_bank" on "bs" ("bank");
 
 -- Returned cheque numbers.
 create table "bargashti" (

@@ -43,6 +43,25 @@ const std::string& code_key(const Level& level)
     return level.chart_keys.back();
 }
 
+// The lines and their headers, and the condition that pairs them. Where an account is
+// chosen its lines lead, found through the account index, and each one's header is looked
+// up by year and number: walking the headers instead reads every line of the range to keep
+// a few. Without one every line is read anyway, and the headers lead, each one's lines
+// found by its number. The unary plus keeps the leading table off the other's number: a
+// planner without statistics would otherwise take the filter's number range for the
+// narrower path.
+std::string lines_with_headers(const std::vector<AccountBound>& accounts, const std::string& joined = {})
+{
+    if (accounts.empty())
+        return "from \"hs\" cross join \"bs\"" + joined;
+    return "from \"bs\" cross join \"hs\"" + joined;
+}
+
+std::string header_of_line(const std::vector<AccountBound>& accounts)
+{
+    return accounts.empty() ? "where +\"hs\".\"s#\" = \"bs\".\"s#\"" : "where \"hs\".\"s#\" = +\"bs\".\"s#\"";
+}
+
 }  // namespace
 
 Level general_level()
@@ -87,13 +106,10 @@ void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBo
     if (balance_columns)
         q.sql().add(", case when \"t\".\"BDS\" > \"t\".\"BSS\" then \"t\".\"BDS\" - \"t\".\"BSS\" else 0 end as \"bedmande\","
                     " case when \"t\".\"BSS\" > \"t\".\"BDS\" then \"t\".\"BSS\" - \"t\".\"BDS\" else 0 end as \"besmande\"");
-    // The lines are summed per account before the chart is joined, headers first and each
-    // one's lines found by its number (the unary plus keeps the filter's number range off
-    // the lines): a planner without statistics otherwise takes that range for the narrower
-    // path and walks every header of the range for each line.
+    // The lines are summed per account before the chart is joined.
     q.sql().add("from (select " + inner_keys + "sum(\"bs\".\"bed\") as \"BDS\", sum(\"bs\".\"bes\") as \"BSS\"");
-    q.sql().add("from \"hs\" cross join \"bs\"");
-    q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
+    q.sql().add(lines_with_headers(accounts));
+    q.sql().add(header_of_line(accounts));
     auto values = add_bounds(q, accounts);
     append(values, report_filter::add_conditions(q, f, current_year));
     q.sql().add("group by " + keys + ") as \"t\", \"" + level.chart + "\"");
@@ -131,16 +147,13 @@ void ledger(db::Query& q, const Level& level, const std::vector<AccountBound>& a
     std::string join;
     for (std::size_t i = 0; i < level.row_keys.size(); ++i)
         join += " and " + quoted(level.chart, level.chart_keys[i]) + " = " + quoted("bs", level.row_keys[i]);
-    // Headers first, each one's lines found by its number: the unary plus keeps the
-    // filter's number range off the lines, which a planner without statistics would
-    // otherwise take for the narrower path and walk the headers for every line.
     if (level.detail_level > 0) {
-        q.sql().add("from \"hs\" cross join \"bs\" left join \"Tafsil\" on \"Tafsil\".\"tl\" = :tl" + join);
+        q.sql().add(lines_with_headers(accounts, " left join \"Tafsil\" on \"Tafsil\".\"tl\" = :tl" + join));
         values.emplace_back("tl", std::int64_t { level.detail_level });
-        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
+        q.sql().add(header_of_line(accounts));
     } else {
-        q.sql().add("from \"hs\" cross join \"bs\", \"" + level.chart + "\"");
-        q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"" + join);
+        q.sql().add(lines_with_headers(accounts, ", \"" + level.chart + "\""));
+        q.sql().add(header_of_line(accounts) + join);
     }
     append(values, add_bounds(q, accounts));
     append(values, report_filter::add_conditions(q, f, current_year));

@@ -191,6 +191,8 @@ void create_missing_indexes(db::Connection& connection)
         { "IX_hs_syear_atf", "create index \"IX_hs_syear_atf\" on \"hs\" (\"syear\", \"atf\")" },
         { "IX_bs_syear_s", "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")" },
         { "IX_bs_k_m", "create index \"IX_bs_k_m\" on \"bs\" (\"k#\", \"m#\")" },
+        // The bank list is read after every line stored: its few named banks, not every line.
+        { "IX_bs_bank", "create index \"IX_bs_bank\" on \"bs\" (\"bank\")" },
     };
     bool created = false;
     for (const auto& index : indexes) {

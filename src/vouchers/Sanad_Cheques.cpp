@@ -73,8 +73,13 @@ void TfrmSanad::reload_banks()
     cmbBank.items().clear();
     cmbBank.set_text({});
     db::Query q(prog.dmHoruf.ADOConnection);
-    prepare(q, "select \"bank\" from \"bs\" where \"bank\" is not null and \"bank\" <> '' and \"bank\" <> '0'"
-               " group by \"bank\" order by \"bank\"");
+    // The list is read after every line stored, so it must not cost a pass over the lines:
+    // each step asks the bank index for the next name above the last one found.
+    prepare(q, "with recursive \"b\" (\"bank\") as ("
+               "select min(\"bank\") from \"bs\" where \"bank\" > ''"
+               " union all select (select min(\"bs\".\"bank\") from \"bs\" where \"bs\".\"bank\" > \"b\".\"bank\")"
+               " from \"b\" where \"b\".\"bank\" is not null)"
+               " select \"bank\" from \"b\" where \"bank\" is not null and \"bank\" <> '0' order by \"bank\"");
     q.open();
     for (; !q.eof(); q.next()) cmbBank.items().add(q.field(0).as_string());
 }

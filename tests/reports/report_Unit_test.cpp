@@ -68,7 +68,7 @@ TEST_F(ReportHost, PrintsOnCtrlPAndOpensAVoucherWhenAsked)
     fill("select 1 as \"T#\", 'a' as \"TName\", 1 as \"tgid\", 'g' as \"tgname\"");
     host.run_report({ "rtgr", { { "title", "T" } }, false, false, nullptr, {} });
     int printed = 0;
-    host.Viewer.on_print = [&](const report::Document&) { ++printed; };
+    host.Viewer.on_print = [&](const report::Pages&) { ++printed; };
     host.press(forms::Key::P, forms::Shift { false, true, false });
     EXPECT_EQ(printed, 1);
 

@@ -42,6 +42,23 @@ protected:
 
 }  // namespace
 
+TEST_F(ChequeRows, TheBankListHoldsEachNamedBankOnceAfterEveryLine)
+{
+    const char* banks[] = { "Saderat", "", "0", "Melli", "Saderat", "Ayandeh" };
+    int rno = 0;
+    for (const char* bank : banks)
+        exec("insert into \"bs\" (\"s#\", \"syear\", \"rno\", \"k#\", \"m#\", \"bank\") values (900, '05', "
+             + std::to_string(++rno) + ", 1113, 1, '" + bank + "')");
+    exec("insert into \"bs\" (\"s#\", \"syear\", \"rno\", \"k#\", \"m#\") values (900, '05', 99, 1113, 1)");
+    show();
+    Typist user(sanad());
+    user.header("0203");
+    user.line("3111", "1", "plain", "", "100");
+    const std::vector<std::string> listed(sanad().cmbBank.items().items().begin(), sanad().cmbBank.items().items().end());
+    EXPECT_EQ(listed, (std::vector<std::string> { "Ayandeh", "Melli", "Saderat" }));
+    expect_no_errors();
+}
+
 TEST_F(ChequeRows, ANewChequeWalksNumberDueDateBankAndIsStoredWithItsRow)
 {
     show();

@@ -3,6 +3,8 @@
 
 #include "voucher_fixture.h"
 
+#include "platform/db/postgres_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -151,6 +153,39 @@ TEST_F(VoucherRows, DigitsOfAPersianKeyboardCountAndADecimalPointIsRefusedAloud)
     user.type_enter("۲۵۰۰");
     EXPECT_EQ(rows("select \"k#\", \"m#\", \"bed\" from \"bs\" where \"s#\" = " + sanad().txtSno1.text()),
               (Rows { { "1111", "1", "2500" } }));
+    expect_no_errors();
+}
+
+TEST_F(VoucherRows, OnTheServerALineIsStoredWithoutBeingReadBack)
+{
+    auto* server = dynamic_cast<db::PostgresEngine*>(&prog->dmHoruf.ADOConnection.engine());
+    if (!server) GTEST_SKIP() << "requests are counted on the server";
+    show();
+    Typist user(sanad());
+    user.header("0203");
+    credit(user, "first");  // learns the tables
+    auto& sanad = this->sanad();
+    for (const auto& [field, code] : { std::pair { "k#", "1111" }, { "m#", "1" } }) sanad.write_row_code(field, code);
+    for (int level = 1; level <= 8; ++level) sanad.write_row_code("t#" + std::to_string(level), "0");
+    sanad.adoqbs.field("des").set_value(std::string("second"));
+    sanad.adoqbs.field("bed").set_value(std::int64_t { 100 });
+    sanad.adoqbs.field("bes").set_value(std::int64_t { 0 });
+    const std::int64_t before = server->round_trips();
+    sanad.insert_into_bs();
+    EXPECT_LE(server->round_trips() - before, 6)
+        << "begin, the log row, the working key, the line, commit, and the bank list read again";
+    EXPECT_EQ(lines_under_key(), (Rows { { "1", "first" }, { "2", "second" } }));
+    // The grid holds the line as the store does, the year it was given included.
+    auto& q = sanad.adoqbs;
+    const int des = q.field("des").index(), year = q.field("syear").index(), t8 = q.field("t#8").index();
+    int shown = 0;
+    for (int i = 0; i < q.record_count(); ++i)
+        if (db::to_text(q.value_at(i, des)) == "second") {
+            ++shown;
+            EXPECT_EQ(db::to_text(q.value_at(i, year)), prog->frmMain.strCurrentYear);
+            EXPECT_EQ(db::to_text(q.value_at(i, t8)), "0");
+        }
+    EXPECT_EQ(shown, 1);
     expect_no_errors();
 }
 

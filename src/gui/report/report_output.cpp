@@ -92,13 +92,13 @@ QImage page_image(const report::Pages& pages, int index, int dots_per_inch)
 
 void attach_printer(report::Viewer& viewer, QWidget* parent)
 {
-    viewer.on_print = [parent](const report::Document& document) {
+    viewer.on_print = [parent](const report::Pages& pages) {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setPageOrientation(orientation_of(document.orientation));
+        printer.setPageOrientation(orientation_of(pages.orientation()));
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        print_document(report::Pages(document), printer);
+        print_document(pages, printer);
     };
 }
 

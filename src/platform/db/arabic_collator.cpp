@@ -17,6 +17,19 @@ void check(UErrorCode status, const char* what)
     }
 }
 
+// Years, codes and numbers kept as text are ASCII digits, which the collator orders one by
+// one as their bytes do: such pairs need not pay for it (an index walk by year compares
+// on every step).
+bool only_digits(std::string_view s)
+{
+    for (const char c : s) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void ArabicCollator::Closer::operator()(UCollator* c) const
@@ -39,6 +52,10 @@ ArabicCollator::~ArabicCollator() = default;
 
 int ArabicCollator::compare(std::string_view a, std::string_view b) const
 {
+    if (only_digits(a) && only_digits(b)) {
+        const int r = a.compare(b);
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
     UErrorCode status = U_ZERO_ERROR;
     const auto r = ucol_strcollUTF8(
         m_collator.get(), a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), &status);

@@ -24,6 +24,20 @@ std::string column_list(const std::vector<std::string>& columns)
     return out;
 }
 
+InsertedRow split_identity(StatementResult returned)
+{
+    InsertedRow row;
+    if (!returned.rows.empty() && !returned.rows.front().empty()) {
+        row.identity = returned.rows.front().front();
+        returned.rows.front().erase(returned.rows.front().begin());
+    }
+    if (!returned.columns.empty()) {
+        returned.columns.erase(returned.columns.begin());
+    }
+    row.stored = std::move(returned);
+    return row;
+}
+
 std::vector<std::string> Engine::table_names()
 {
     // An engine that cannot list its tables says so rather than answering "none".

@@ -19,6 +19,13 @@ struct StatementResult {
     std::int64_t rows_affected = 0;
 };
 
+// A row just inserted: its identity and the row as the table stored it (defaults, identity
+// and the column types' conversions applied), given back by the insert itself.
+struct InsertedRow {
+    Value identity;
+    StatementResult stored;
+};
+
 // One session with a database server or the embedded store. One implementation per
 // engine; everything engine-specific that the layers above need is a call here.
 class Engine {
@@ -42,9 +49,9 @@ public:
     virtual std::string row_identity_expression() const = 0;
     // The same for a select of `table`: an engine may address rows by the table's key.
     virtual std::string row_identity_expression(const std::string& table) { (void)table; return row_identity_expression(); }
-    virtual Value insert_row(const std::string& table, const std::vector<std::string>& columns,
+    virtual InsertedRow insert_row(const std::string& table, const std::vector<std::string>& columns,
         const std::vector<Value>& values)
-        = 0; // the new row's identity
+        = 0;
     virtual std::int64_t update_row(const std::string& table, const Value& identity,
         const std::vector<std::string>& columns, const std::vector<Value>& values)
         = 0;
@@ -90,6 +97,8 @@ public:
 
 // A double-quoted identifier; a name holding a double quote is refused.
 std::string quote_identifier(const std::string& name);
+// An insert's returned row whose first column is the identity, split into the two.
+InsertedRow split_identity(StatementResult returned);
 // The names quoted and separated by ", ", for column lists of inserts and keys.
 std::string column_list(const std::vector<std::string>& columns);
 

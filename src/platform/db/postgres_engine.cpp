@@ -272,7 +272,7 @@ std::string PostgresEngine::row_identity_expression(const std::string& table)
     return identity_sql(row_key(table));
 }
 
-Value PostgresEngine::insert_row(
+InsertedRow PostgresEngine::insert_row(
     const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values)
 {
     const auto& key = row_key(table);
@@ -286,9 +286,8 @@ Value PostgresEngine::insert_row(
         }
         sql += ")";
     }
-    sql += " returning " + identity_sql(key);
-    auto result = session().run(sql, values);
-    return result.rows.empty() ? Value {} : result.rows.front().front();
+    sql += " returning " + identity_sql(key) + ", *";
+    return split_identity(session().run(sql, values));
 }
 
 std::int64_t PostgresEngine::update_row(const std::string& table, const Value& identity,

@@ -36,7 +36,7 @@ public:
     // update_row remembers where it went.
     std::string row_identity_expression() const override { return "ctid::text"; }
     std::string row_identity_expression(const std::string& table) override;
-    Value insert_row(
+    InsertedRow insert_row(
         const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values) override;
     std::int64_t update_row(const std::string& table, const Value& identity, const std::vector<std::string>& columns,
         const std::vector<Value>& values) override;

@@ -19,6 +19,22 @@ constexpr const char* identity_column = "__db_row_identity";
 
 const Value null_value;
 
+// The stored values (defaults, identity, conversions by the column types) replace the
+// typed ones of the columns the row's table holds.
+void keep_stored(const StatementResult& stored, const std::vector<std::string>& table_columns, std::vector<Value>& values)
+{
+    if (stored.rows.empty()) {
+        return;
+    }
+    for (std::size_t c = 0; c < stored.columns.size(); ++c) {
+        for (std::size_t i = 0; i < table_columns.size(); ++i) {
+            if (!table_columns[i].empty() && os::iequals(table_columns[i], stored.columns[c])) {
+                values[i] = stored.rows.front()[c];
+            }
+        }
+    }
+}
+
 // Nulls first, then numbers by value, then texts in the collation's order.
 int compare_values(const Value& a, const Value& b, const ArabicCollator& collator)
 {
@@ -645,7 +661,9 @@ void Query::post()
     }
     const bool inserting = impl.state == DatasetState::Insert;
     if (inserting) {
-        row.identity = engine.insert_row(*impl.table, names, values);
+        auto inserted = engine.insert_row(*impl.table, names, values);
+        row.identity = std::move(inserted.identity);
+        keep_stored(inserted.stored, impl.table_columns, row.values);
     } else if (!names.empty() && engine.update_row(*impl.table, row.identity, names, values) == 0) {
         throw DbError(
             ErrorKind::Other, 0, "The row cannot be located for updating; another user may have changed or deleted it");
@@ -653,7 +671,7 @@ void Query::post()
     if (!inserting && !names.empty()) {
         row.identity = engine.identity_after_update(row.identity);
     }
-    if (inserting || !names.empty()) {
+    if (!inserting && !names.empty()) {
         read_back();
     }
 
@@ -666,23 +684,11 @@ void Query::post()
     }
 }
 
-// The stored values (defaults, identity, conversions by the column types) replace the
-// typed ones.
 void Query::read_back()
 {
     auto& impl = *m_impl;
     auto& row = impl.current();
-    const auto stored = m_connection->engine().read_row(*impl.table, row.identity);
-    if (stored.rows.empty()) {
-        return;
-    }
-    for (std::size_t c = 0; c < stored.columns.size(); ++c) {
-        for (std::size_t i = 0; i < impl.columns.size(); ++i) {
-            if (!impl.table_columns[i].empty() && os::iequals(impl.table_columns[i], stored.columns[c])) {
-                row.values[i] = stored.rows.front()[c];
-            }
-        }
-    }
+    keep_stored(m_connection->engine().read_row(*impl.table, row.identity), impl.table_columns, row.values);
 }
 
 void Query::cancel()

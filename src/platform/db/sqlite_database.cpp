@@ -9,10 +9,9 @@ namespace db {
 
 namespace {
 
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+// The voucher lines and the report reruns send the same few statements again and again,
+// and preparing a statement costs more than running a small insert.
+constexpr std::size_t kept_statements = 48;
 
 int compare_arabic(void* collator, int na, const void* a, int nb, const void* b)
 {
@@ -93,6 +92,66 @@ void SqliteDatabase::Closer::operator()(sqlite3* db) const
     sqlite3_close_v2(db);
 }
 
+void SqliteDatabase::Finalizer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+// A kept statement on loan to one run: back to the kept ones, reset and unbound, however
+// the run ends, so that it holds no read of the file between runs.
+class SqliteDatabase::Lease final {
+public:
+    Lease(SqliteDatabase& owner, std::string text, Prepared statement)
+        : m_owner(owner), m_text(std::move(text)), m_statement(std::move(statement))
+    {
+    }
+    ~Lease()
+    {
+        if (!m_statement) {
+            return;
+        }
+        sqlite3_reset(m_statement.get());
+        sqlite3_clear_bindings(m_statement.get());
+        m_owner.keep(std::move(m_text), std::move(m_statement));
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    sqlite3_stmt* get() const { return m_statement.get(); }
+
+private:
+    SqliteDatabase& m_owner;
+    std::string m_text;
+    Prepared m_statement;
+};
+
+SqliteDatabase::Prepared SqliteDatabase::prepared(const std::string& statement)
+{
+    for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) {
+        if (it->text == statement) {
+            Prepared found = std::move(it->statement);
+            m_kept.erase(std::next(it).base());
+            return found;
+        }
+    }
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    check(sqlite3_prepare_v2(m_db.get(), statement.c_str(), static_cast<int>(statement.size() + 1), &raw, &tail),
+        statement);
+    Prepared made(raw);
+    if (tail && !only_blanks_or_comments(tail)) {
+        throw DbError(ErrorKind::Other, SQLITE_MISUSE, "One statement was expected", statement);
+    }
+    return made;
+}
+
+void SqliteDatabase::keep(std::string text, Prepared statement)
+{
+    if (m_kept.size() >= kept_statements) {
+        m_kept.erase(m_kept.begin());
+    }
+    m_kept.push_back({ std::move(text), std::move(statement) });
+}
+
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
     : m_file(file)
 {
@@ -130,6 +189,10 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
     }
     run("pragma foreign_keys = off");
     run("pragma case_sensitive_like = on");
+    // A ledger reads its lines in account order and each one's header beside it: with the
+    // store's small default cache the two evict each other and every page is read again.
+    // This is a ceiling, taken only as pages are read.
+    run("pragma cache_size = -65536");
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
@@ -145,18 +208,13 @@ void SqliteDatabase::check(int rc, const std::string& statement) const
 
 StatementResult SqliteDatabase::run(const std::string& statement, const std::vector<Value>& params)
 {
-    sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    check(sqlite3_prepare_v2(m_db.get(), statement.c_str(), static_cast<int>(statement.size() + 1), &raw, &tail),
-        statement);
-    StatementHandle stmt(raw);
-    if (tail && !only_blanks_or_comments(tail)) {
-        throw DbError(ErrorKind::Other, SQLITE_MISUSE, "One statement was expected", statement);
-    }
+    Prepared made = prepared(statement);
     StatementResult result;
-    if (!stmt) {
+    if (!made) {
         return result; // only blanks or comments
     }
+    const Lease stmt(*this, statement, std::move(made));
+    sqlite3_stmt* raw = stmt.get();
 
     const int wanted = sqlite3_bind_parameter_count(raw);
     for (int i = 0; i < wanted && i < static_cast<int>(params.size()); ++i) {
@@ -174,21 +232,16 @@ StatementResult SqliteDatabase::run(const std::string& statement, const std::vec
         check(rc, statement);
     }
 
+    const auto changes_before = sqlite3_total_changes64(m_db.get());
+    int rc = sqlite3_step(raw);
+    // The columns are read once the statement ran: a kept "select *" is prepared again by
+    // its first step when another session changed the table.
     const int columns = sqlite3_column_count(raw);
     result.returns_rows = columns > 0;
     for (int i = 0; i < columns; ++i) {
         result.columns.emplace_back(sqlite3_column_name(raw, i));
     }
-
-    const auto changes_before = sqlite3_total_changes64(m_db.get());
-    for (;;) {
-        const int rc = sqlite3_step(raw);
-        if (rc == SQLITE_DONE) {
-            break;
-        }
-        if (rc != SQLITE_ROW) {
-            check(rc, statement);
-        }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(raw)) {
         std::vector<Value> row;
         row.reserve(static_cast<std::size_t>(columns));
         for (int i = 0; i < columns; ++i) {
@@ -196,15 +249,13 @@ StatementResult SqliteDatabase::run(const std::string& statement, const std::vec
         }
         result.rows.push_back(std::move(row));
     }
+    if (rc != SQLITE_DONE) {
+        check(rc, statement);
+    }
     if (sqlite3_total_changes64(m_db.get()) != changes_before) {
         result.rows_affected = sqlite3_changes64(m_db.get());
     }
     return result;
-}
-
-std::int64_t SqliteDatabase::last_insert_rowid() const
-{
-    return sqlite3_last_insert_rowid(m_db.get());
 }
 
 bool SqliteDatabase::in_transaction() const

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -30,7 +31,6 @@ public:
 
     StatementResult run(const std::string& statement, const std::vector<Value>& params = {});
     void exec(const std::string& statement) { run(statement); }
-    std::int64_t last_insert_rowid() const;
     bool in_transaction() const;
 
     // Throws DbError with the engine's code, message and the statement unless rc is OK.
@@ -40,9 +40,24 @@ private:
     struct Closer {
         void operator()(sqlite3* db) const;
     };
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Prepared = std::unique_ptr<sqlite3_stmt, Finalizer>;
+    struct Kept {
+        std::string text;
+        Prepared statement;
+    };
+    class Lease;
+
+    Prepared prepared(const std::string& statement);
+    void keep(std::string text, Prepared statement);
+
     std::filesystem::path m_file;
     ArabicCollator m_collator; // outlives the handle that points at it
     std::unique_ptr<sqlite3, Closer> m_db;
+    // Statements prepared before, most recently used last; gone before the handle is.
+    std::vector<Kept> m_kept;
 };
 
 // The kind of failure behind an SQLite result code and message.

@@ -146,7 +146,7 @@ StatementResult SqliteEngine::run(const std::string& statement, const std::vecto
     return session().run(statement, params);
 }
 
-Value SqliteEngine::insert_row(
+InsertedRow SqliteEngine::insert_row(
     const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values)
 {
     std::string sql = "insert into " + quote_identifier(table);
@@ -159,9 +159,8 @@ Value SqliteEngine::insert_row(
         }
         sql += ")";
     }
-    auto& db = session();
-    db.run(sql, values);
-    return db.last_insert_rowid();
+    auto stored = session().run(sql + " returning rowid, *", values);
+    return split_identity(std::move(stored));
 }
 
 std::int64_t SqliteEngine::update_row(const std::string& table, const Value& identity,

@@ -27,7 +27,7 @@ public:
     StatementResult run(const std::string& statement, const std::vector<Value>& params) override;
 
     std::string row_identity_expression() const override { return "rowid"; }
-    Value insert_row(
+    InsertedRow insert_row(
         const std::string& table, const std::vector<std::string>& columns, const std::vector<Value>& values) override;
     std::int64_t update_row(const std::string& table, const Value& identity, const std::vector<std::string>& columns,
         const std::vector<Value>& values) override;

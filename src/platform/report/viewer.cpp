@@ -37,7 +37,7 @@ void Viewer::PrintReport()
         throw std::logic_error("the viewer " + name() + " shows no report to print");
     if (!on_print)
         throw std::logic_error("no printer is attached to the viewer " + name());
-    on_print(document());
+    on_print(*m_pages);
 }
 
 const Pages& Viewer::pages() const

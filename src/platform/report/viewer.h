@@ -27,8 +27,8 @@ public:
     // as they are looked at.
     void ViewReport();
     void Refresh();
-    // Hands every page of the shown report to on_print; std::logic_error when nothing is
-    // shown or no front end prints.
+    // Hands the shown report's pages to on_print, which builds each as it prints it;
+    // std::logic_error when nothing is shown or no front end prints.
     void PrintReport();
 
     bool has_document() const { return m_pages.has_value(); }
@@ -39,7 +39,7 @@ public:
     std::string html() const;
 
     // The front end's printer: set by the Qt front end, or by a test that records.
-    std::function<void(const Document&)> on_print;
+    std::function<void(const Pages&)> on_print;
 
 private:
     Report* m_source = nullptr;

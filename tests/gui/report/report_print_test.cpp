@@ -108,11 +108,11 @@ TEST_F(ReportOnPaper, TrialBalanceAsPictureAndPrintedToPdf)
     // Ctrl+P in the host hands the shown document to the front end's printer.
     const auto pdf = kOutput / "trial_balance.pdf";
     std::filesystem::remove(pdf);
-    host.Viewer.on_print = [&](const report::Document& shown) {
+    host.Viewer.on_print = [&](const report::Pages& shown) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf.string()));
-        gui::print_document(report::Pages(shown), printer);
+        gui::print_document(shown, printer);
     };
     host.press(forms::Key::P, forms::Shift { false, true, false });
     ASSERT_TRUE(std::filesystem::exists(pdf)) << services.errors().size() << " errors shown";

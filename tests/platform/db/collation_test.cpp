@@ -41,6 +41,17 @@ TEST_P(CollationTest, LettersAndCaseCountDiacriticsDoNot)
     }
 }
 
+TEST(ArabicCollatorTest, DigitsOrderAsTheirTextAndBeforeLetters)
+{
+    const ArabicCollator collator;
+    const char* ascending[] = { "", "0", "05", "1", "10", "9", "99", "9a", "a", "\u0627" };
+    for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
+        EXPECT_LT(collator.compare(ascending[i], ascending[i + 1]), 0) << ascending[i] << " / " << ascending[i + 1];
+        EXPECT_GT(collator.compare(ascending[i + 1], ascending[i]), 0) << ascending[i + 1] << " / " << ascending[i];
+    }
+    EXPECT_EQ(collator.compare("1402", "1402"), 0);
+}
+
 TEST_P(CollationTest, LikeIsCaseSensitive)
 {
     EXPECT_EQ(to_int64(scalar("select 'Abc' like 'a%'")), 0);

@@ -71,7 +71,7 @@ TEST_P(RoundTripTest, EveryStatementIsOneRequestOnceTheTableIsKnown)
         lines.append();
         lines.field("s#") = std::int64_t { 7 };
         lines.post();
-    }), 2) << "the insert and the read-back of the stored row";
+    }), 1) << "the insert gives the stored row back itself";
 }
 
 TEST_P(RoundTripTest, AColumnAddedByAnotherSessionIsWrittenAfterAll)

@@ -298,9 +298,9 @@ TEST(ReportViewer, ShowsTheRenderedSourceAndHandsItToThePrinter)
 
     EXPECT_THROW(viewer.PrintReport(), std::logic_error);   // no printer attached
     int printed = 0;
-    viewer.on_print = [&](const report::Document& doc) {
+    viewer.on_print = [&](const report::Pages& pages) {
         ++printed;
-        EXPECT_EQ(doc.pages[0].header[0].text, "<Firm & Co>");
+        EXPECT_EQ(pages.page(0).header[0].text, "<Firm & Co>");
     };
     viewer.PrintReport();
     EXPECT_EQ(printed, 1);
