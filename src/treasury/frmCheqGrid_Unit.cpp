@@ -1,9 +1,84 @@
 #include "treasury/frmCheqGrid_Unit.h"
 
 #include "session/Program.h"
+#include "treasury/DarCheqsGrid_Unit.h"
+#include "treasury/TreasuryTexts.h"
+
+#include <memory>
+
+namespace tx = treasury_texts;
 
 TfrmCheqGrid::TfrmCheqGrid(Program& prog)
     : forms::Form(prog.services, "frmCheqGrid")
+    , adoqCheqs(prog.dmHoruf.adocTirbel)
     , prog(prog)
 {
+    set_caption(tx::cheqGridCaption);
+    set_border_style(forms::BorderStyle::Dialog);
+    set_position(forms::Position::ScreenCenter);
+    btnSelect.set_caption(tx::btnSelectCap);
+    lstCHNo.set_hint(tx::removeHint);
+    btnSubmit.set_caption(tx::btnOkCap);
+    btnManagePCheqs.set_caption(tx::btnManageCheqs);
+    treasury::list_grid(DBGrid1, adoqCheqs);
+    DBGrid1.add_column("ch#", tx::colChNo, 90);
+    DBGrid1.add_column("edate", tx::colEDate, 80);
+    DBGrid1.add_column("cprice", tx::colPrice, 100).set_display_format("#,##0");
+    DBGrid1.add_column("vajh", tx::colVajh, 120);
+    DBGrid1.add_column("bank", tx::colBank, 90);
+    DBGrid1.add_column("bch#", tx::colBChNo, 80);
+    DBGrid1.add_column("payer", tx::colPayer, 120);
+    m_chosen.bind(DBGrid1, adoqCheqs, btnSelect, "cprice");
+    lay_out();
+    wire_events();
+}
+
+void TfrmCheqGrid::wire_events()
+{
+    on_show = [this] { FormShow(); };
+    btnSubmit.on_click = [this] { close(); };
+    btnManagePCheqs.on_click = [this] { btnManagePCheqsClick(); };
+    DBGrid1.on_title_click = [this](forms::GridColumn* column) {
+        if (column && adoqCheqs.active()) adoqCheqs.sort_by({ { column->field_name(), true } });
+    };
+}
+
+void TfrmCheqGrid::FormShow()
+{
+    init_adoqCheqs();
+}
+
+void TfrmCheqGrid::init_adoqCheqs()
+{
+    adoqCheqs.close();
+    adoqCheqs.sql().clear();
+    adoqCheqs.sql().add("select \"cheq\".*, cast('' as varchar(50)) as \"bname\", cast('' as varchar(20)) as \"acc\"");
+    adoqCheqs.sql().add("from \"cheq\" where \"cheq\".\"status\" = :s and \"cheq\".\"bid\" = 0");
+    adoqCheqs.sql().add("union all");
+    adoqCheqs.sql().add("select \"cheq\".*, \"bank\".\"bname\", \"bank\".\"acc\"");
+    adoqCheqs.sql().add("from \"cheq\" join \"bank\" on \"cheq\".\"bid\" = \"bank\".\"id\" where \"cheq\".\"status\" = :s");
+    adoqCheqs.param("s") = std::int64_t { listed_status() };
+    adoqCheqs.open();
+}
+
+void TfrmCheqGrid::btnManagePCheqsClick()
+{
+    // A window of its own: the main window's management window may be showing underneath.
+    auto manager = std::make_unique<TfrmDarCheqsGrid>(prog);
+    manager->create();
+    manager->show_modal();
+    manager->destroy();
+    manager.reset();
+    init_adoqCheqs();
+}
+
+void TfrmCheqGrid::lay_out()
+{
+    using A = forms::Arrangement;
+    DBGrid1.set_width(680);
+    lstCHNo.set_width(140);
+    set_arrangement(A::column({
+        A::row({ A::fill(DBGrid1), A::column({ btnSelect, A::fill(lstCHNo) }) }),
+        A::buttons({ btnSubmit, btnManagePCheqs }),
+    }));
 }
