@@ -440,6 +440,7 @@ public:
     }
     QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
     bool clicks_by_mouse() const override { return false; }
+    bool dbl_clicks_by_mouse() const override { return true; }
 
 protected:
     void sync_kind(Property) override
@@ -677,6 +678,7 @@ public:
     }
     QTableView* table() const { return static_cast<QTableView*>(widget()); }
     bool clicks_by_mouse() const override { return false; }
+    bool dbl_clicks_by_mouse() const override { return true; }
     GridModel& model() const { return *m_model; }
 
 protected:

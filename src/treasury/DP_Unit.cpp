@@ -59,8 +59,8 @@ TfrmDP::TfrmDP(Program& prog)
     for (forms::ComboBox* box : { &cmbTypeRec, &cmbTypePay, &cmbBankRec, &cmbBankPay, &cmbCNameRec, &cmbCNamePay,
                                   &cmbCNoRec, &cmbCNoPay, &cmbCost })
         box->set_style(forms::ComboStyle::DropDownList);
-    for (forms::ComboBox* box : { &cmbBankRec, &cmbBankPay, &cmbCNameRec, &cmbCNamePay }) box->set_width(220);
-    cmbCost.set_width(220);
+    for (forms::ComboBox* box : { &cmbTypeRec, &cmbTypePay, &cmbBankRec, &cmbBankPay, &cmbCNameRec, &cmbCNamePay, &cmbCost })
+        box->set_width(220);
     cmbCNoRec.set_visible(false);
     cmbCNoPay.set_visible(false);
     for (auto [button, caption, amount] : { std::tuple { &btnCheqRec, &lblCheqRecCap, &lblCheqPriceRec },
