@@ -141,12 +141,30 @@ ChosenCheques::ChosenCheques(forms::ListBox& ids, forms::ListBox& numbers, forms
     m_numbers.on_dbl_click = [this] { remove(m_numbers.item_index()); };
 }
 
-void ChosenCheques::bind(forms::DBGrid& grid, db::Query& query, forms::Button& select, std::string price)
+void ChosenCheques::set_up(forms::Form& picker, forms::DBGrid& grid, db::Query& query, forms::Button& select,
+                           forms::Button& submit, forms::Button& manage, std::string price)
 {
     m_query = &query;
     m_price = std::move(price);
+    picker.set_border_style(forms::BorderStyle::Dialog);
+    picker.set_position(forms::Position::ScreenCenter);
+    select.set_caption(treasury_texts::btnSelectCap);
+    m_numbers.set_hint(treasury_texts::removeHint);
+    submit.set_caption(treasury_texts::btnOkCap);
+    manage.set_caption(treasury_texts::btnManageCheqs);
+    list_grid(grid, query);
     select.on_click = [this] { add_current(); };
     grid.on_dbl_click = [this] { add_current(); };
+    submit.on_click = [&picker] { picker.close(); };
+    grid.on_title_click = [&query](forms::GridColumn* column) {
+        if (column && query.active()) query.sort_by({ { column->field_name(), true } });
+    };
+    using A = forms::Arrangement;
+    m_numbers.set_width(140);
+    picker.set_arrangement(A::column({
+        A::row({ A::fill(grid), A::column({ select, A::fill(m_numbers) }) }),
+        A::buttons({ submit, manage }),
+    }));
 }
 
 void ChosenCheques::add_current()

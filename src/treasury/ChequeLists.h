@@ -69,8 +69,11 @@ public:
     ChosenCheques(const ChosenCheques&) = delete;
     ChosenCheques& operator=(const ChosenCheques&) = delete;
 
-    // `price` names the amount column of the grid's query.
-    void bind(forms::DBGrid& grid, db::Query& query, forms::Button& select, std::string price);
+    // The picker around the lists: its list of cheques, sorted ascending by a click on a
+    // title, the select button above the chosen numbers, and the confirm button that
+    // closes it with the choice kept. `price` names the amount column of the query.
+    void set_up(forms::Form& picker, forms::DBGrid& grid, db::Query& query, forms::Button& select,
+                forms::Button& submit, forms::Button& manage, std::string price);
     void add_current();
     void remove(int index);
     std::vector<std::int64_t> chids() const;

@@ -11,31 +11,20 @@ TfrmPCheqGrid::TfrmPCheqGrid(Program& prog)
     , prog(prog)
 {
     set_caption(tx::pcheqGridCaption);
-    set_border_style(forms::BorderStyle::Dialog);
-    set_position(forms::Position::ScreenCenter);
-    btnSelect.set_caption(tx::btnSelectCap);
-    lstCHNo.set_hint(tx::removeHint);
-    btnSubmit.set_caption(tx::btnOkCap);
-    btnManagePCheqs.set_caption(tx::btnManageCheqs);
-    treasury::list_grid(DBGrid1, adoqPCheqs);
     DBGrid1.add_column("ch#", tx::colChNo, 90);
     DBGrid1.add_column("edate", tx::colEDate, 80);
     DBGrid1.add_column("price", tx::colPrice, 100).set_display_format("#,##0");
     DBGrid1.add_column("vajh", tx::colVajh, 140);
     DBGrid1.add_column("dcname", tx::colDCName, 140);
-    m_chosen.bind(DBGrid1, adoqPCheqs, btnSelect, "price");
-    lay_out();
+    DBGrid1.set_width(560);
+    m_chosen.set_up(*this, DBGrid1, adoqPCheqs, btnSelect, btnSubmit, btnManagePCheqs, "price");
     wire_events();
 }
 
 void TfrmPCheqGrid::wire_events()
 {
     on_show = [this] { FormShow(); };
-    btnSubmit.on_click = [this] { close(); };
     btnManagePCheqs.on_click = [this] { btnManagePCheqsClick(); };
-    DBGrid1.on_title_click = [this](forms::GridColumn* column) {
-        if (column && adoqPCheqs.active()) adoqPCheqs.sort_by({ { column->field_name(), true } });
-    };
 }
 
 void TfrmPCheqGrid::FormShow()
@@ -64,15 +53,4 @@ void TfrmPCheqGrid::btnManagePCheqsClick()
     // window is modal to the picker, and the leaves issued there are offered at once.
     if (!prog.frmBanks.visible()) prog.frmBanks.show_modal();
     init_adoqPCheqs();
-}
-
-void TfrmPCheqGrid::lay_out()
-{
-    using A = forms::Arrangement;
-    DBGrid1.set_width(560);
-    lstCHNo.set_width(140);
-    set_arrangement(A::column({
-        A::row({ A::fill(DBGrid1), A::column({ btnSelect, A::fill(lstCHNo) }) }),
-        A::buttons({ btnSubmit, btnManagePCheqs }),
-    }));
 }

@@ -29,7 +29,6 @@ public:
     treasury::ChosenCheques& chosen() { return m_chosen; }
 
 private:
-    void lay_out();
     void wire_events();
 
     Program& prog;

@@ -14,13 +14,6 @@ TfrmCheqGrid::TfrmCheqGrid(Program& prog)
     , prog(prog)
 {
     set_caption(tx::cheqGridCaption);
-    set_border_style(forms::BorderStyle::Dialog);
-    set_position(forms::Position::ScreenCenter);
-    btnSelect.set_caption(tx::btnSelectCap);
-    lstCHNo.set_hint(tx::removeHint);
-    btnSubmit.set_caption(tx::btnOkCap);
-    btnManagePCheqs.set_caption(tx::btnManageCheqs);
-    treasury::list_grid(DBGrid1, adoqCheqs);
     DBGrid1.add_column("ch#", tx::colChNo, 90);
     DBGrid1.add_column("edate", tx::colEDate, 80);
     DBGrid1.add_column("cprice", tx::colPrice, 100).set_display_format("#,##0");
@@ -28,19 +21,15 @@ TfrmCheqGrid::TfrmCheqGrid(Program& prog)
     DBGrid1.add_column("bank", tx::colBank, 90);
     DBGrid1.add_column("bch#", tx::colBChNo, 80);
     DBGrid1.add_column("payer", tx::colPayer, 120);
-    m_chosen.bind(DBGrid1, adoqCheqs, btnSelect, "cprice");
-    lay_out();
+    DBGrid1.set_width(680);
+    m_chosen.set_up(*this, DBGrid1, adoqCheqs, btnSelect, btnSubmit, btnManagePCheqs, "cprice");
     wire_events();
 }
 
 void TfrmCheqGrid::wire_events()
 {
     on_show = [this] { FormShow(); };
-    btnSubmit.on_click = [this] { close(); };
     btnManagePCheqs.on_click = [this] { btnManagePCheqsClick(); };
-    DBGrid1.on_title_click = [this](forms::GridColumn* column) {
-        if (column && adoqCheqs.active()) adoqCheqs.sort_by({ { column->field_name(), true } });
-    };
 }
 
 void TfrmCheqGrid::FormShow()
@@ -70,15 +59,4 @@ void TfrmCheqGrid::btnManagePCheqsClick()
     manager->destroy();
     manager.reset();
     init_adoqCheqs();
-}
-
-void TfrmCheqGrid::lay_out()
-{
-    using A = forms::Arrangement;
-    DBGrid1.set_width(680);
-    lstCHNo.set_width(140);
-    set_arrangement(A::column({
-        A::row({ A::fill(DBGrid1), A::column({ btnSelect, A::fill(lstCHNo) }) }),
-        A::buttons({ btnSubmit, btnManagePCheqs }),
-    }));
 }

@@ -35,7 +35,6 @@ public:
     int listed_status() const { return intTasviehKind == 1 ? 1 : 0; }
 
 private:
-    void lay_out();
     void wire_events();
 
     Program& prog;
