@@ -30,6 +30,9 @@ public:
     // Whether a click on the widget is the control's own click (widgets with a click
     // signal of their own report it themselves).
     virtual bool clicks_by_mouse() const { return true; }
+    // Whether a double click on the widget is the control's own: also for lists and grids,
+    // whose single clicks choose an item or a cell through a signal of their own.
+    virtual bool dbl_clicks_by_mouse() const { return clicks_by_mouse(); }
     // Whether the view lays itself out when the control has no bounds of its own.
     virtual bool docked() const { return false; }
 

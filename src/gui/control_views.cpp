@@ -441,6 +441,7 @@ public:
     }
     QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
     bool clicks_by_mouse() const override { return false; }
+    bool dbl_clicks_by_mouse() const override { return true; }
 
 protected:
     void sync_kind(Property) override
@@ -730,6 +731,7 @@ public:
     }
     FittingTable* table() const { return static_cast<FittingTable*>(widget()); }
     bool clicks_by_mouse() const override { return false; }
+    bool dbl_clicks_by_mouse() const override { return true; }
     GridModel& model() const { return *m_model; }
 
 protected:

@@ -611,7 +611,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
             // The first press and release already clicked: the second press is the double
             // click alone, and its release clicks nothing.
             dispatch([&] { control.mouse_down(button, shift, at.x(), at.y()); });
-            if (button == forms::MouseButton::Left && view->clicks_by_mouse()) {
+            if (button == forms::MouseButton::Left && view->dbl_clicks_by_mouse()) {
                 m_dbl_clicked = &control;
                 dispatch([&] { control.user_dbl_click_after_click(); });
             }

@@ -6,6 +6,7 @@
 #include "treasury/TreasuryTexts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ce = chart_editors;
 
@@ -14,6 +15,8 @@ namespace treasury {
 namespace {
 
 constexpr forms::Color selected_row = forms::rgb(255, 86, 4);
+constexpr forms::Color odd_row = forms::rgb(217, 232, 237);
+constexpr forms::Color even_row = forms::rgb(255, 245, 242);
 // A bigint of Rials, typed as digits.
 constexpr std::size_t amount_digits = 18;
 
@@ -108,6 +111,92 @@ void amount_key(forms::KeyPressEvent& e)
     forms::refuse_non_digit(e);
 }
 
+void paint_selected_row(forms::DBGrid& grid, db::Query& query)
+{
+    grid.on_draw_column_cell = [&query](forms::DrawCellEvent& e) {
+        if (e.recno == query.recno()) {
+            e.color = selected_row;
+            e.font_color = forms::clWhite;
+        } else {
+            e.font_color = forms::clBlack;
+        }
+    };
+}
+
+void paint_alternating(forms::DBGrid& grid, db::Query& query, std::function<std::int64_t(int recno)> number)
+{
+    grid.row_color = [number = std::move(number)](int recno) -> std::optional<forms::Color> {
+        return number(recno) % 2 != 0 ? odd_row : even_row;
+    };
+    paint_selected_row(grid, query);
+}
+
+ChosenCheques::ChosenCheques(forms::ListBox& ids, forms::ListBox& numbers, forms::ListBox& prices)
+    : m_ids(ids)
+    , m_numbers(numbers)
+    , m_prices(prices)
+{
+    m_ids.set_visible(false);
+    m_prices.set_visible(false);
+    m_numbers.on_dbl_click = [this] { remove(m_numbers.item_index()); };
+}
+
+void ChosenCheques::set_up(forms::Form& picker, forms::DBGrid& grid, db::Query& query, forms::Button& select,
+                           forms::Button& submit, forms::Button& manage, std::string price)
+{
+    m_query = &query;
+    m_price = std::move(price);
+    picker.set_border_style(forms::BorderStyle::Dialog);
+    picker.set_position(forms::Position::ScreenCenter);
+    select.set_caption(treasury_texts::btnSelectCap);
+    m_numbers.set_hint(treasury_texts::removeHint);
+    submit.set_caption(treasury_texts::btnOkCap);
+    manage.set_caption(treasury_texts::btnManageCheqs);
+    list_grid(grid, query);
+    select.on_click = [this] { add_current(); };
+    grid.on_dbl_click = [this] { add_current(); };
+    submit.on_click = [&picker] { picker.close(); };
+    grid.on_title_click = [&query](forms::GridColumn* column) {
+        if (column && query.active()) query.sort_by({ { column->field_name(), true } });
+    };
+    using A = forms::Arrangement;
+    m_numbers.set_width(140);
+    picker.set_arrangement(A::column({
+        A::row({ A::fill(grid), A::column({ select, A::fill(m_numbers) }) }),
+        A::buttons({ submit, manage }),
+    }));
+}
+
+void ChosenCheques::add_current()
+{
+    if (!m_query || !m_query->active() || m_query->is_empty()) return;
+    const std::string id = m_query->field("chid").as_string();
+    if (m_ids.items().index_of(id) >= 0) return;
+    m_ids.items().add(id);
+    m_numbers.items().add(m_query->field("ch#").as_string());
+    m_prices.items().add(std::to_string(std::llround(m_query->field(m_price).as_float())));
+}
+
+void ChosenCheques::remove(int index)
+{
+    if (index < 0 || index >= m_ids.items().count()) return;
+    for (forms::ListBox* list : { &m_ids, &m_numbers, &m_prices }) list->items().remove(index);
+}
+
+std::vector<std::int64_t> ChosenCheques::chids() const
+{
+    std::vector<std::int64_t> out;
+    for (int i = 0; i < m_ids.items().count(); ++i) out.push_back(std::stoll(m_ids.items()[i]));
+    return out;
+}
+
+std::int64_t ChosenCheques::sum() const
+{
+    std::int64_t total = 0;
+    for (int i = 0; i < m_prices.items().count(); ++i) total += std::stoll(m_prices.items()[i]);
+    return total;
+}
+
 ChequeList::ChequeList(forms::DBGrid& grid, db::Query& query, std::span<const ChequeStatus> statuses)
     : m_grid(grid)
     , m_query(query)
@@ -123,14 +212,7 @@ ChequeList::ChequeList(forms::DBGrid& grid, db::Query& query, std::span<const Ch
             if (s.value == status) return s.colour;
         return std::nullopt;
     };
-    m_grid.on_draw_column_cell = [this](forms::DrawCellEvent& e) {
-        if (e.recno == m_query.recno()) {
-            e.color = selected_row;
-            e.font_color = forms::clWhite;
-        } else {
-            e.font_color = forms::clBlack;
-        }
-    };
+    paint_selected_row(m_grid, m_query);
     m_grid.on_title_click = [this](forms::GridColumn* column) {
         if (!column || !m_query.active()) return;
         m_ascending = m_sorted ? !m_ascending : true;

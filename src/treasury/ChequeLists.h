@@ -54,6 +54,39 @@ bool cheque_date(const std::string& text);
 // Amount boxes take digits, Backspace and the decimal point (refused later, with a message).
 void amount_key(forms::KeyPressEvent& e);
 
+// The selected row of a list painted orange with white text, every other row black.
+void paint_selected_row(forms::DBGrid& grid, db::Query& query);
+// Rows in the two list colours by the parity of a number of the row, odd first (the
+// number's sign aside); the selected row as above.
+void paint_alternating(forms::DBGrid& grid, db::Query& query, std::function<std::int64_t(int recno)> number);
+
+// The cheques a picker has chosen, in three lists at the same index: ids, numbers (the
+// one the user sees) and amounts. The select button or a double click on the grid adds
+// the current cheque once; a double click on a chosen number takes it out again.
+class ChosenCheques final {
+public:
+    ChosenCheques(forms::ListBox& ids, forms::ListBox& numbers, forms::ListBox& prices);
+    ChosenCheques(const ChosenCheques&) = delete;
+    ChosenCheques& operator=(const ChosenCheques&) = delete;
+
+    // The picker around the lists: its list of cheques, sorted ascending by a click on a
+    // title, the select button above the chosen numbers, and the confirm button that
+    // closes it with the choice kept. `price` names the amount column of the query.
+    void set_up(forms::Form& picker, forms::DBGrid& grid, db::Query& query, forms::Button& select,
+                forms::Button& submit, forms::Button& manage, std::string price);
+    void add_current();
+    void remove(int index);
+    std::vector<std::int64_t> chids() const;
+    std::int64_t sum() const;
+
+private:
+    forms::ListBox& m_ids;
+    forms::ListBox& m_numbers;
+    forms::ListBox& m_prices;
+    db::Query* m_query = nullptr;
+    std::string m_price;
+};
+
 // A list of cheques over its query: each row painted by its status, the selected row in
 // the list colours; radio buttons that filter by status in memory (the filter outlives a
 // new read of the list); the first click on a title sorts ascending, each further click on

@@ -204,6 +204,58 @@ inline constexpr const char* noDarCode = "كد حساب اسناد دريافت�
 inline constexpr const char* noParCode = "كد حساب اسناد پرداختني تعريف نشده است";
 inline constexpr const char* daysNotWhole = "مدت زمان سررسيد بايد عدد صحيح باشد";
 inline constexpr const char* daysTooMany = "مدت زمان سررسيد حداكثر 3650 روز مي تواند باشد";
+// Receipts and payments, their list and their pickers.
+inline constexpr const char* dpCaption = " دریافت/ پرداخت ";
+inline constexpr const char* counterparty = "طرف حساب";
+inline constexpr const char* grpRec = "دریافت کننده ";
+inline constexpr const char* btnChooseCheqs = "انتخاب چک(ها)";
+inline constexpr const char* lblCheqPrice = "مبلغ : ";
+inline constexpr const char* grpPay = "پرداخت کننده ";
+inline constexpr const char* grpDetails = "جزئیات  دریافت / پرداخت ";
+inline constexpr const char* lblDPDate = "تاریخ : ";
+inline constexpr const char* lblDPPrice = "مبلغ(ريال) : ";
+inline constexpr const char* lblDPDes = "توضیحات : ";
+inline constexpr const char* dpSaveHint = " ذخیره ";
+inline constexpr const char* kindsNotAllowed = "عملیات مجاز نیست";
+inline constexpr const char* sidesNotChosen = "پرداخت کننده/دریافت کننده به درستی انتخاب نشده اند";
+inline constexpr const char* needOpDate = "تاریخ عملیات را وارد نکرده اید";
+inline constexpr const char* dpSaved = "عملیات ذخیره سازی با موفقیت انجام شد";
+inline constexpr const char* cheqGridCaption = "انتخاب چک های دریافتنی";
+inline constexpr const char* colBChNo = "پشت نمره";
+inline constexpr const char* removeHint = "برای حذف روی گزینه مورد نظر دابل کلیک نمایید";
+inline constexpr const char* pcheqGridCaption = "انتخاب چک های پرداختنی";
+inline constexpr const char* custGridCaption = "انتخاب مشتري";
+inline constexpr const char* custSearchGroup = " جستجو بر حسب نام مشتري : ";
+inline constexpr const char* lblCustName = " نام مشتري : ";
+inline constexpr const char* colCustNo = " کد مشتري ";
+inline constexpr const char* colCustName = "نام مشتري";
+inline constexpr const char* colAddr = "آدرس";
+inline constexpr const char* colPostal = "کد پستي";
+inline constexpr const char* colTel = "شماره تلفن";
+inline constexpr const char* colCompany = "نام شرکت ";
+inline constexpr const char* colMob = "موبايل";
+inline constexpr const char* btnShowAllCust = " نمايش همه (Ctrl+A)";
+inline constexpr const char* showAllCust = "نمايش همه";
+inline constexpr const char* colSide = "محل دریافت / پرداخت";
+inline constexpr const char* colBed = "بدهکار";
+inline constexpr const char* colBes = "بستانکار";
+inline constexpr const char* colDes = "توضیحات";
+inline constexpr const char* chkRecCap = "محل دریافت :";
+inline constexpr const char* chkPayCap = "محل پرداخت :";
+inline constexpr const char* chkDesCap = "توضیحات:";
+inline constexpr const char* chkDateCap = "تاریخ : ";
+inline constexpr const char* chkPriceFromCap = " مبلغ : ";
+inline constexpr const char* chkPriceUntilCap = "تا مبلغ : ";
+inline constexpr const char* dpDeleted = "دریافت پرداخت مورد نظر با موفقیت حذف شد";
+inline constexpr const char* receiverKinds[] = { cashBox, colBank, counterparty, costCol, notesReceivable };
+inline constexpr const char* payerKinds[] = { cashBox, colBank, counterparty, notesReceivable, notesPayable };
+
+// The pickers' select button; refusals of what the receipt boxes may not hold, and of a
+// delete whose cheques moved on.
+inline constexpr const char* btnSelectCap = "انتخاب";
+inline constexpr const char* badOpDate = "تاریخ عملیات صحیح نمی باشد";
+inline constexpr const char* badOpPrice = "مبلغ عملیات صحیح نمی باشد";
+inline constexpr const char* cheqsMovedOn = "چک های این عملیات پس از آن به کار رفته اند و مجاز به حذف آن نمی باشید";
 
 // The bank names every bank list starts with.
 inline constexpr const char* bankNames[] = {

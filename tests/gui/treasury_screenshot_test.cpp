@@ -1,13 +1,17 @@
-// The bank accounts window rendered by the Qt front end with the accounts a firm keeps.
+// The treasury's windows rendered by the Qt front end: the bank accounts a firm keeps, and
+// a receipt typed through the receipts and payments window.
 #include "program_on_screen.h"
 #include "qt_helpers.h"
 
 #include "gui/form_window.h"
 #include "program/Program.h"
+#include "treasury/TreasuryTexts.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTableView>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,14 @@ protected:
         ProgramOnScreen::SetUp();
         prog->start();
         prog->frmMain.init_current_year_and_anbar();
+    }
+    // The window of a form the program made for one use, once it shows.
+    static gui::FormWindow* shown_window(const std::string& form)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<gui::FormWindow*>(w); window && window->isVisible() && window->form().name() == form)
+                return window;
+        return nullptr;
     }
 };
 
@@ -50,6 +62,66 @@ TEST_F(TreasuryOnScreen, BankAccountsWithTwoAccounts)
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(picture.width(), 400);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// Two received cheques taken in for cash: the kinds chosen by keys, the cheques picked with
+// double clicks in the picker, the date and description typed, Enter on the description saves.
+TEST_F(TreasuryOnScreen, AReceiptOfTwoChequesTypedThroughTheWindow)
+{
+    auto& suite = prog->dmHoruf.adocTirbel;
+    for (const char* sql : {
+             "insert into \"bank\" (\"id\", \"bname\", \"acc\", \"active\") values (1, 'ملت', '0101-22-7', 1)",
+             "insert into \"cheq\" (\"ch#\", \"edate\", \"bank\", \"cprice\", \"payer\", \"status\", \"ifbargashti\", \"bid\")"
+             " values ('4411', '05/09/10', 'ملت', 1200000, 'شركت نمونه', 0, 0, 0)",
+             "insert into \"cheq\" (\"ch#\", \"edate\", \"bank\", \"cprice\", \"payer\", \"status\", \"ifbargashti\", \"bid\")"
+             " values ('4412', '05/10/10', 'سپه', 800000, 'شركت نمونه', 0, 0, 0)",
+         })
+        test_support::exec(suite, sql);
+    TfrmDP& dp = prog->frmDP;
+    gui::FormWindow* window = nullptr;
+    gui_test::Script script;
+    script.step("open", [] { return true; }, [&] { dp.show_modal(); });
+    script.step("receiver", [&] { return (window = services.window_of(dp)) && window->isVisible() && dp.cmbTypeRec.focused(); },
+                [&] {
+                    for (int i = 0; i < 5; ++i) gui_test::user_key(window, Qt::Key_Down);
+                    EXPECT_EQ(dp.cmbTypeRec.item_index(), 4);
+                    gui_test::user_click(window->widget_of("btnCheqRec"));
+                });
+    script.step("cheques", [&] { return shown_window("frmCheqGrid") != nullptr; }, [&] {
+        gui::FormWindow* picker = shown_window("frmCheqGrid");
+        auto* grid = qobject_cast<QTableView*>(picker->widget_of("DBGrid1"));
+        ASSERT_NE(grid, nullptr);
+        // A user's two double clicks, not one burst of four clicks.
+        for (int row : { 0, 1 }) {
+            gui_test::user_double_click(grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center());
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+        }
+        gui_test::screenshot(picker, "receipt_cheque_picker");
+        gui_test::user_click(picker->widget_of("btnSubmit"));
+    });
+    script.step("payer, date and description", [&] { return !shown_window("frmCheqGrid") && window->isActiveWindow(); }, [&] {
+        EXPECT_EQ(dp.lblCheqPriceRec.caption(), "2'000'000");
+        for (int i = 0; i < 12 && !dp.cmbTypePay.focused(); ++i) gui_test::user_key(window, Qt::Key_Tab);
+        gui_test::user_key(window, Qt::Key_Down);
+        EXPECT_EQ(dp.cmbTypePay.item_index(), 0);
+        gui_test::user_key(window, Qt::Key_Return);
+        gui_test::user_enter_fields(window, { "050214", "" });
+        gui_test::user_type(window, "چك هاي فروش");
+        gui_test::screenshot(window, "receipts_and_payments");
+        gui_test::user_key(window, Qt::Key_Return);
+    });
+    script.step("saved", [&] { return !boxes.empty() && dp.cmbTypeRec.item_index() < 0; }, [&] {
+        EXPECT_EQ(boxes, (std::vector<std::string> { treasury_texts::dpSaved }));
+        EXPECT_EQ(test_support::rows(suite, "select \"c#\", \"f#\", \"des\", \"bed\", \"bes\" from \"tasvieh\" order by \"id\""),
+                  (test_support::Rows { { "-5", "-1", "05/02/14:   چك هاي فروش", "2000000", "0" },
+                                        { "-1", "-1", "05/02/14:   چك هاي فروش", "0", "2000000" } }));
+        EXPECT_EQ(test_support::rows(suite, "select \"status\" from \"cheq\" order by \"ch#\""), (test_support::Rows { { "1" }, { "1" } }));
+        gui_test::user_key(window, Qt::Key_Escape);
+    });
+    script.step("closed", [&] { return !dp.visible(); }, [] {});
+    script.start([this] { services.terminate(); });
+    ASSERT_TRUE(gui_test::wait_until([&] { return script.finished(); }, 60000));
+    EXPECT_EQ(script.stalled_at(), "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "bank_helpers.h"
+#include "receipts_helpers.h"
 
 #include "install/installation.h"
 #include "platform/db/connection.h"
@@ -8,6 +9,7 @@
 #include "treasury/TreasuryStore.h"
 #include "treasury/TreasuryTexts.h"
 
+#include <functional>
 #include <latch>
 #include <map>
 #include <memory>
@@ -184,6 +186,64 @@ TEST_F(Workstations, TheSameChequeMovedAtOnceMovesOnce)
     }
     EXPECT_EQ(told[treasury_texts::done], 2);
     EXPECT_EQ(told[treasury_texts::cheqChanged], 2 * (count - 1));
+}
+
+}  // namespace
+
+
+namespace {
+
+// Two workstations take in the same received cheque at the same moment, then give the
+// same leaf: each time one operation is stored whole and the other workstation is told.
+TEST_F(Workstations, TheSameChequeOrLeafInTwoOperationsAtOnceGoesIntoOne)
+{
+    constexpr int count = 2;
+    for (int i = 1; i <= count; ++i) add();
+    auto& suite = stations.front()->prog->dmHoruf.adocTirbel;
+    receipts_test::seed(suite);
+    auto race = [&](const std::function<void(Workstation&, TfrmDP&)>& prepare) {
+        for (auto& w : stations) {
+            TfrmDP& dp = w->prog->frmDP;
+            if (!dp.visible()) dp.show();
+            dp.btnNewClick();
+            prepare(*w, dp);
+            dp.txtDate.set_text("05/02/14");
+            w->services.clear_record();
+        }
+        std::latch start(count);
+        std::vector<std::thread> threads;
+        for (auto& w : stations)
+            threads.emplace_back([&start, &w] {
+                start.arrive_and_wait();
+                w->prog->frmDP.btnSave.user_click();
+            });
+        for (auto& t : threads) t.join();
+        std::map<std::string, int> told;
+        for (const auto& w : stations) {
+            EXPECT_TRUE(w->services.errors().empty()) << w->services.errors().front();
+            EXPECT_FALSE(w->prog->dmHoruf.adocTirbel.in_transaction());
+            for (const auto& text : w->services.message_texts()) ++told[text];
+        }
+        EXPECT_EQ(told, (std::map<std::string, int> { { treasury_texts::dpSaved, 1 }, { treasury_texts::cheqChanged, 1 } }));
+    };
+    race([](Workstation& w, TfrmDP& dp) {
+        dp.cmbTypeRec.choose(4);
+        receipts_test::pick_received(w.services, dp.btnCheqRec, { "101" });
+        dp.cmbTypePay.choose(0);
+    });
+    race([](Workstation& w, TfrmDP& dp) {
+        dp.cmbTypeRec.choose(0);
+        dp.cmbTypePay.choose(4);
+        receipts_test::pick_leaves(w.services, dp, { "9001" });
+    });
+    EXPECT_EQ(test_support::rows(suite, "select \"f#\", \"c#\", \"bed\", \"bes\" from \"tasvieh\" order by \"id\""),
+              (Rows { { "-1", "-5", "1000", "0" }, { "-1", "-1", "0", "1000" }, { "-2", "-1", "4000", "0" }, { "-2", "-4", "0", "4000" } }));
+    EXPECT_EQ(test_support::rows(suite, "select \"cheq\".\"ch#\", \"cheq\".\"status\", \"cheqtasvieh\".\"f#\" from \"cheq\""
+                                        " join \"cheqtasvieh\" on \"cheqtasvieh\".\"chid\" = \"cheq\".\"chid\""),
+              (Rows { { "101", "1", "-1" } }));
+    EXPECT_EQ(test_support::rows(suite, "select \"pcheq\".\"ch#\", \"pcheqtasvieh\".\"f#\" from \"pcheq\""
+                                        " join \"pcheqtasvieh\" on \"pcheqtasvieh\".\"chid\" = \"pcheq\".\"chid\""),
+              (Rows { { "9001", "-2" } }));
 }
 
 }  // namespace
