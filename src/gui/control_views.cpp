@@ -723,9 +723,6 @@ public:
         QObject::connect(table()->horizontalHeader(), &QHeaderView::sectionClicked, table(), [this](int column) {
             window().dispatch([&] { m_grid.click_title(column); });
         });
-        // The first press and release of a double click already clicked the cell.
-        QObject::connect(table(), &QTableView::doubleClicked, table(),
-                         [this](const QModelIndex&) { window().dispatch([&] { m_grid.user_dbl_click_after_click(); }); });
         QObject::connect(m_model.get(), &QAbstractItemModel::modelReset, table(), [this] { sync(Property::SelectedIndex); });
         QObject::connect(m_model.get(), &GridModel::cursor_moved, table(), [this] { sync(Property::SelectedIndex); });
     }
