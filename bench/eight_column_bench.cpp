@@ -15,11 +15,6 @@
 
 namespace {
 
-bench::Sample open_each_time(db::Query& q)
-{
-    return bench::repeat(bench::repetitions(), [&] { q.open(); }, [&] { q.close(); });
-}
-
 void run(const bench::EngineChoice& engine, int vouchers)
 {
     bench::Installation where(engine, "eight-column-bench");
@@ -46,14 +41,14 @@ void run(const bench::EngineChoice& engine, int vouchers)
     floor_query.sql().add("select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\"");
     floor_query.sql().add("where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\"");
     floor_query.param("y") = year;
-    const auto floor = open_each_time(floor_query);
+    const auto floor = bench::open_each_time(floor_query);
 
     TfrmTkol8& w = prog.frmTkol8;
     w.txtSF.set_text("1");
     w.txtSU.set_text(std::to_string(vouchers));
     w.chkAll.set_checked(true);
     const auto whole = bench::repeat(bench::repetitions(), [&] { w.btnShow.click(); });
-    const auto statement = open_each_time(host);
+    const auto statement = bench::open_each_time(host);
     std::printf("%-9s eight-column general balance: %d accounts, %zu pages\n", engine.name.c_str(),
                 host.record_count(), prog.frmReport.Viewer.document().pages.size());
     bench::print(engine.name, "eight-column general, statement", statement, "bare group by over bs", floor);
@@ -66,13 +61,5 @@ void run(const bench::EngineChoice& engine, int vouchers)
 
 int main()
 {
-    const int vouchers = bench::env_int("VELMORAN_BENCH_VOUCHERS", 100000);
-    try {
-        for (const auto& engine : bench::engines())
-            run(engine, vouchers);
-    } catch (const std::exception& e) {
-        std::cerr << "eight_column_bench: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return bench::run_on_engines("eight_column_bench", run);
 }

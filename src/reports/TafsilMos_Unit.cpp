@@ -45,6 +45,7 @@ TfrmTafMos::TfrmTafMos(Program& prog)
     cmbMname.set_auto_complete(true);
     cmbTname.set_auto_complete(true);
     set_popup_menu(&prog.frmOR.PopupMenu1);
+    set_position(forms::Position::DesktopCenter);
     lay_out();
     wire_events();
 }

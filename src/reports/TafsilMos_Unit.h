@@ -18,7 +18,7 @@ public:
     explicit TfrmTafMos(Program& prog);
 
     // "1" to "8": the detail level whose voucher row column and chart rows the runs read.
-    std::string strTafLevel;
+    std::string strTafLevel = "1";
 
     forms::PageControl TabControl1 { *this, "TabControl1" };
     forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
