@@ -7,6 +7,7 @@
 #include "install/book.h"
 #include "install/installation.h"
 #include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/db/postgres_engine.h"
 #include "platform/os/paths.h"
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -143,5 +145,26 @@ public:
 private:
     install::Options m_options;
 };
+
+// A statement's own time: opened afresh each repetition.
+inline Sample open_each_time(db::Query& q)
+{
+    return repeat(repetitions(), [&] { q.open(); }, [&] { q.close(); });
+}
+
+// A benchmark's main: run on every engine over a book of VELMORAN_BENCH_VOUCHERS vouchers
+// (default 100000); a failure is told under the benchmark's name.
+inline int run_on_engines(const char* name, const std::function<void(const EngineChoice&, int)>& run)
+{
+    const int vouchers = env_int("VELMORAN_BENCH_VOUCHERS", 100000);
+    try {
+        for (const auto& engine : engines())
+            run(engine, vouchers);
+    } catch (const std::exception& e) {
+        std::cerr << name << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace bench

@@ -145,6 +145,27 @@ void focus_range(const FilterBoxes& f)
     (f.by_date() ? static_cast<forms::Edit&>(f.txtDF) : f.txtSF).set_focus();
 }
 
+void wire_chain_picks(forms::ComboBox& cmbKno, forms::ComboBox& cmbKname, forms::ComboBox& cmbMno,
+                      forms::ComboBox& cmbMname, forms::ComboBox& cmbTno, forms::ComboBox& cmbTname,
+                      std::function<void()> moein_lists)
+{
+    auto kol_chosen = [&cmbTno, &cmbTname, moein_lists](forms::ComboBox& chosen, forms::ComboBox& partner) {
+        partner.set_item_index(chosen.item_index());
+        moein_lists();
+        clear_texts({ &cmbTno, &cmbTname });
+    };
+    cmbKno.on_select = [&cmbKno, &cmbKname, kol_chosen] { kol_chosen(cmbKno, cmbKname); };
+    cmbKname.on_select = [&cmbKno, &cmbKname, kol_chosen] { kol_chosen(cmbKname, cmbKno); };
+    auto moein_chosen = [&cmbTno, &cmbTname](forms::ComboBox& chosen, forms::ComboBox& partner) {
+        partner.set_item_index(chosen.item_index());
+        clear_texts({ &cmbTno, &cmbTname });
+    };
+    cmbMno.on_select = [&cmbMno, &cmbMname, moein_chosen] { moein_chosen(cmbMno, cmbMname); };
+    cmbMname.on_select = [&cmbMno, &cmbMname, moein_chosen] { moein_chosen(cmbMname, cmbMno); };
+    cmbTno.on_select = [&cmbTno, &cmbTname] { cmbTname.set_item_index(cmbTno.item_index()); };
+    cmbTname.on_select = [&cmbTno, &cmbTname] { cmbTno.set_item_index(cmbTname.item_index()); };
+}
+
 void fill_lists(db::Query& q, const std::string& sql, const report_filter::Bindings& values,
                 const std::vector<forms::ComboBox*>& codes, const std::vector<forms::ComboBox*>& names)
 {

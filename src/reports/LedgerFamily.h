@@ -41,6 +41,13 @@ void wire_general_and_subsidiary(forms::ComboBox& cmbKno, forms::ComboBox& cmbKn
                                  forms::ComboBox& cmbMname, forms::Edit& first_detail, std::function<void()> moein_lists,
                                  std::function<void()> tafsil_lists, std::function<void()> run, bool& in_enter);
 
+// The picks of a chain of general, subsidiary and detail pairs: a pick sets its partner at
+// the same index; a general account picked loads the subsidiary lists (moein_lists, which
+// empties the subsidiary boxes), and a general or subsidiary pick empties the detail texts.
+void wire_chain_picks(forms::ComboBox& cmbKno, forms::ComboBox& cmbKname, forms::ComboBox& cmbMno,
+                      forms::ComboBox& cmbMname, forms::ComboBox& cmbTno, forms::ComboBox& cmbTname,
+                      std::function<void()> moein_lists);
+
 // The partner gets the entry at the index the box's text has in its own list (case
 // ignored), or is emptied; true on a match.
 bool set_partner(const forms::ComboBox& box, forms::ComboBox& partner);

@@ -88,20 +88,38 @@ int level_number(const std::string& text)
     return text[0] - '0';
 }
 
-void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
-                   const std::string& current_year, bool with_zero, bool balance_columns)
+namespace {
+
+using Conditions = std::function<report_filter::Bindings(db::Query&)>;
+
+void trial_balance_of(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts,
+                      const Conditions& conditions, Zeros zeros, bool balance_columns)
 {
     q.close();
     q.sql().clear();
-    std::string keys, inner_keys, join;
+    std::string keys, inner_keys, join, order;
     for (std::size_t i = 0; i < level.row_keys.size(); ++i) {
         const std::string key = "c" + std::to_string(i + 1);
         keys += (i ? ", " : "") + quoted("bs", level.row_keys[i]);
         inner_keys += quoted("bs", level.row_keys[i]) + " as \"" + key + "\", ";
         join += (i ? " and " : "") + quoted(level.chart, level.chart_keys[i]) + " = " + quoted("t", key);
+        // Every key orders the rows, so accounts of one code under several upper ones come
+        // in a defined order.
+        order += quoted(level.chart, level.chart_keys[i]) + ", ";
     }
-    q.sql().add("select " + quoted(level.chart, code_key(level)) + " as \"" + level.code_alias + "\", "
-                + quoted(level.chart, level.name_column) + " as \"Cname\",");
+    std::string upper;
+    for (std::size_t i = 0; i < level.upper_aliases.size(); ++i)
+        upper += quoted(level.chart, level.chart_keys[i]) + " as \"" + level.upper_aliases[i] + "\", ";
+    std::string free_select;
+    if (!level.free_key.empty()) {
+        const std::string free_code = "coalesce(" + quoted("bs", level.free_key) + ", 0)";
+        keys += ", " + free_code;
+        inner_keys += free_code + " as \"cf\", ";
+        free_select = " \"t\".\"cf\" as \"" + level.free_alias + "\",";
+        order += "\"t\".\"cf\", ";
+    }
+    q.sql().add("select " + upper + quoted(level.chart, code_key(level)) + " as \"" + level.code_alias + "\", "
+                + quoted(level.chart, level.name_column) + " as \"Cname\"," + free_select);
     q.sql().add("\"t\".\"BDS\" as \"BDS\", \"t\".\"BSS\" as \"BSS\"");
     if (balance_columns)
         q.sql().add(", case when \"t\".\"BDS\" > \"t\".\"BSS\" then \"t\".\"BDS\" - \"t\".\"BSS\" else 0 end as \"bedmande\","
@@ -111,7 +129,7 @@ void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBo
     q.sql().add(lines_with_headers(accounts));
     q.sql().add(header_of_line(accounts));
     auto values = add_bounds(q, accounts);
-    append(values, report_filter::add_conditions(q, f, current_year));
+    append(values, conditions(q));
     q.sql().add("group by " + keys + ") as \"t\", \"" + level.chart + "\"");
     q.sql().add("where " + join);
     if (level.detail_level > 0) {
@@ -119,11 +137,31 @@ void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBo
         q.sql().add("and \"Tafsil\".\"tl\" = :tl and \"Tafsil\".\"T#\" <> 0");
         values.emplace_back("tl", std::int64_t { level.detail_level });
     }
-    if (!with_zero)
+    if (zeros == Zeros::DropBalanced)
         q.sql().add("and \"t\".\"BDS\" <> \"t\".\"BSS\"");
-    q.sql().add("order by " + quoted(level.chart, code_key(level)) + ", \"t\".\"BSS\"");
+    else if (zeros == Zeros::DropEmpty)
+        q.sql().add("and not (\"t\".\"BDS\" = 0 and \"t\".\"BSS\" = 0)");
+    q.sql().add("order by " + order + "\"t\".\"BSS\"");
     report_filter::bind(q, values);
     q.open();
+}
+
+}  // namespace
+
+void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
+                   const std::string& current_year, bool with_zero, bool balance_columns)
+{
+    trial_balance_of(q, level, accounts,
+                     [&](db::Query& query) { return report_filter::add_conditions(query, f, current_year); },
+                     with_zero ? Zeros::Keep : Zeros::DropBalanced, balance_columns);
+}
+
+void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const RangeBoxes& f,
+                   const std::string& current_year, Zeros zeros)
+{
+    trial_balance_of(q, level, accounts,
+                     [&](db::Query& query) { return report_filter::add_current_year_conditions(query, f, current_year); },
+                     zeros, false);
 }
 
 void ledger(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
@@ -179,9 +217,15 @@ std::string today(Program& prog)
 
 TfrmReport::Params trial_params(Program& prog, const FilterBoxes& f, const TfrmReport::Params& own)
 {
+    return trial_params(prog, f.range(), own);
+}
+
+TfrmReport::Params trial_params(Program& prog, const RangeBoxes& f, const TfrmReport::Params& own,
+                                const std::string& date_name)
+{
     TfrmReport::Params params { { "title", prog.frmMain.RepTitle } };
     params.insert(params.end(), own.begin(), own.end());
-    params.emplace_back("Date", today(prog));
+    params.emplace_back(date_name, today(prog));
     if (f.by_date()) {
         params.emplace_back("Date1", f.txtDF.text());
         params.emplace_back("Date2", f.txtDU.text());

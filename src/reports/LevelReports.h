@@ -23,6 +23,12 @@ struct Level {
     int detail_level = 0;                  // Tafsil's tl; 0 above the detail accounts
     std::string code_alias;                // the printed code column
     std::string name_column;               // the chart's name column
+    // Printed before the code: the upper chart keys under these aliases (none: the code alone).
+    std::vector<std::string> upper_aliases;
+    // A voucher row column summed apart and printed after the name, with no chart row of its
+    // own to join: its code 0 counts whether or not the placeholder row is there.
+    std::string free_key;
+    std::string free_alias;
 };
 
 Level general_level();
@@ -47,6 +53,16 @@ struct AccountBound {
 void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
                    const std::string& current_year, bool with_zero, bool balance_columns = false);
 
+// Which accounts a trial balance leaves out.
+enum class Zeros {
+    Keep,           // none
+    DropBalanced,   // those whose two sides are equal
+    DropEmpty,      // those with nothing on either side
+};
+// The same over the current fiscal year alone, for the windows without a year choice.
+void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const RangeBoxes& f,
+                   const std::string& current_year, Zeros zeros);
+
 // The ledger of the level into the query, opened: every voucher row the filter selects on
 // these accounts by year, voucher and credit, or one line per voucher and account when
 // aggregated. A row counts whether or not the chart has a row for its detail code.
@@ -55,6 +71,9 @@ void ledger(db::Query& q, const Level& level, const std::vector<AccountBound>& a
 
 // A trial balance's parameters: title, the window's own, Date, the range of the tab, year.
 TfrmReport::Params trial_params(Program& prog, const FilterBoxes& f, const TfrmReport::Params& own);
+// The same for the range boxes alone; date_name is the layout's spelling of today's date.
+TfrmReport::Params trial_params(Program& prog, const RangeBoxes& f, const TfrmReport::Params& own,
+                                const std::string& date_name = "Date");
 // A ledger's: title, Date, S1 and S2 (the dates on the date tab), year, the window's own.
 TfrmReport::Params ledger_params(Program& prog, const FilterBoxes& f, const TfrmReport::Params& own);
 

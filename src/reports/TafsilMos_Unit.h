@@ -1,22 +1,86 @@
 #pragma once
 
+#include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "reports/LevelReports.h"
+#include "reports/ReportFilter.h"
 
 #include <string>
 
 class Program;
 
+// The independent detail trial balances of the current fiscal year: a detail account's
+// sums per subsidiary account it stands in, a level-2 account's per level-1 account, the
+// turnover of every detail account of a level, and the sums of one subsidiary code under
+// every general account. The openers choose the level, the caption and the run buttons.
 class TfrmTafMos final : public forms::Form {
 public:
     explicit TfrmTafMos(Program& prog);
 
-    // "1" or "2": the detail level whose balances the window lists.
-    std::string strTafLevel;
+    // "1" to "8": the detail level whose voucher row column and chart rows the runs read.
+    std::string strTafLevel = "1";
+
+    forms::PageControl TabControl1 { *this, "TabControl1" };
+    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
+    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
+    forms::Panel pnlS { *this, "pnlS" };
+    forms::Label lblSF { pnlS, "lblSF" };
+    forms::Edit txtSF { pnlS, "txtSF" };
+    forms::Label lblSU { pnlS, "lblSU" };
+    forms::Edit txtSU { pnlS, "txtSU" };
+    forms::Panel pnlD { *this, "pnlD" };
+    forms::Label lblDF { pnlD, "lblDF" };
+    forms::MaskEdit txtDF { pnlD, "txtDF" };
+    forms::Label lblDU { pnlD, "lblDU" };
+    forms::MaskEdit txtDU { pnlD, "txtDU" };
+    forms::Panel pnlStates { *this, "pnlStates" };
+    forms::RadioButton rbTemp { pnlStates, "rbTemp" };
+    forms::RadioButton rbFix { pnlStates, "rbFix" };
+    forms::RadioButton rbBoth { pnlStates, "rbBoth" };
     forms::Panel pnlT { *this, "pnlT" };
+    forms::Label lblTno { pnlT, "lblTno" };
+    forms::ComboBox cmbTno { pnlT, "cmbTno" };
+    forms::Label lblTname { pnlT, "lblTname" };
+    forms::ComboBox cmbTname { pnlT, "cmbTname" };
+    // The subsidiary code the independent subsidiary balance reads.
+    forms::Panel pnlM { *this, "pnlM" };
+    forms::Label lblMno { pnlM, "lblMno" };
+    forms::ComboBox cmbMno { pnlM, "cmbMno" };
+    forms::Label lblMname { pnlM, "lblMname" };
+    forms::ComboBox cmbMname { pnlM, "cmbMname" };
+    forms::Button btnShowMoein { *this, "btnShowMoein" };
     forms::Button btnShowMande { *this, "btnShowMande" };
     forms::Button btnShowRizTafMos { *this, "btnShowRizTafMos" };
+    forms::Button BitBtn1 { *this, "BitBtn1" };
+    forms::Button btnClose { *this, "btnClose" };
+
+    db::Query adoqTemp;
+
+    std::string calc_s_number();
+    void init_level_TComboes(const std::string& level);
+
+    void FormShow();
+    void FormActivate();
+    void FormClose(forms::CloseAction& action);
+    void btnShowMoeinClick();
+    void btnShowMandeClick();
+    void btnShowRizTafMosClick();
+    void BitBtn1Click();
 
 private:
     void lay_out();
+    void wire_events();
+    RangeBoxes range();
+    void init_MComboes();
+    void cmbTnoKeyDown(forms::KeyEvent& e);
+    void cmbMnoKeyDown(forms::KeyEvent& e);
+    void focus_if_shown(forms::Control& control);
+    bool checks_pass(bool detail_pair, bool subsidiary);
+    // One run: the statement into the host's query, the layout printed with the drill
+    // buttons (but for the turnover) modally, the from-voucher box back at 1.
+    void run(forms::Button& button, const level_reports::Level& level, const std::vector<level_reports::AccountBound>& accounts,
+             const std::string& file, const TfrmReport::Params& own, const std::string& date_name, bool drill);
+    int level() const;
+
     Program& prog;
 };

@@ -53,23 +53,8 @@ void TfrmTTafsil::wire_events()
     cmbKno.on_key_down = [this](forms::KeyEvent& e) { cmbKnoKeyDown(e); };
     cmbMno.on_key_down = [this](forms::KeyEvent& e) { cmbMnoKeyDown(e); };
     cmbTno.on_key_down = [this](forms::KeyEvent& e) { cmbTnoKeyDown(e); };
-    auto kol_chosen = [this](forms::ComboBox& chosen, forms::ComboBox& partner) {
-        partner.set_item_index(chosen.item_index());
-        init_MComboes(cmbKno.text());
-        ledger_family::clear_texts({ &cmbTno, &cmbTname });
-    };
-    cmbKno.on_select = [this, kol_chosen] { kol_chosen(cmbKno, cmbKname); };
-    cmbKname.on_select = [this, kol_chosen] { kol_chosen(cmbKname, cmbKno); };
-    cmbMno.on_select = [this] {
-        cmbMname.set_item_index(cmbMno.item_index());
-        ledger_family::clear_texts({ &cmbTno, &cmbTname });
-    };
-    cmbMname.on_select = [this] {
-        cmbMno.set_item_index(cmbMname.item_index());
-        ledger_family::clear_texts({ &cmbTno, &cmbTname });
-    };
-    cmbTno.on_select = [this] { cmbTname.set_item_index(cmbTno.item_index()); };
-    cmbTname.on_select = [this] { cmbTno.set_item_index(cmbTname.item_index()); };
+    ledger_family::wire_chain_picks(cmbKno, cmbKname, cmbMno, cmbMname, cmbTno, cmbTname,
+                                    [this] { init_MComboes(cmbKno.text()); });
 }
 
 void TfrmTTafsil::init_MComboes(const std::string& kol)

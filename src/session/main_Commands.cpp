@@ -97,6 +97,12 @@ void TfrmMain::build_commands()
     N34.set_caption("تراز تفصيلي مستقل");
     N35.set_caption("تراز عمليات");
     N50.set_caption("تراز ريزتفصيلي مستقل");
+    N111.set_caption("تراز ريز تفصيلي مستقل1");
+    N211.set_caption("تراز ريزتفصيلي مستقل2");
+    N311.set_caption("تراز ريزتفصيلي مستقل3");
+    N411.set_caption("تراز ريزتفصيلي مستقل4");
+    N54.set_caption("تراز ريزتفصيلي مستقل5");
+    N64.set_caption("تراز ريزتفصيلي مستقل6");
     d3.set_caption("مرور حساب ها");
     N83.set_caption("تراز 8 ستوني");
     N36.set_caption("حساب هاي كل");
@@ -258,6 +264,11 @@ void TfrmMain::build_commands()
         prog.frmTafMos.btnShowRizTafMos.set_visible(true);
         prog.frmTafMos.show_modal();
     };
+    for (auto [item, level] : independent_detail_items())
+        item->on_click = [this, level = level] {
+            prog.frmTafMos.strTafLevel = std::to_string(level);
+            prog.frmTafMos.show_modal();
+        };
     d3.on_click = modal(prog.frmRvTKol);
     N36.on_click = [this] {
         prog.frmTkol8.Label7.set_caption("گزارش تراز كل 8 ستوني ");
@@ -349,6 +360,11 @@ void TfrmMain::build_commands()
     N104.on_click = [this] { open_help({}); };
 }
 
+std::vector<std::pair<forms::MenuItem*, int>> TfrmMain::independent_detail_items()
+{
+    return { { &N111, 3 }, { &N211, 4 }, { &N311, 5 }, { &N411, 6 }, { &N54, 7 }, { &N64, 8 } };
+}
+
 void TfrmMain::init_menues(std::int32_t L)
 {
     if (L == 0) {
@@ -363,6 +379,8 @@ void TfrmMain::init_menues(std::int32_t L)
         N100.set_visible(true);
         prog.frmOR.chk4Level.set_visible(true);
     }
+    for (auto [item, level] : independent_detail_items())
+        item->set_visible(L >= level);
 }
 
 void TfrmMain::build_ribbon()

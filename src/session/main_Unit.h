@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Program;
@@ -66,6 +67,8 @@ public:
     // The shell: commands, ribbon, clock, tray and the end of the run (main_Commands.cpp,
     // main_Shell.cpp).
     void init_menues(std::int32_t L);
+    // The independent detail balance items of levels 3 to 8, each with its level.
+    std::vector<std::pair<forms::MenuItem*, int>> independent_detail_items();
     void hide_to_tray();
     void CreateTrayIcon(const std::string& version);
     // A close request (Alt+F4, the window's close box): the backup prompt first.
@@ -145,6 +148,13 @@ public:
     forms::MenuItem N34 { N28, "N34" };
     forms::MenuItem N35 { N28, "N35" };
     forms::MenuItem N50 { N28, "N50" };
+    // The independent balances of detail levels 3 to 8, shown while the level is in use.
+    forms::MenuItem N111 { N28, "N111" };
+    forms::MenuItem N211 { N28, "N211" };
+    forms::MenuItem N311 { N28, "N311" };
+    forms::MenuItem N411 { N28, "N411" };
+    forms::MenuItem N54 { N28, "N54" };
+    forms::MenuItem N64 { N28, "N64" };
     forms::MenuItem d3 { N28, "d3" };
     forms::MenuItem N83 { N24, "N83" };
     forms::MenuItem N36 { N83, "N36" };

@@ -148,6 +148,7 @@ TEST_F(DataWindows, SessionReportAndVoucherDialogsAtTheirSize)
         { &prog->frmORDaftar, "general_ledger" },
         { &prog->frmRepTitle, "report_heading" },
         { &prog->frmTafMos, "independent_detail_trial_balance" },
+        { &prog->frmTarazEntekhabi, "selective_trial_balance" },
         { &prog->frmTTafsil, "detail_trial_balance" },
         { &prog->frmTkol8, "eight_column_trial_balance" },
         { &prog->frmTMoein8, "eight_column_detail_trial_balance" },

@@ -152,6 +152,20 @@ TEST_F(EightColumn, WithoutAnOpeningVoucherEveryVoucherIsTurnover)
     });
 }
 
+TEST_F(EightColumn, AVoucherWithoutAKindIsTurnoverBesideTheOpeningVoucher)
+{
+    // A header whose kind was never set is no opening voucher: it must not drop out.
+    test_support::exec(prog->dmHoruf.ADOConnection, "update \"hs\" set \"skind\" = null where \"s#\" = 2");
+    TfrmTkol8& w = prog->frmTkol8;
+    in_window(prog->frmMain.N36, "frmTkol8", [&] {
+        w.chkAll.user_click();
+        w.btnShow.user_click();
+        EXPECT_EQ(printed(1), (Rows { { "1111", "1000", "0", "300", "280" }, { "3111", "0", "1000", "0", "0" },
+                                      { "4111", "0", "0", "0", "300" }, { "5111", "0", "0", "280", "0" } }));
+        balanced();
+    });
+}
+
 TEST_F(EightColumn, SubsidiaryLevelNamesBothAccountsInCodeOrder)
 {
     TfrmTkol8& w = prog->frmTkol8;
