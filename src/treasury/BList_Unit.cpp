@@ -63,7 +63,7 @@ void TfrmBList::wire_events()
     cmbKName.on_select = [this] { cmbKNameSelect(); };
     cmbMName.on_select = [this] { cmbMNameSelect(); };
     DBGrid1.on_key_press = [this](forms::KeyPressEvent& e) { DBGrid1KeyPress(e); };
-    DBGrid1.on_key_down = [this](forms::KeyEvent& e) { DBGrid1KeyDown(e); };
+    treasury::keep_rows(DBGrid1);
     Ins1.on_click = [this] { Ins1Click(); };
     adoqBList.on_new_record = [this](db::Query&) { adoqBListNewRecord(); };
     btnEscape.on_click = [this] { close(); };
@@ -278,12 +278,6 @@ void TfrmBList::DBGrid1KeyPress(forms::KeyPressEvent& e)
     }
 }
 
-void TfrmBList::DBGrid1KeyDown(forms::KeyEvent& e)
-{
-    // Lines are never deleted here.
-    if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-}
-
 void TfrmBList::Ins1Click()
 {
     if (!adoqBList.active() || adoqBList.is_empty()) return;
@@ -294,6 +288,8 @@ void TfrmBList::Ins1Click()
 void TfrmBList::lay_out()
 {
     using A = forms::Arrangement;
+    cmbKName.set_width(200);
+    cmbMName.set_width(200);
     DBGrid1.set_width(720);
     DBGrid1.set_height(360);
     GroupBox1.set_arrangement(A::fields({ { lblKol, A::row({ cmbKNo, A::fill(cmbKName) }) },

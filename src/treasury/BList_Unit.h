@@ -48,7 +48,6 @@ public:
     void cmbKNameSelect();
     void cmbMNameSelect();
     void DBGrid1KeyPress(forms::KeyPressEvent& e);
-    void DBGrid1KeyDown(forms::KeyEvent& e);
     void Ins1Click();
     void adoqBListNewRecord();
 

@@ -48,10 +48,8 @@ TfrmConflict1::TfrmConflict1(Program& prog)
 void TfrmConflict1::wire_events()
 {
     DBGrid1.on_dbl_click = [this] { DBGrid1DblClick(); };
-    for (auto* grid : { &DBGrid1, &DBGrid2 })
-        grid->on_key_down = [](forms::KeyEvent& e) {
-            if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        };
+    treasury::keep_rows(DBGrid1);
+    treasury::keep_rows(DBGrid2);
     btnEscape.on_click = [this] { close(); };
 }
 

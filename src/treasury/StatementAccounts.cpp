@@ -38,6 +38,13 @@ void init_moein_lists(db::Query& query, const std::string& kol, forms::ComboBox&
     query.close();
 }
 
+void keep_rows(forms::Control& list)
+{
+    list.on_key_down = [](forms::KeyEvent& e) {
+        if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
+    };
+}
+
 std::string name_of_code(const forms::ComboBox& codes, const forms::ComboBox& names)
 {
     const int index = codes.items().index_of(codes.text());

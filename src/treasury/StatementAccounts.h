@@ -19,6 +19,8 @@ void init_kol_lists(db::Query& query, forms::ComboBox& cmbKNo, forms::ComboBox& 
 void init_moein_lists(db::Query& query, const std::string& kol, forms::ComboBox& cmbMNo, forms::ComboBox& cmbMName);
 // The name at the index of the typed code; empty when the code is not listed.
 std::string name_of_code(const forms::ComboBox& codes, const forms::ComboBox& names);
+// Ctrl+Delete swallowed: these lists never delete a row.
+void keep_rows(forms::Control& list);
 // A typed account code as the int columns take it; nothing for any other text.
 std::optional<std::int64_t> whole_code(const std::string& text);
 // An amount in Rials as the bigint columns take it; nothing for any other text.

@@ -94,11 +94,9 @@ void TfrmConflictRep::wire_events()
     GroupBox1.on_click = [this] { GroupBox1Click(); };
     sgBed.on_dbl_click = [this] { sgBedDblClick(); };
     sgBes.on_dbl_click = [this] { sgBesDblClick(); };
-    for (forms::Control* list : { static_cast<forms::Control*>(&sgBed), static_cast<forms::Control*>(&sgBes),
-                                  static_cast<forms::Control*>(&DBGrid1) })
-        list->on_key_down = [](forms::KeyEvent& e) {
-            if (e.key == forms::Key::Delete && e.shift.ctrl) e.clear();
-        };
+    treasury::keep_rows(sgBed);
+    treasury::keep_rows(sgBes);
+    treasury::keep_rows(DBGrid1);
     Exitt.on_click = [this] { close(); };
 }
 
@@ -308,6 +306,8 @@ std::string TfrmConflictRep::remove_separators(const std::string& S)
 void TfrmConflictRep::lay_out()
 {
     using A = forms::Arrangement;
+    cmbKName.set_width(200);
+    cmbMName.set_width(200);
     for (auto* grid : { &sgBed, &sgBes }) {
         grid->set_width(310);
         grid->set_height(300);
