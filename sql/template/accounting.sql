@@ -203,6 +203,7 @@ create table "blist" (
     "bed" bigint null,
     "bes" bigint null
 );
+create unique index "IX_blist_line" on "blist" ("syear", "k#", "m#", "r#");
 
 -- Invoice base data and invoices.
 create table "unit" (

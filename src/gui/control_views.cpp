@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -836,6 +837,22 @@ private:
     forms::UpDown& m_updown;
 };
 
+class ProgressView final : public ControlView {
+public:
+    ProgressView(FormWindow& w, forms::ProgressBar& c, QWidget* parent) : ControlView(w, c, new QProgressBar(parent)), m_bar(c) {}
+    QProgressBar* bar() const { return static_cast<QProgressBar*>(widget()); }
+
+protected:
+    void sync_kind(Property) override
+    {
+        bar()->setRange(m_bar.min(), m_bar.max());
+        bar()->setValue(m_bar.position());
+    }
+
+private:
+    forms::ProgressBar& m_bar;
+};
+
 // A kind the front end has no widget of its own for yet: its place is kept and framed.
 class PlaceholderView final : public ControlView {
 public:
@@ -892,6 +909,8 @@ std::unique_ptr<ControlView> make_view(FormWindow& window, forms::Control& contr
     case ComponentKind::StringGrid:
         return std::make_unique<StringGridView>(window, static_cast<forms::StringGrid&>(control), parent);
     case ComponentKind::UpDown: return std::make_unique<UpDownView>(window, static_cast<forms::UpDown&>(control), parent);
+    case ComponentKind::ProgressBar:
+        return std::make_unique<ProgressView>(window, static_cast<forms::ProgressBar&>(control), parent);
     case ComponentKind::ReportViewer:
         return std::make_unique<ReportViewerView>(window, static_cast<report::Viewer&>(control), parent);
     default: return std::make_unique<PlaceholderView>(window, control, parent);

@@ -432,6 +432,8 @@ void TfrmPass::check_if_blist_table_exists()
             return;
     }
     create_table(prog.dmHoruf.ADOConnection, blist_table());
+    // One line per number of an account and year, whichever workstation writes it.
+    prog.dmHoruf.ADOConnection.execute_script(std::string(schema_steps::blist_line_key) + ";\n");
     announce(services(), "بروزرساني 3.7.6 با موفقيت به انجام رسيد");
 }
 

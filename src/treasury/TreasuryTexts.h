@@ -278,4 +278,37 @@ inline constexpr const char* bankNames[] = {
     "ملي",
 };
 
+// Bank statement entry and bank reconciliation.
+inline constexpr const char* blistCaption = "صورتحساب بانکي";
+inline constexpr const char* lblKolWide = " کـــل ";
+inline constexpr const char* colRow = "رديف";
+inline constexpr const char* colDate = "تاريخ";
+inline constexpr const char* colDocNo = "شماره سند يا چک";
+inline constexpr const char* colDes = "شرح";
+inline constexpr const char* colBed = "بدهکار";
+inline constexpr const char* colBes = "بستانکار";
+inline constexpr const char* conflictCaption = "مغايرت بانکي";
+inline constexpr const char* grpConflict = " مشاهده مغايرت حساب : ";
+inline constexpr const char* optMismatch = "نمايش مواردي که مبلغ آنها در سند و صورتحساب بانکي مغايرت دارند";
+inline constexpr const char* optInBooks = "نمايش مواردي که در سند حسابداري موجود بوده و در صورتحساب بانکي موجود نمي باشند";
+inline constexpr const char* optInStatement = "نمايش مواردي که در صورتحساب بانکي موجود بوده و در سند حسابداري موجود نمي باشند";
+inline constexpr const char* optEither = "نمايش تمام مواردي که حداقل يکي از مشکل هاي فوق را دارند";
+inline constexpr const char* lblBedAmounts = " مبالغ بدهکار ";
+inline constexpr const char* lblBesAmounts = " مبالغ بستانکار ";
+inline constexpr const char* lblWait = " لطفا منتظر بمانيد . . . ";
+inline constexpr const char* colSanadNo = "شماره سند";
+inline constexpr const char* colSanadDes = "شرح سند";
+inline constexpr const char* colBankDocNo = "شماره سند بانکي";
+inline constexpr const char* headRow = " رديف ";
+inline constexpr const char* headAmount = " مبلغ ";
+inline constexpr const char* headSurplus = " تعداد مغايرت ";
+inline constexpr const char* lblInVouchers = " موارد بکار رفته در سند : ";
+inline constexpr const char* lblInStatement = " موارد بکار رفته در صورتحساب بانک : ";
+inline constexpr const char* colSanad = "سند";
+inline constexpr const char* colKolShort = "کل";
+inline constexpr const char* colMoeinShort = "معين";
+inline constexpr const char* noVoucher = "ندارد";
+inline constexpr const char* insItem = "Ins";
+inline constexpr const char* badAmount = "مبلغ صحیح نمی باشد";
+
 }  // namespace treasury_texts

@@ -125,3 +125,44 @@ TEST_F(TreasuryOnScreen, AReceiptOfTwoChequesTypedThroughTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// The reconciliation of a bank account whose books and statement disagree on a few
+// amounts, run by the user's keys and a click on the books' option.
+TEST_F(TreasuryOnScreen, BankReconciliationWithSurplusAmounts)
+{
+    const std::string y = prog->frmMain.strCurrentYear;
+    auto& accounting = prog->dmHoruf.ADOConnection;
+    int rno = 0;
+    for (auto [bed, bes] : { std::pair { 1500000, 0 }, std::pair { 1500000, 0 }, std::pair { 1500000, 0 },
+                             std::pair { 12750000, 0 }, std::pair { 0, 400000 }, std::pair { 0, 85000 } })
+        test_support::exec(accounting, "insert into \"bs\" (\"s#\", \"rno\", \"k#\", \"m#\", \"des\", \"bed\", \"bes\", \"syear\") values (1, "
+                                           + std::to_string(++rno) + ", 1112, 1, 'واريز', " + std::to_string(bed) + ", "
+                                           + std::to_string(bes) + ", '" + y + "')");
+    rno = 0;
+    for (auto [bed, bes] : { std::pair { 0, 1500000 }, std::pair { 400000, 0 } })
+        test_support::exec(accounting, "insert into \"blist\" (\"r#\", \"syear\", \"k#\", \"m#\", \"s#\", \"des\", \"bed\", \"bes\") values ("
+                                           + std::to_string(++rno) + ", '" + y + "', 1112, 1, '1', 'خط', " + std::to_string(bed)
+                                           + ", " + std::to_string(bes) + ")");
+    TfrmConflictRep& rec = prog->frmConflictRep;
+    rec.show();
+    gui::FormWindow* window = services.window_of(rec);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(gui_test::wait_until([&] { return window->isVisible(); }));
+    ASSERT_TRUE(rec.cmbKNo.focused());
+    gui_test::user_enter_fields(window, { "1112", "1" });
+    EXPECT_EQ(rec.cmbMName.text(), "بانك ملي");
+    gui_test::user_click(window->widget_of("RadioButton2"));
+    QApplication::processEvents();
+    EXPECT_TRUE(rec.RadioButton2.checked());
+    EXPECT_EQ(rec.sgBed.cell(1, 1), "1.500.000");
+    EXPECT_EQ(rec.sgBed.cell(2, 1), "2");
+    EXPECT_EQ(rec.sgBed.cell(1, 2), "12.750.000");
+    EXPECT_EQ(rec.sgBes.cell(1, 1), "85.000");
+    const QImage picture(QString::fromStdString(gui_test::screenshot(window, "bank_reconciliation").string()));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+}  // namespace

@@ -4,10 +4,12 @@
 #include "install/installation.h"
 #include "platform/db/connection.h"
 #include "platform/os/paths.h"
+#include "treasury/BList_Unit.h"
 #include "treasury/DCCheqsGrid_Unit.h"
 #include "treasury/DarCheqsGrid_Unit.h"
 #include "treasury/TreasuryStore.h"
 #include "treasury/TreasuryTexts.h"
+#include "treasury/conflict_Rep_Unit.h"
 
 #include <functional>
 #include <latch>
@@ -244,6 +246,108 @@ TEST_F(Workstations, TheSameChequeOrLeafInTwoOperationsAtOnceGoesIntoOne)
     EXPECT_EQ(test_support::rows(suite, "select \"pcheq\".\"ch#\", \"pcheqtasvieh\".\"f#\" from \"pcheq\""
                                         " join \"pcheqtasvieh\" on \"pcheqtasvieh\".\"chid\" = \"pcheq\".\"chid\""),
               (Rows { { "9001", "-2" } }));
+}
+
+}  // namespace
+
+namespace {
+
+// Statement lines typed into one account by several workstations at once, each line
+// confirmed by Enter on its debit: none is lost or overwritten, and the numbers run on.
+TEST_F(Workstations, StatementLinesTypedAtOnceAreAllKeptUnderNumbersOfTheirOwn)
+{
+    constexpr int count = 3;
+    constexpr int rounds = 6;
+    for (int i = 1; i <= count; ++i) add();
+    for (auto& w : stations) {
+        TfrmBList& f = w->prog->frmBList;
+        f.show();
+        for (auto [box, code] : { std::pair { &f.cmbKNo, "1112" }, std::pair { &f.cmbMNo, "1" } }) {
+            box->set_focus();
+            f.type_text(code);
+            f.press(forms::Key::Enter);
+        }
+    }
+    std::latch start(count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back([&, i] {
+            TfrmBList& f = stations[static_cast<std::size_t>(i)]->prog->frmBList;
+            start.arrive_and_wait();
+            for (int r = 0; r < rounds; ++r) {
+                // Every line is begun while the others are still typing theirs.
+                for (auto [column, text] : { std::pair { 1, std::string("05/01/01") },
+                                             std::pair { 2, std::to_string(r) },
+                                             std::pair { 3, "ws" + std::to_string(i) + "-" + std::to_string(r) },
+                                             std::pair { 4, std::to_string((i + 1) * 1000 + r) } }) {
+                    f.DBGrid1.set_selected_index(column);
+                    f.type_text(text);
+                    f.press(forms::Key::Enter);
+                }
+            }
+        });
+    for (auto& t : threads) t.join();
+
+    auto& accounting = stations.front()->prog->dmHoruf.ADOConnection;
+    const Rows lines = test_support::rows(accounting, "select \"r#\", \"des\", \"bed\" from \"blist\" order by \"r#\"");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count * rounds));
+    std::set<std::string> texts;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        EXPECT_EQ(lines[n][0], std::to_string(n + 1));
+        const std::string& des = lines[n][1];
+        texts.insert(des);
+        EXPECT_EQ(lines[n][2], std::to_string((std::stoi(des.substr(2)) + 1) * 1000 + std::stoi(des.substr(des.find('-') + 1))));
+    }
+    EXPECT_EQ(texts.size(), lines.size());
+    for (const auto& w : stations) {
+        EXPECT_TRUE(w->services.errors().empty()) << w->services.errors().front();
+        EXPECT_TRUE(w->services.messages().empty()) << w->services.message_texts().front();
+    }
+}
+
+// Two workstations reconcile two accounts at the same moment: each run reads the amounts
+// of its own account, whichever built its views last.
+TEST_F(Workstations, TwoReconciliationsAtOnceEachSeeTheirOwnAccount)
+{
+    add();
+    add();
+    auto& accounting = stations.front()->prog->dmHoruf.ADOConnection;
+    const std::string y = stations.front()->prog->frmMain.strCurrentYear;
+    for (const std::string& sql : std::vector<std::string> {
+             "insert into \"Moein\" (\"M#\", \"MName\", \"K#\", \"Have\", \"scope\", \"active\", \"expire\") values (2, 'بانك ملت', 1112, 'ندارد', 0, 1, 0)",
+             "insert into \"bs\" (\"s#\", \"rno\", \"k#\", \"m#\", \"bed\", \"bes\", \"syear\") values (1, 1, 1112, 1, 111, 0, '" + y + "')",
+             "insert into \"bs\" (\"s#\", \"rno\", \"k#\", \"m#\", \"bed\", \"bes\", \"syear\") values (1, 2, 1112, 2, 222, 0, '" + y + "')",
+         })
+        test_support::exec(accounting, sql);
+    std::vector<TfrmConflictRep*> windows;
+    for (auto [w, moein] : { std::pair { stations[0].get(), "1" }, std::pair { stations[1].get(), "2" } }) {
+        TfrmConflictRep& f = w->prog->frmConflictRep;
+        f.show();
+        f.cmbKNo.set_text("1112");
+        f.cmbMNo.set_text(moein);
+        windows.push_back(&f);
+    }
+    // The first builds its views, the second builds its own before the first reads.
+    ASSERT_TRUE(windows[0]->Create_Views());
+    ASSERT_TRUE(windows[1]->Create_Views());
+    windows[0]->bed_in_bs_not_in_blist();
+    windows[1]->bed_in_bs_not_in_blist();
+    EXPECT_EQ(windows[0]->sgBed.cell(1, 1), "111");
+    EXPECT_EQ(windows[1]->sgBed.cell(1, 1), "222");
+
+    std::latch start(2);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            for (int r = 0; r < 10; ++r) {
+                windows[static_cast<std::size_t>(i)]->RadioButton2.mouse_down(forms::MouseButton::Left);
+                windows[static_cast<std::size_t>(i)]->RadioButton2.user_click();
+                EXPECT_EQ(windows[static_cast<std::size_t>(i)]->sgBed.cell(1, 1), i == 0 ? "111" : "222");
+            }
+        });
+    for (auto& t : threads) t.join();
+    for (const auto& w : stations) EXPECT_TRUE(w->services.errors().empty()) << w->services.errors().front();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ enum class ComponentKind {
     Form, Label, Edit, MaskEdit, ComboBox, CheckBox, RadioButton, Button, GroupBox, Panel,
     PageControl, TabSheet, ListBox, CheckListBox, Memo, StatusBar, Image, Bevel, Shape, DBGrid,
     Timer, MainMenu, PopupMenu, MenuItem, TrayIcon, StringGrid, ReportViewer, UpDown,
+    ProgressBar,
 };
 
 // Whether a setter runs the component's change handler (observers are always told).

@@ -20,6 +20,7 @@
 #include "platform/forms/page_control.h"
 #include "platform/forms/panel.h"
 #include "platform/forms/popup_menu.h"
+#include "platform/forms/progress_bar.h"
 #include "platform/forms/radio_button.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/status_bar.h"

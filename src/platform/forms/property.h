@@ -19,6 +19,8 @@ enum class Property {
     // form
     Active, ActiveControl, KeyPreview, AlphaBlend, AlphaBlendValue, Region, BorderStyle,
     FormStyle, WindowState, Position, SystemMove, Modal,
+    // progress bar
+    Progress,
 };
 
 }  // namespace forms
