@@ -46,7 +46,7 @@ TfrmBList::TfrmBList(Program& prog)
     DBGrid1.add_column("r#", tx::colRow, 50).set_read_only(true);
     DBGrid1.add_column("mdate", tx::colDate, 80);
     DBGrid1.add_column("s#", tx::colDocNo, 110);
-    DBGrid1.add_column("des", tx::colDes, 260);
+    DBGrid1.add_column("des", tx::colLineDes, 260);
     DBGrid1.add_column("bed", tx::colBed, 110).set_display_format("#,##0");
     DBGrid1.add_column("bes", tx::colBes, 110).set_display_format("#,##0");
     btnEscape.set_visible(false);

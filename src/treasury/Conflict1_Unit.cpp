@@ -16,7 +16,7 @@ void add_columns(forms::DBGrid& grid)
     grid.add_column("r#", tx::colRow, 50);
     grid.add_column("k#", tx::colKolShort, 60);
     grid.add_column("m#", tx::colMoeinShort, 60);
-    grid.add_column("des", tx::colDes, 260);
+    grid.add_column("des", tx::colLineDes, 260);
     grid.add_column("bed", tx::colBed, 110).set_display_format("#,##0");
     grid.add_column("bes", tx::colBes, 110).set_display_format("#,##0");
     grid.set_read_only(true);
