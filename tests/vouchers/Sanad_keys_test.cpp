@@ -188,9 +188,16 @@ TEST_F(VoucherKeys, EachKeyOpensItsWindowOrAsksTheDesktop)
         EXPECT_EQ(services.shown_forms(), (std::vector<std::string> { c.form }));
         EXPECT_TRUE(services.script_done());
     }
+    // The opener's run button stands while the window is up; its close puts the buttons back.
+    bool sub_detail_run = false;
+    services.on_modal("frmTafMos", [&](forms::Form& f) {
+        sub_detail_run = static_cast<TfrmTafMos&>(f).btnShowRizTafMos.visible();
+        return ui::ModalResult::Cancel;
+    });
+    sanad().press(forms::Key::F8);
+    EXPECT_TRUE(sub_detail_run);
     EXPECT_EQ(prog->frmTafMos.strTafLevel, "2");
     EXPECT_EQ(prog->frmTafMos.caption(), "گزارش تراز ريزتفصيلي مستقل");
-    EXPECT_TRUE(prog->frmTafMos.btnShowRizTafMos.visible());
 
     // A chosen standard description goes into the row.
     services.on_modal("frmDesSelect", [](forms::Form& f) {
