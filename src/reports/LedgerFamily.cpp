@@ -304,6 +304,7 @@ LowerLedger::LowerLedger(Program& prog, const char* name, const char* back_capti
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    set_help_context(159);
     report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
     btnShow.set_caption(report_texts::kShow);
     BitBtn1.set_caption(back_caption);

@@ -27,6 +27,7 @@ TfrmORDaftar::TfrmORDaftar(Program& prog)
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    set_help_context(159);
     report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
     btnShowDafKol.set_caption(report_texts::kLedgerShow);
     btnTajmii.set_caption(report_texts::kLedgerTajmii);

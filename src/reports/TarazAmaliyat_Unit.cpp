@@ -12,6 +12,7 @@ TfrmRuzname::TfrmRuzname(Program& prog)
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    set_help_context(158);
     GroupBox1.set_caption(report_texts::kRuznameGroup);
     lblSF.set_caption(report_texts::kRuzFromSanad);
     lblSU.set_caption(report_texts::kRuzToSanad);

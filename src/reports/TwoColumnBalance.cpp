@@ -8,6 +8,7 @@ TwoColumnBalance::TwoColumnBalance(Program& prog, const char* name)
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    set_help_context(154);
     report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
     chkWithZero.set_caption(report_texts::kWithZero);
     btnShow.set_caption(report_texts::kShow);

@@ -169,9 +169,14 @@ void TfrmMain::CreateTrayIcon(const std::string& version)
     HideTrayIcon.set_hint(kHideTip + version);
 }
 
+std::string TfrmMain::help_file() const
+{
+    return (os::resolve_path(prog.frmPass.strDrive, "Zoda_vusk/Help/Source") / "Zoda_vusk.hlp").string();
+}
+
 void TfrmMain::open_help(const std::string& topic)
 {
-    const std::string file = (os::resolve_path(prog.frmPass.strDrive, "Zoda_vusk/Help/Source") / "Zoda_vusk.hlp").string();
+    const std::string file = help_file();
     services().desktop(ui::DesktopRequest::Help, topic.empty() ? file : file + "#" + topic);
 }
 

@@ -165,6 +165,8 @@ void TfrmMain::exec(db::Query& query, const std::string& statement)
 
 void TfrmMain::FormCreate()
 {
+    // F1 in a window whose controls carry a help context opens that topic of this file.
+    services().set_help_file(help_file());
     PopupMenu2.add_item("N_show", kShowItem).on_click = [this] { restore_from_tray(); };
     // Exit from the hiding icon closes like the exit command: no prompt.
     PopupMenu2.add_item("N_exit", kExitItem).on_click = [this] { N78.click(); };

@@ -32,6 +32,8 @@ public:
     void delete_nulls();
     // The help file's contents, or one topic of it.
     void open_help(const std::string& topic);
+    // The application's help file on the program's drive.
+    std::string help_file() const;
 
     // Schema steps of this window.
     void check_if_update_5_4_3_available();

@@ -10,6 +10,7 @@ TfrmAlarmExpired::TfrmAlarmExpired(Program& prog)
     : forms::Form(prog.services, "frmAlarmExpired")
     , prog(prog)
 {
+    set_help_context(410);
     set_caption(tx::alarmCaption);
     GroupBox1.set_caption(tx::alarmGroup);
     Label1.set_caption(tx::lblAlarmUpTo);

@@ -30,6 +30,7 @@ TfrmSPar::TfrmSPar(Program& prog)
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
+    set_help_context(152);
     TabSheet1.set_caption(rt::kTabBySanad);
     TabSheet2.set_caption(rt::kTabByDate);
     TabSheet3.set_caption(tx::tabByEDate);

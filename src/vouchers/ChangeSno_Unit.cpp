@@ -18,6 +18,7 @@ TfrmChangeSno::TfrmChangeSno(Program& prog)
              { .enter_fills = false, .title_sorts = false, .select_on_enter = false, .swallow_ctrl_delete = true })
     , prog(prog)
 {
+    set_help_context(14);
     set_caption(maint_tx::kMoveCaption);
     lblFrom.set_caption(maint_tx::kMoveFrom);
     lblUntil.set_caption(maint_tx::kMoveUntil);

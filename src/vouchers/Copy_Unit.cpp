@@ -16,6 +16,7 @@ TfrmCopy::TfrmCopy(Program& prog)
     : forms::Form(prog.services, "frmCopy")
     , prog(prog)
 {
+    set_help_context(15);
     set_caption(maint_tx::kCopyCaption);
     lblSno.set_caption(maint_tx::kCopyLabel);
     btnCopy.set_caption(maint_tx::kCopyButton);

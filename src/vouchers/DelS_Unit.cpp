@@ -21,6 +21,7 @@ TfrmDelS::TfrmDelS(Program& prog)
              { .enter_fills = true, .title_sorts = true, .select_on_enter = true, .swallow_ctrl_delete = false })
     , prog(prog)
 {
+    set_help_context(1333);
     set_caption(maint_tx::kDelCaption);
     lblFrom.set_caption(maint_tx::kDelFrom);
     lblUntil.set_caption(maint_tx::kDelUntil);

@@ -14,6 +14,7 @@ TfrmFixer::TfrmFixer(Program& prog)
              { .enter_fills = false, .title_sorts = false, .select_on_enter = true, .swallow_ctrl_delete = true })
     , prog(prog)
 {
+    set_help_context(16);
     set_caption(maint_tx::kFixCaption);
     tabPerSno.set_caption(maint_tx::kFixTabNumber);
     tabPerMonth.set_caption(maint_tx::kFixTabMonth);

@@ -35,6 +35,11 @@ public:
     Form& owner() const { return *m_owner; }
     virtual ComponentKind kind() const = 0;
 
+    // The topic of the application's help file that F1 opens here; 0 for none, when the
+    // enclosing control's or the form's holds.
+    int help_context() const { return m_help_context; }
+    void set_help_context(int topic) { m_help_context = topic; }
+
     // Every state change is reported here; the id unsubscribes.
     int subscribe(Observer observer);
     void unsubscribe(int id);
@@ -53,6 +58,7 @@ private:
     std::string m_name;
     std::vector<std::pair<int, Observer>> m_observers;
     int m_next_observer = 1;
+    int m_help_context = 0;
 };
 
 }  // namespace forms

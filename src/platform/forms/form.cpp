@@ -479,6 +479,16 @@ bool Form::try_main_menu_shortcut(const Shortcut& sc)
     return true;
 }
 
+bool Form::open_help_topic(Control* control)
+{
+    int topic = 0;
+    for (Control* c = control; c && !topic; c = c->parent_control()) topic = c->help_context();
+    if (!topic) topic = help_context();
+    if (!topic || m_services.help_file().empty()) return false;
+    m_services.desktop(ui::DesktopRequest::Help, m_services.help_file() + "#" + std::to_string(topic));
+    return true;
+}
+
 bool Form::dialog_key(Control* control, Key key, Shift shift)
 {
     switch (key) {
@@ -573,6 +583,10 @@ bool Form::key_down(Key key, Shift shift)
             }
         }
         control = m_active_control;   // a handler may have moved the focus
+        if (e.key == Key::F1 && e.shift == Shift {} && open_help_topic(control)) {
+            consumed = true;
+            return;
+        }
         if (control && control->wants_key(e.key, e.shift)) return;
         consumed = dialog_key(control, e.key, e.shift);
     });

@@ -195,6 +195,9 @@ private:
     bool try_shortcut(PopupMenu* menu, const Shortcut& sc);
     bool try_main_menu_shortcut(const Shortcut& sc);
     bool dialog_key(Control* control, Key key, Shift shift);
+    // F1: the topic of the focused control's help context, else its containers', else the
+    // form's, in the application's help file; false when there is none.
+    bool open_help_topic(Control* control);
     void collect_tab_order(Container& container, std::vector<Control*>& out) const;
 
     ui::Services& m_services;

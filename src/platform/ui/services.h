@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -73,6 +74,10 @@ public:
     // (argument: path, address or layout), and the screen size for windows that follow it.
     virtual void desktop(DesktopRequest request, const std::string& argument = {}) = 0;
     virtual std::pair<int, int> screen_size() const = 0;
+    // The application's help file, set at start; F1 opens the topic of a window's help
+    // context in it.
+    void set_help_file(std::string path) { m_help_file = std::move(path); }
+    const std::string& help_file() const { return m_help_file; }
 
     // Time: the wall clock and one-shot or repeating timers on it.
     virtual std::chrono::system_clock::time_point now() const = 0;
@@ -82,6 +87,9 @@ public:
     // The application quits once control returns to the event loop.
     virtual void terminate() = 0;
     virtual bool terminated() const = 0;
+
+private:
+    std::string m_help_file;
 };
 
 }  // namespace ui

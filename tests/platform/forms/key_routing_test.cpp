@@ -185,3 +185,58 @@ TEST(Shortcut, ParsesThePlatformsWriting)
 
 }  // namespace
 }  // namespace forms::testing
+
+namespace forms::testing {
+namespace {
+
+// F1 opens the topic of the nearest help context: the focused control's, its container's,
+// else the form's; nothing without a help file or a context, and a handler's F1 comes first.
+TEST_F(FormsTest, F1OpensTheNearestHelpContextOfTheHelpFile)
+{
+    TestForm form{services};
+    form.create();
+    form.show();
+    auto help_asked = [&] {
+        std::vector<std::string> asked;
+        for (const auto& r : services.desktop_requests())
+            if (r.request == ui::DesktopRequest::Help) asked.push_back(r.argument);
+        services.clear_record();
+        return asked;
+    };
+    form.set_help_context(410);
+    form.txtA.set_focus();
+    EXPECT_FALSE(form.key_down(Key::F1));
+    EXPECT_TRUE(help_asked().empty());
+
+    services.set_help_file("/drive/Zoda_vusk/Help/Source/Zoda_vusk.hlp");
+    struct Case {
+        const char* what;
+        Control& focus;
+        int control_context, panel_context;
+        std::string topic;
+    };
+    const Case cases[] = {
+        { "the form's", form.txtA, 0, 0, "410" },
+        { "the control's own", form.txtA, 152, 0, "152" },
+        { "the container's", form.txtC, 0, 154, "154" },
+        { "the control's before its container's", form.txtC, 158, 154, "158" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.txtA.set_help_context(0);
+        form.txtC.set_help_context(0);
+        c.focus.set_help_context(c.control_context);
+        form.pnl.set_help_context(c.panel_context);
+        c.focus.set_focus();
+        EXPECT_TRUE(form.key_down(Key::F1));
+        EXPECT_EQ(help_asked(), (std::vector<std::string> { "/drive/Zoda_vusk/Help/Source/Zoda_vusk.hlp#" + c.topic }));
+    }
+
+    form.on_key_down = [](KeyEvent& e) { if (e.key == Key::F1) e.clear(); };
+    form.set_key_preview(true);
+    EXPECT_TRUE(form.key_down(Key::F1));
+    EXPECT_TRUE(help_asked().empty());
+}
+
+}  // namespace
+}  // namespace forms::testing
