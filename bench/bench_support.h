@@ -10,6 +10,8 @@
 #include "platform/db/query.h"
 #include "platform/db/postgres_engine.h"
 #include "platform/os/paths.h"
+#include "platform/ui/scripted_services.h"
+#include "program/Program.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,6 +150,23 @@ private:
 };
 
 // A statement's own time: opened afresh each repetition.
+// A generated book of `vouchers` and the program started over it, logged past its first
+// second, as every report benchmark begins.
+struct StartedBook {
+    StartedBook(const EngineChoice& engine, const std::string& name, int vouchers) : where(engine, name)
+    {
+        const double took = where.fill(vouchers);
+        std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
+        prog = std::make_unique<Program>(services, where.program_path());
+        prog->start();
+        services.advance(1);
+    }
+
+    Installation where;
+    ui::ScriptedServices services;
+    std::unique_ptr<Program> prog;
+};
+
 inline Sample open_each_time(db::Query& q)
 {
     return repeat(repetitions(), [&] { q.open(); }, [&] { q.close(); });

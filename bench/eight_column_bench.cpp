@@ -17,14 +17,9 @@ namespace {
 
 void run(const bench::EngineChoice& engine, int vouchers)
 {
-    bench::Installation where(engine, "eight-column-bench");
-    const double took = where.fill(vouchers);
-    std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
-
-    ui::ScriptedServices services;
-    Program prog(services, where.program_path());
-    prog.start();
-    services.advance(1);
+    bench::StartedBook started(engine, "eight-column-bench", vouchers);
+    ui::ScriptedServices& services = started.services;
+    Program& prog = *started.prog;
     services.on_modal("frmReport", [](forms::Form&) { return ui::ModalResult::Cancel; }, true);
     db::Connection& book = prog.dmHoruf.ADOConnection;
     db::Query& host = prog.frmReport.adoqTemp;

@@ -22,14 +22,9 @@ bench::Sample open_each_time(db::Query& q)
 
 void run(const bench::EngineChoice& engine, int vouchers)
 {
-    bench::Installation where(engine, "report-bench");
-    const double took = where.fill(vouchers);
-    std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
-
-    ui::ScriptedServices services;
-    Program prog(services, where.program_path());
-    prog.start();
-    services.advance(1);
+    bench::StartedBook started(engine, "report-bench", vouchers);
+    ui::ScriptedServices& services = started.services;
+    Program& prog = *started.prog;
     db::Connection& book = prog.dmHoruf.ADOConnection;
 
     db::Query bare_sum(book);

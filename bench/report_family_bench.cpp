@@ -36,14 +36,9 @@ std::pair<std::string, std::string> busiest(db::Connection& book, const std::str
 
 void run(const bench::EngineChoice& engine, int vouchers)
 {
-    bench::Installation where(engine, "report-family-bench");
-    const double took = where.fill(vouchers);
-    std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
-
-    ui::ScriptedServices services;
-    Program prog(services, where.program_path());
-    prog.start();
-    services.advance(1);
+    bench::StartedBook started(engine, "report-family-bench", vouchers);
+    ui::ScriptedServices& services = started.services;
+    Program& prog = *started.prog;
     services.on_modal("frmReport", [](forms::Form&) { return ui::ModalResult::Cancel; }, true);
     db::Connection& book = prog.dmHoruf.ADOConnection;
     db::Query& host = prog.frmReport.adoqTemp;
