@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,27 @@ protected:
         script.step("done", [&ledger] { return !ledger.visible(); }, [] {});
     }
 
+    // From the main window: voucher entry opened from the ribbon, a two-line opening voucher
+    // typed by keys and saved with F10.
+    void type_opening_voucher(gui_test::Script& script)
+    {
+        TfrmSanad& sanad = prog->frmSanad;
+        script.step("open voucher entry", [this] { return usable(&window(prog->frmMain)); },
+                    [this] { click_ribbon("اسناد", "صدور و مشاهده سند", "صدور سند(&Z)"); });
+        script.step("type the voucher", [this, &sanad] { return usable(&window(sanad)) && sanad.txtDate.focused(); },
+                    [this, &sanad] {
+                        QWidget* w = &window(sanad);
+                        // The date box selects its text on entry; the year is fixed, so the month and day follow.
+                        gui_test::user_enter_fields(w, {"0203", "", "افتتاحیه"});
+                        gui_test::user_enter_fields(w, {"1111", "1", "موجودي صندوق", "1500000"});
+                        gui_test::user_enter_fields(w, {"3111", "1", "سرمايه", "", "1500000"});
+                        EXPECT_EQ(sanad.txtDate.text(), sanad.txtDate.text().substr(0, 2) + "/02/03");
+                        EXPECT_EQ(sanad.txtSumBed.text(), "1500000");
+                        EXPECT_EQ(sanad.txtSumBes.text(), "1500000");
+                        gui_test::user_key(w, Qt::Key_F10);
+                    });
+    }
+
 };
 
 TEST_F(Bookkeeper, OpensTheTrialBalanceAndTheLedgerFromTheRibbonRunsThemAndClosesThem)
@@ -112,19 +134,7 @@ TEST_F(Bookkeeper, AVoucherTypedAndSavedByKeysShowsInTheTrialBalanceAndTheLedger
     gui_test::Script script;
     log_in(script);
     TfrmSanad& sanad = prog->frmSanad;
-    script.step("open voucher entry", [&] { return usable(&window(prog->frmMain)); },
-                [this] { click_ribbon("اسناد", "صدور و مشاهده سند", "صدور سند(&Z)"); });
-    script.step("type the voucher", [&] { return usable(&window(sanad)) && sanad.txtDate.focused(); }, [&] {
-        QWidget* w = &window(sanad);
-        // The date box selects its text on entry; the year is fixed, so the month and day follow.
-        gui_test::user_enter_fields(w, {"0203", "", "افتتاحیه"});
-        gui_test::user_enter_fields(w, {"1111", "1", "موجودي صندوق", "1500000"});
-        gui_test::user_enter_fields(w, {"3111", "1", "سرمايه", "", "1500000"});
-        EXPECT_EQ(sanad.txtDate.text(), sanad.txtDate.text().substr(0, 2) + "/02/03");
-        EXPECT_EQ(sanad.txtSumBed.text(), "1500000");
-        EXPECT_EQ(sanad.txtSumBes.text(), "1500000");
-        gui_test::user_key(w, Qt::Key_F10);
-    });
+    type_opening_voucher(script);
     script.step("saved", [&] { return usable(&window(sanad)) && sanad.txtSno.text() == "2"; }, [&] {
         EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection,
                                      "select \"s#\", \"k#\", \"bed\", \"bes\" from \"bs\" order by \"k#\""),
@@ -143,6 +153,43 @@ TEST_F(Bookkeeper, AVoucherTypedAndSavedByKeysShowsInTheTrialBalanceAndTheLedger
             EXPECT_TRUE(has_cell(row_with(doc, "موجودي صندوق"), "1,500,000")) << "the cash line with its debit";
         });
 
+    play(script, 90000);
+    for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
+}
+
+TEST_F(Bookkeeper, ADoubleClickOnARowOfTheStatusListOpensItsVoucherOverTheList)
+{
+    gui_test::Script script;
+    log_in(script);
+    TfrmSanad& sanad = prog->frmSanad;
+    TfrmSStatus& list = prog->frmSStatus;
+    type_opening_voucher(script);
+    script.step("leave voucher entry", [&] { return usable(&window(sanad)) && sanad.txtSno.text() == "2"; },
+                [&] { gui_test::user_key(&window(sanad), Qt::Key_Escape); });
+    script.step("open the status list", [&] { return !sanad.visible() && usable(&window(prog->frmMain)); },
+                [this] { click_ribbon("اسناد", "صدور و مشاهده سند", "مشاهده وضعیت سند(&Y)"); });
+    script.step("double-click the voucher", [&] { return usable(&window(list)) && list.adoqSStatus.record_count() == 1; },
+                [&] {
+                    gui_test::screenshot(&window(list), "bookkeeper_status_list");
+                    auto* view = qobject_cast<QTableView*>(widget(list, "DBGrid1"));
+                    ASSERT_NE(view, nullptr);
+                    ASSERT_EQ(view->model()->rowCount(), 1);
+                    const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+                    gui_test::user_click(view->viewport(), at);
+                    gui_test::user_double_click(view->viewport(), at);
+                });
+    script.step("voucher entry shows it", [&] { return usable(&window(sanad)) && sanad.txtSno.text() == "1"; }, [&] {
+        // The stored voucher, its two lines and totals, over the list that opened it.
+        EXPECT_TRUE(list.visible());
+        EXPECT_EQ(sanad.txtSumBed.text(), "1500000");
+        EXPECT_EQ(sanad.txtSumBes.text(), "1500000");
+        EXPECT_EQ(sanad.txtDate.text(), prog->frmMain.strCurrentYear + "/02/03");
+        gui_test::screenshot(&window(sanad), "bookkeeper_voucher_from_status_list");
+        gui_test::user_key(&window(sanad), Qt::Key_Escape);
+    });
+    script.step("back in the list", [&] { return !sanad.visible() && usable(&window(list)); },
+                [&] { gui_test::user_key(&window(list), Qt::Key_Escape); });
+    script.step("done", [&] { return !list.visible(); }, [] {});
     play(script, 90000);
     for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
 }
