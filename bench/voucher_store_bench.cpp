@@ -136,6 +136,8 @@ int main()
             bench::print(engine.name, "line stored, empty book", on_empty.line, "bare insert", on_empty.floor);
             bench::print(engine.name, "line stored" + at, on_book.line, "bare insert", on_book.floor);
             bench::print(engine.name, "voucher saved" + at, on_book.save, "the save on an empty book", on_empty.save);
+            // What any write pays for the larger book's deeper trees, beside the save's growth.
+            bench::print(engine.name, "bare insert" + at, on_book.floor, "bare insert, empty book", on_empty.floor);
             if (engine.name == "server")
                 std::printf("%-9s requests per line stored: %.1f on the empty book, %.1f on the book of %d\n",
                     engine.name.c_str(), on_empty.trips, on_book.trips, book);
