@@ -17,6 +17,9 @@ void TfrmSanad::lay_out()
     // Each box of the cheque panel after its caption, as the header's boxes stand.
     pnlEDate.set_arrangement(
         A::row({ lblCHNo, txtCHNo, lblEDate, txtEDate, lblBank, cmbBank, chkBargashti, A::stretch() }));
+    // Wide enough to read an account's name, five to a row beside the totals.
+    for (forms::ComboBox* box : { &cmbKol, &cmbMoein, &cmbT1, &cmbT2, &cmbT3, &cmbT4, &cmbT5, &cmbT6, &cmbT7, &cmbT8 })
+        box->set_width(130);
     grpNames.set_arrangement(A::fields({ { lblKol, cmbKol }, { lblMoein, cmbMoein }, { lblT1, cmbT1 }, { lblT2, cmbT2 },
                                          { lblT3, cmbT3 }, { lblT4, cmbT4 }, { lblT5, cmbT5 }, { lblT6, cmbT6 },
                                          { lblT7, cmbT7 }, { lblT8, cmbT8 } },
