@@ -1,12 +1,11 @@
 #include "session/main_Unit.h"
 
-#include "vouchers/SortBySDate_Unit.h"
-
-#include "accounts/Grp_Unit.h"
-#include "accounts/Tg_Unit.h"
-
 #include "program/Program.h"
 #include "session/ShamsiDate.h"
+#include "session/main_CommandTable.h"
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -52,312 +51,98 @@ void TfrmMain::build_commands()
     set_menu(&MainMenu1);
     MainMenu1.set_shown(false);
 
-    N5.set_caption("اسناد");
-    N6.set_caption("صدور سند");
-    N10.set_caption("مشاهده وضعيت سند");
-    N11.set_caption("حذف سند");
-    N127.set_caption("ادغام اسناد");
-    N12.set_caption("جابجائي اسناد");
-    N84.set_caption("کپي گيري از سند");
-    N13.set_caption("قطعي کردن اسناد");
-    N102.set_caption("مرتب سازي اسناد");
-    N103.set_caption("بر حسب تاريخ سند");
-    N14.set_caption("فيلترينگ");
-    N124.set_caption("انتقال از کدی به کد جدید");
-    N1.set_caption("تعاريف اوليه");
-    N2.set_caption("کل");
-    N3.set_caption("معين");
-    N4.set_caption("تفصيل");
-    N23.set_caption("ريز تفصيل");
-    N122.set_caption("اطلاعات شرکتها");
-    N123.set_caption("شرح هاي استاندارد");
-    N125.set_caption("سرفصل های حسابداری");
-    N126.set_caption("گروه های تفصیلی");
-    N107.set_caption("&فروش");
-    N121.set_caption("تعريف واحدهاي سنجش");
-    N108.set_caption("تعريف کالاها/خدمات");
-    N109.set_caption("تعريف شخص/شرکت");
-    N114.set_caption("صدور فاکتور فروش");
-    N24.set_caption("گزارشات");
-    N25.set_caption("سند حسابداري");
-    N26.set_caption("خلاصه اسناد صادره");
-    N59.set_caption("اسناد پرداختني / دريافتني");
-    N69.set_caption("اسناد پرداختني");
-    N70.set_caption("اسناد دريافتني");
-    N98.set_caption("چك هاي سررسيد شده");
-    N27.set_caption("گردش حساب");
-    N55.set_caption("گردش حساب تفصيلي");
-    N56.set_caption("گردش حساب ريزتفصيلي");
-    N28.set_caption("تراز");
-    N29.set_caption("تراز كل");
-    N30.set_caption("تراز معين");
-    N32.set_caption("تراز تفصيلي");
-    N33.set_caption("تراز ريز تفصيلي");
-    N106.set_caption("تراز انتخابي");
-    N34.set_caption("تراز تفصيلي مستقل");
-    N35.set_caption("تراز عمليات");
-    N50.set_caption("تراز ريزتفصيلي مستقل");
-    N111.set_caption("تراز ريز تفصيلي مستقل1");
-    N211.set_caption("تراز ريزتفصيلي مستقل2");
-    N311.set_caption("تراز ريزتفصيلي مستقل3");
-    N411.set_caption("تراز ريزتفصيلي مستقل4");
-    N54.set_caption("تراز ريزتفصيلي مستقل5");
-    N64.set_caption("تراز ريزتفصيلي مستقل6");
-    d3.set_caption("مرور حساب ها");
-    N83.set_caption("تراز 8 ستوني");
-    N36.set_caption("حساب هاي كل");
-    N37.set_caption("حساب هاي معين");
-    N57.set_caption("حساب هاي تفصيلي");
-    N100.set_caption("حساب هاي ريز تفصيلي");
-    N38.set_caption("دفاتر");
-    N39.set_caption("دفتر روزنامه");
-    N40.set_caption("دفتر كل");
-    N43.set_caption("دفتر معين");
-    N44.set_caption("دفتر تفصيلي");
-    N45.set_caption("دفتر ريز تفصيلي");
-    N46.set_caption("عناوين حساب");
-    N47.set_caption("كل و معين");
-    N48.set_caption("تفصيل");
-    N49.set_caption("ريز تفصيل");
-    N115.set_caption("فروش");
-    N116.set_caption("فاکتور فروش");
-    N118.set_caption("مغايرت بانکي");
-    N58.set_caption("تغيير سربرگ گزارشات");
-    N7.set_caption("امكانات");
-    N15.set_caption("تغيير سال مالي جاري");
-    N16.set_caption("صدور سند افتتاحيه");
-    N17.set_caption("صدور سند اختتاميه");
-    N117.set_caption("ثبت صورتحساب بانکي");
-    N86.set_caption("جستجو");
-    N19.set_caption("تهيه نسخه پشتيبان از اطلاعات");
-    N20.set_caption("بازيابي اطلاعات از نسخه پشتيبان");
-    N79.set_caption("دفترچه تلفن");
-    N76.set_caption("مديريت كاربرهاي سيستم");
-    N105.set_caption("تغيير رمز عبور");
-    N77.set_caption(" خروج و تغيير كاربر (Switch User)");
-    N99.set_caption("هشدار دهنده چك هاي سررسيد شده");
-    N67.set_caption("خاموش كردن سيستم");
-    N78.set_caption("خروج از سيستم حسابداري مالي");
-    Restart1.set_caption("  راه انداري مجدد (Restart)");
-    Shutdown1.set_caption("خاموش كردن سيستم (Shutdown)");
-    Logoff1.set_caption("خروج و تغيير كاربر ويندوز (Logoff)");
-    N60.set_caption("کمک");
-    N104.set_caption("راهنماي  سيستم");
-    auto modal = [this](forms::Form& form) { return [&form] { form.show_modal(); }; };
+    // The rows follow the items' own order, groups before their commands, so a row that
+    // is missing, doubled or under another group is caught when the window is made.
+    std::vector<forms::MenuItem*> items;
+    const std::function<void(const forms::MenuItems&)> collect = [&](const forms::MenuItems& holder) {
+        for (forms::MenuItem* item : holder.items()) {
+            items.push_back(item);
+            collect(*item);
+        }
+    };
+    collect(MainMenu1);
+    const std::vector<commands::Command>& table = command_table();
+    if (table.size() != items.size())
+        throw std::logic_error("the command table has " + std::to_string(table.size()) + " rows for "
+                               + std::to_string(items.size()) + " commands");
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const commands::Command& command = table[row];
+        forms::MenuItem& item = this->*command.item;
+        if (&item != items[row])
+            throw std::logic_error("the command table names " + item.name() + " where " + items[row]->name() + " stands");
+        const forms::MenuItems& group = command.group ? static_cast<forms::MenuItems&>(this->*command.group)
+                                                      : static_cast<forms::MenuItems&>(MainMenu1);
+        if (&item.parent() != &group)
+            throw std::logic_error("the command " + item.name() + " is not in the group of its row");
+        item.set_caption(command.caption);
+        if (command.click.kind != commands::Click::Kind::Nothing)
+            item.on_click = [this, &click = command.click] { run_command(click); };
+    }
+}
 
-    N6.on_click = modal(prog.frmSanad);
-    N10.on_click = modal(prog.frmSStatus);
-    N11.on_click = modal(prog.frmDelS);
-    N127.on_click = modal(prog.frmMergSanad);
-    N12.on_click = modal(prog.frmChangeSno);
-    N84.on_click = modal(prog.frmCopy);
-    N13.on_click = modal(prog.frmFixer);
-    N14.on_click = [this] {
-        prog.frmFilter.set_alpha_blend(false);
-        prog.frmFilter.show();
-    };
-    N124.on_click = modal(prog.frmReplaceCode);
-    N103.on_click = [this] { SortBySDate(prog).N103Click(); };
+void TfrmMain::run_command(const commands::Click& click)
+{
+    using Kind = commands::Click::Kind;
+    if (click.kind == Kind::Operation) {
+        click.operation(*this);
+        return;
+    }
+    if (click.kind != Kind::Modal && click.kind != Kind::Modeless)
+        return;
+    forms::Form& window = click.window(prog);
+    for (const commands::Step& step : click.steps)
+        apply_step(step, window);
+    if (click.kind == Kind::Modal)
+        window.show_modal();
+    else
+        window.show();
+}
 
-    // The group editors are made for one use and freed once closed.
-    N125.on_click = [this] { TfrmGrp::open_for_one_use(prog); };
-    N126.on_click = [this] { TfrmTg::open_for_one_use(prog); };
-    N2.on_click = modal(prog.frmKol);
-    N3.on_click = modal(prog.frmMoein);
-    N4.on_click = [this] {
-        prog.frmTafsil.intTLevel = 1;
-        prog.frmTafsil.lblLevel.set_caption("1");
-        prog.frmTafsil.show_modal();
+void TfrmMain::apply_step(const commands::Step& step, forms::Form& window)
+{
+    using Kind = commands::Step::Kind;
+    auto named = [&]() -> forms::Component& {
+        forms::Component* component = window.find_component(step.control);
+        if (!component)
+            throw std::logic_error(window.name() + " has no control " + step.control);
+        return *component;
     };
-    N23.on_click = [this] {
-        prog.frmTafsil.intTLevel = 2;
-        prog.frmTafsil.lblLevel.set_caption("2");
-        prog.frmTafsil.show_modal();
-    };
-    N122.on_click = modal(prog.frmCompany);
-    N123.on_click = modal(prog.frmDes);
+    switch (step.kind) {
+    case Kind::Caption:
+        window.set_caption(step.text);
+        break;
+    case Kind::Show:
+    case Kind::Hide:
+        dynamic_cast<forms::Control&>(named()).set_visible(step.kind == Kind::Show);
+        break;
+    case Kind::Label:
+        dynamic_cast<forms::Label&>(named()).set_caption(step.text);
+        break;
+    case Kind::Opaque:
+        window.set_alpha_blend(false);
+        break;
+    case Kind::Set:
+        step.set(prog, window);
+        break;
+    }
+}
 
-    N121.on_click = modal(prog.frmUnit);
-    N108.on_click = modal(prog.frmKala);
-    N109.on_click = modal(prog.frmCust);
+void TfrmMain::prepare_voucher_report()
+{
+    rebuild_level1_placeholder();
+    prog.frmOR.txtuS.set_text(std::to_string(prog.frmSanad.calc_s_number() - 1));
+}
 
-    N25.on_click = [this] {
-        rebuild_level1_placeholder();
-        prog.frmOR.txtuS.set_text(std::to_string(prog.frmSanad.calc_s_number() - 1));
-        prog.frmOR.pnlSanad.set_visible(true);
-        prog.frmOR.set_caption("گزارش اسناد حسابداري");
-        prog.frmOR.show_modal();
-    };
-    N26.on_click = [this] {
-        const std::string today = MiladyToShamsi(date_value(services().now()));
-        prog.frmOR.cmbMonth.set_text(month_names.at(static_cast<std::size_t>(std::stoi(today.substr(3, 2)) - 1)));
-        prog.frmOR.pnlKS.set_visible(true);
-        prog.frmOR.set_caption("گزارش خلاصه اسناد صادره");
-        prog.frmOR.show_modal();
-    };
-    N69.on_click = [this] {
-        prog.frmSPar.set_caption("ليست اسناد پرداختني");
-        prog.frmSPar.boolpar = true;
-        prog.frmSPar.show_modal();
-    };
-    N70.on_click = [this] {
-        prog.frmSPar.set_caption("ليست اسناد دريافتني");
-        prog.frmSPar.boolpar = false;
-        prog.frmSPar.show_modal();
-    };
-    N98.on_click = modal(prog.frmExpiredCheqs);
-    N55.on_click = [this] {
-        prog.frmTafMos.pnlT.set_visible(false);
-        prog.frmTafMos.btnShowMande.set_visible(true);
-        prog.frmTafMos.set_caption("گزارش گردش حساب تفصيلي");
-        prog.frmTafMos.strTafLevel = "1";
-        prog.frmTafMos.show_modal();
-    };
-    N56.on_click = [this] {
-        prog.frmTafMos.pnlT.set_visible(false);
-        prog.frmTafMos.btnShowMande.set_visible(true);
-        prog.frmTafMos.set_caption("گزارش گردش حساب ريزتفصيلي");
-        prog.frmTafMos.strTafLevel = "2";
-        prog.frmTafMos.show_modal();
-    };
-    N29.on_click = [this] {
-        prog.frmTKol.set_caption("گزارش تراز کل");
-        prog.frmTKol.btnBackToTKol.set_visible(false);
-        intTarazKind = 1;
-        prog.frmTKol.show();
-    };
-    N30.on_click = [this] {
-        prog.frmTKol.pnlK.set_visible(true);
-        prog.frmTKol.btnShow.set_visible(false);
-        prog.frmTKol.btnShowMoein.set_visible(true);
-        prog.frmTKol.btnBackToTKol.set_visible(true);
-        prog.frmTKol.init_Kcombos();
-        prog.frmTKol.set_caption("تراز معين");
-        intTarazKind = 2;
-        prog.frmTKol.show();
-    };
-    N32.on_click = [this] {
-        prog.frmTTafsil.set_caption("گزارش تراز تفصيلي");
-        prog.frmTTafsil.btnBackToMoein.set_visible(true);
-        prog.frmTTafsil.btnBackToTafsil.set_visible(false);
-        intTarazKind = 3;
-        prog.frmTTafsil.show();
-    };
-    N33.on_click = [this] {
-        prog.frmTTafsil.btnShowTafsil.set_visible(true);
-        prog.frmTTafsil.set_caption("گزارش تراز ريز تفصيلي");
-        prog.frmTTafsil.btnBackToMoein.set_visible(false);
-        prog.frmTTafsil.btnBackToTafsil.set_visible(true);
-        prog.frmTTafsil.pnlT.set_visible(true);
-        intTarazKind = 4;
-        prog.frmTTafsil.show();
-    };
-    N106.on_click = modal(prog.frmTarazEntekhabi);
-    N34.on_click = [this] {
-        prog.frmTafMos.strTafLevel = "1";
-        prog.frmTafMos.set_caption("گزارش تراز تفصيلي مستقل");
-        prog.frmTafMos.show_modal();
-    };
-    N50.on_click = [this] {
-        prog.frmTafMos.strTafLevel = "2";
-        prog.frmTafMos.set_caption("گزارش تراز ريزتفصيلي مستقل");
-        prog.frmTafMos.btnShowRizTafMos.set_visible(true);
-        prog.frmTafMos.show_modal();
-    };
-    for (auto [item, level] : independent_detail_items())
-        item->on_click = [this, level = level] {
-            prog.frmTafMos.strTafLevel = std::to_string(level);
-            prog.frmTafMos.show_modal();
-        };
-    d3.on_click = modal(prog.frmRvTKol);
-    N36.on_click = [this] {
-        prog.frmTkol8.Label7.set_caption("گزارش تراز كل 8 ستوني ");
-        prog.frmTkol8.show_modal();
-    };
-    N37.on_click = [this] {
-        prog.frmTkol8.Label7.set_caption("گزارش تراز معين 8 ستوني ");
-        prog.frmTkol8.btnMoeinShow.set_visible(true);
-        prog.frmTkol8.show_modal();
-    };
-    N57.on_click = [this] {
-        prog.frmTMoein8.set_caption("گزارش تراز تفصيلي 8 ستوني");
-        prog.frmTMoein8.show_modal();
-    };
-    N100.on_click = [this] {
-        prog.frmTMoein8.set_caption("گزارش تراز ريز تفصيلي 8 ستوني");
-        prog.frmTMoein8.btnRize8Col.set_visible(true);
-        prog.frmTMoein8.show_modal();
-    };
-    N39.on_click = [this] {
-        prog.frmRuzname.set_caption("گزارش دفتر روزنامه");
-        prog.frmRuzname.show_modal();
-    };
-    N35.on_click = [this] {
-        prog.frmTAmaliyat.set_caption("گزارش تراز عمليات");
-        prog.frmTAmaliyat.show_modal();
-    };
-    N40.on_click = [this] {
-        prog.frmORDaftar.set_caption("گزارش دفتر کل");
-        intDaftarKind = 1;
-        prog.frmORDaftar.show();
-    };
-    N43.on_click = [this] {
-        prog.frmDaftMoein.set_caption("گزارش دفتر معين");
-        intDaftarKind = 2;
-        prog.frmDaftMoein.show();
-    };
-    N44.on_click = [this] {
-        prog.frmDaftTaf.set_caption("گزارش دفتر تفصيلي");
-        prog.frmDaftTaf.strTafLevel = "1";
-        intDaftarKind = 3;
-        prog.frmDaftTaf.show();
-    };
-    N45.on_click = [this] {
-        prog.frmDaftRizTaf.set_caption("گزارش دفتر ريز تفصيلي");
-        prog.frmDaftRizTaf.strTafLevel = "2";
-        intDaftarKind = 4;
-        prog.frmDaftRizTaf.show();
-    };
-    N47.on_click = [this] {
-        prog.frmOR.set_caption("گزارش عناوين حساب ها");
-        prog.frmOR.pnlKM.set_visible(true);
-        prog.frmOR.show_modal();
-    };
-    N48.on_click = [this] {
-        prog.frmOR.pnlT.set_visible(true);
-        prog.frmOR.strTL = "1";
-        prog.frmOR.show_modal();
-    };
-    N49.on_click = [this] {
-        prog.frmOR.pnlT.set_visible(true);
-        prog.frmOR.strTL = "2";
-        prog.frmOR.show_modal();
-    };
-    N116.on_click = modal(prog.frmFactRep);
-    N118.on_click = modal(prog.frmConflictRep);
-    N58.on_click = modal(prog.frmRepTitle);
+void TfrmMain::prepare_summary_report()
+{
+    const std::string today = MiladyToShamsi(date_value(services().now()));
+    prog.frmOR.cmbMonth.set_text(month_names.at(static_cast<std::size_t>(std::stoi(today.substr(3, 2)) - 1)));
+}
 
-    N15.on_click = modal(prog.frmCurrentYear);
-    // The choosing windows hand over to their voucher windows once they are closed.
-    N16.on_click = [this] { prog.frmStarting.show_choice(); };
-    N17.on_click = [this] { prog.frmEnding.show_choice(); };
-    N117.on_click = modal(prog.frmBList);
-    N86.on_click = modal(prog.frmSearch);
-    N19.on_click = [this] { backup_manual(); };
-    N20.on_click = [this] { restore_hand_over(); };
-    N79.on_click = [this] { start_phone_book(); };
-    N76.on_click = modal(prog.frmPassword);
-    N105.on_click = modal(prog.frmChangePass);
-    N77.on_click = [this] { log_out_and_switch_user(); };
-    N99.on_click = modal(prog.frmAlarmExpired);
-    N78.on_click = [this] {
-        m_close_directly = true;
-        close();
-    };
-    Restart1.on_click = [this] { services().desktop(ui::DesktopRequest::Restart); };
-    Shutdown1.on_click = [this] { services().desktop(ui::DesktopRequest::ShutDown); };
-    Logoff1.on_click = [this] { services().desktop(ui::DesktopRequest::LogOff); };
-    N104.on_click = [this] { open_help({}); };
+void TfrmMain::close_directly()
+{
+    m_close_directly = true;
+    close();
 }
 
 std::vector<std::pair<forms::MenuItem*, int>> TfrmMain::independent_detail_items()

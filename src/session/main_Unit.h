@@ -13,6 +13,11 @@
 #include <vector>
 
 class Program;
+namespace commands {
+struct Click;
+struct Command;
+struct Step;
+}  // namespace commands
 
 // The main window: the frame around every command, and the holder of the fiscal year,
 // the report heading, the account levels and the cheque account codes.
@@ -69,6 +74,9 @@ public:
     // The shell: commands, ribbon, clock, tray and the end of the run (main_Commands.cpp,
     // main_Shell.cpp).
     void init_menues(std::int32_t L);
+    // Every command with its group, caption and click, groups before their commands, in
+    // the order of the items below (main_CommandTable.cpp).
+    static const std::vector<commands::Command>& command_table();
     // The independent detail balance items of levels 3 to 8, each with its level.
     std::vector<std::pair<forms::MenuItem*, int>> independent_detail_items();
     void hide_to_tray();
@@ -217,6 +225,13 @@ public:
 private:
     struct RibbonAction;
     void build_commands();
+    void run_command(const commands::Click& click);
+    void apply_step(const commands::Step& step, forms::Form& window);
+    // What the voucher report and the voucher summary fill in before their dialog shows.
+    void prepare_voucher_report();
+    void prepare_summary_report();
+    // Exit: the close handler runs, the close prompt does not.
+    void close_directly();
     void build_ribbon();
     void build_tray_menu();
     void add_ribbon_item(const std::string& page, const std::string& group, const std::string& caption,

@@ -5,8 +5,13 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "session/Passwords.h"
+#include "session/main_CommandTable.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using test_support::ProgramTest;
 
@@ -409,6 +414,266 @@ TEST_F(LoginTest, SwitchUserStartsANewCopyWithoutPromptOrExitBackup)
     Program next(next_services, program_path());
     next.start();
     EXPECT_TRUE(next_services.message_texts().empty());
+}
+
+// The command table: every command in its group with its caption, and a click through a
+// command showing its window with the modes it sets.
+
+struct Expected {
+    const char* name;
+    const char* group;   // "" for a group of the top
+    const char* caption;
+};
+
+// The commands in their order; blanks and letters are as the users see them.
+const Expected kCommands[] = {
+    { "N5", "", "اسناد" },
+    { "N6", "N5", "صدور سند" },
+    { "N10", "N5", "مشاهده وضعيت سند" },
+    { "N11", "N5", "حذف سند" },
+    { "N127", "N5", "ادغام اسناد" },
+    { "N12", "N5", "جابجائي اسناد" },
+    { "N84", "N5", "کپي گيري از سند" },
+    { "N13", "N5", "قطعي کردن اسناد" },
+    { "N102", "N5", "مرتب سازي اسناد" },
+    { "N103", "N102", "بر حسب تاريخ سند" },
+    { "N14", "N5", "فيلترينگ" },
+    { "N124", "N5", "انتقال از کدی به کد جدید" },
+    { "N1", "", "تعاريف اوليه" },
+    { "N2", "N1", "کل" },
+    { "N3", "N1", "معين" },
+    { "N4", "N1", "تفصيل" },
+    { "N23", "N1", "ريز تفصيل" },
+    { "N122", "N1", "اطلاعات شرکتها" },
+    { "N123", "N1", "شرح هاي استاندارد" },
+    { "N125", "N1", "سرفصل های حسابداری" },
+    { "N126", "N1", "گروه های تفصیلی" },
+    { "N107", "", "&فروش" },
+    { "N121", "N107", "تعريف واحدهاي سنجش" },
+    { "N108", "N107", "تعريف کالاها/خدمات" },
+    { "N109", "N107", "تعريف شخص/شرکت" },
+    { "N114", "N107", "صدور فاکتور فروش" },
+    { "N24", "", "گزارشات" },
+    { "N25", "N24", "سند حسابداري" },
+    { "N26", "N24", "خلاصه اسناد صادره" },
+    { "N59", "N24", "اسناد پرداختني / دريافتني" },
+    { "N69", "N59", "اسناد پرداختني" },
+    { "N70", "N59", "اسناد دريافتني" },
+    { "N98", "N59", "چك هاي سررسيد شده" },
+    { "N27", "N24", "گردش حساب" },
+    { "N55", "N27", "گردش حساب تفصيلي" },
+    { "N56", "N27", "گردش حساب ريزتفصيلي" },
+    { "N28", "N24", "تراز" },
+    { "N29", "N28", "تراز كل" },
+    { "N30", "N28", "تراز معين" },
+    { "N32", "N28", "تراز تفصيلي" },
+    { "N33", "N28", "تراز ريز تفصيلي" },
+    { "N106", "N28", "تراز انتخابي" },
+    { "N34", "N28", "تراز تفصيلي مستقل" },
+    { "N35", "N28", "تراز عمليات" },
+    { "N50", "N28", "تراز ريزتفصيلي مستقل" },
+    { "N111", "N28", "تراز ريز تفصيلي مستقل1" },
+    { "N211", "N28", "تراز ريزتفصيلي مستقل2" },
+    { "N311", "N28", "تراز ريزتفصيلي مستقل3" },
+    { "N411", "N28", "تراز ريزتفصيلي مستقل4" },
+    { "N54", "N28", "تراز ريزتفصيلي مستقل5" },
+    { "N64", "N28", "تراز ريزتفصيلي مستقل6" },
+    { "d3", "N28", "مرور حساب ها" },
+    { "N83", "N24", "تراز 8 ستوني" },
+    { "N36", "N83", "حساب هاي كل" },
+    { "N37", "N83", "حساب هاي معين" },
+    { "N57", "N83", "حساب هاي تفصيلي" },
+    { "N100", "N83", "حساب هاي ريز تفصيلي" },
+    { "N38", "N24", "دفاتر" },
+    { "N39", "N38", "دفتر روزنامه" },
+    { "N40", "N38", "دفتر كل" },
+    { "N43", "N38", "دفتر معين" },
+    { "N44", "N38", "دفتر تفصيلي" },
+    { "N45", "N38", "دفتر ريز تفصيلي" },
+    { "N46", "N24", "عناوين حساب" },
+    { "N47", "N46", "كل و معين" },
+    { "N48", "N46", "تفصيل" },
+    { "N49", "N46", "ريز تفصيل" },
+    { "N115", "N24", "فروش" },
+    { "N116", "N115", "فاکتور فروش" },
+    { "N118", "N24", "مغايرت بانکي" },
+    { "N58", "N24", "تغيير سربرگ گزارشات" },
+    { "N7", "", "امكانات" },
+    { "N15", "N7", "تغيير سال مالي جاري" },
+    { "N16", "N7", "صدور سند افتتاحيه" },
+    { "N17", "N7", "صدور سند اختتاميه" },
+    { "N117", "N7", "ثبت صورتحساب بانکي" },
+    { "N86", "N7", "جستجو" },
+    { "N19", "N7", "تهيه نسخه پشتيبان از اطلاعات" },
+    { "N20", "N7", "بازيابي اطلاعات از نسخه پشتيبان" },
+    { "N79", "N7", "دفترچه تلفن" },
+    { "N76", "N7", "مديريت كاربرهاي سيستم" },
+    { "N105", "N7", "تغيير رمز عبور" },
+    { "N77", "N7", " خروج و تغيير كاربر (Switch User)" },
+    { "N99", "N7", "هشدار دهنده چك هاي سررسيد شده" },
+    { "N67", "N7", "خاموش كردن سيستم" },
+    { "N78", "N67", "خروج از سيستم حسابداري مالي" },
+    { "Restart1", "N67", "  راه انداري مجدد (Restart)" },
+    { "Shutdown1", "N67", "خاموش كردن سيستم (Shutdown)" },
+    { "Logoff1", "N67", "خروج و تغيير كاربر ويندوز (Logoff)" },
+    { "N60", "", "کمک" },
+    { "N104", "N60", "راهنماي  سيستم" },
+};
+
+TEST_F(LoginTest, EveryCommandStandsInItsGroupWithItsCaption)
+{
+    TfrmMain& main = prog->frmMain;
+    std::vector<const forms::MenuItem*> in_order;
+    const std::function<void(const forms::MenuItems&)> collect = [&](const forms::MenuItems& holder) {
+        for (const forms::MenuItem* item : holder.items()) {
+            in_order.push_back(item);
+            collect(*item);
+        }
+    };
+    collect(main.MainMenu1);
+    ASSERT_EQ(in_order.size(), std::size(kCommands));
+    for (std::size_t i = 0; i < in_order.size(); ++i) {
+        const Expected& e = kCommands[i];
+        const forms::MenuItem& item = *in_order[i];
+        EXPECT_EQ(item.name(), e.name);
+        EXPECT_EQ(item.caption(), e.caption) << e.name;
+        const forms::MenuItems* group = &main.MainMenu1;
+        if (*e.group)
+            group = main.MainMenu1.find_item(e.group);
+        EXPECT_EQ(&item.parent(), group) << e.name;
+        EXPECT_TRUE(item.visible()) << e.name;
+    }
+    // A group runs nothing; every other command runs something, but the sales invoice.
+    for (const Expected& e : kCommands) {
+        const forms::MenuItem& item = *main.MainMenu1.find_item(e.name);
+        const bool runs = item.item_count() == 0 && std::string(e.name) != "N114";
+        EXPECT_EQ(static_cast<bool>(item.on_click), runs) << e.name;
+    }
+}
+
+TEST_F(LoginTest, EveryControlACommandSetsIsOnItsWindow)
+{
+    using Kind = commands::Step::Kind;
+    for (const commands::Command& row : TfrmMain::command_table()) {
+        if (!row.click.window)
+            continue;
+        forms::Form& window = row.click.window(*prog);
+        for (const commands::Step& step : row.click.steps) {
+            if (step.kind != Kind::Show && step.kind != Kind::Hide && step.kind != Kind::Label)
+                continue;
+            const forms::Component* component = window.find_component(step.control);
+            ASSERT_NE(component, nullptr) << window.name() << "." << step.control;
+            const bool fits = step.kind == Kind::Label ? dynamic_cast<const forms::Label*>(component) != nullptr
+                                                       : dynamic_cast<const forms::Control*>(component) != nullptr;
+            EXPECT_TRUE(fits) << window.name() << "." << step.control;
+        }
+    }
+}
+
+struct ClickCase {
+    const char* command;
+    const char* window;   // "" when the command shows none
+    bool modal;
+    // Runs while the window is up (or after the click, for none); the main window beside it.
+    std::function<void(Program&, TfrmMain&)> check;
+};
+
+TEST_F(LoginTest, ACommandShowsItsWindowWithTheModesItSets)
+{
+    const ClickCase cases[] = {
+        { "N2", "frmKol", true, [](Program&, TfrmMain&) {} },
+        { "N23", "frmTafsil", true,
+          [](Program& p, TfrmMain&) {
+              EXPECT_EQ(p.frmTafsil.intTLevel, 2);
+              EXPECT_EQ(p.frmTafsil.lblLevel.caption(), "2");
+          } },
+        { "N69", "frmSPar", true,
+          [](Program& p, TfrmMain&) {
+              EXPECT_EQ(p.frmSPar.caption(), "ليست اسناد پرداختني");
+              EXPECT_TRUE(p.frmSPar.boolpar);
+          } },
+        { "N49", "frmOR", true,
+          [](Program& p, TfrmMain&) {
+              EXPECT_TRUE(p.frmOR.pnlT.visible());
+              EXPECT_EQ(p.frmOR.strTL, "2");
+          } },
+        { "N25", "frmOR", true,
+          [](Program& p, TfrmMain&) {
+              EXPECT_TRUE(p.frmOR.pnlSanad.visible());
+              EXPECT_EQ(p.frmOR.caption(), "گزارش اسناد حسابداري");
+              // The code-0 rows of both levels gave way to the level-1 placeholder alone.
+              EXPECT_EQ(rows(p.dmHoruf.ADOConnection, "select \"T#\", \"tl\", \"active\" from \"Tafsil\" where \"T#\" = 0"),
+                        (Rows { { "0", "1", "0" } }));
+          } },
+        { "N37", "frmTkol8", true,
+          [](Program& p, TfrmMain&) {
+              EXPECT_EQ(p.frmTkol8.Label7.caption(), "گزارش تراز معين 8 ستوني ");
+              EXPECT_TRUE(p.frmTkol8.btnMoeinShow.visible());
+          } },
+        { "N30", "frmTKol", false,
+          [](Program& p, TfrmMain& m) {
+              const TfrmTKol& w = p.frmTKol;
+              EXPECT_EQ(w.caption(), "تراز معين");
+              EXPECT_TRUE(w.pnlK.visible());
+              EXPECT_FALSE(w.btnShow.visible());
+              EXPECT_TRUE(w.btnShowMoein.visible());
+              EXPECT_TRUE(w.btnBackToTKol.visible());
+              EXPECT_EQ(m.intTarazKind, 2);
+          } },
+        { "N45", "frmDaftRizTaf", false,
+          [](Program& p, TfrmMain& m) {
+              EXPECT_EQ(p.frmDaftRizTaf.caption(), "گزارش دفتر ريز تفصيلي");
+              EXPECT_EQ(p.frmDaftRizTaf.strTafLevel, "2");
+              EXPECT_EQ(m.intDaftarKind, 4);
+          } },
+        { "N14", "frmFilter", false, [](Program& p, TfrmMain&) { EXPECT_FALSE(p.frmFilter.alpha_blend()); } },
+        { "N114", "", false, [](Program&, TfrmMain&) {} },
+    };
+    TfrmMain& main = prog->frmMain;
+    prog->frmFilter.set_alpha_blend(true);
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        services.clear_record();
+        bool checked = false;
+        if (c.modal)
+            services.on_modal(c.window, [&](forms::Form&) {
+                c.check(*prog, main);
+                checked = true;
+                return ui::ModalResult::Cancel;
+            });
+        main.MainMenu1.find_item(c.command)->click();
+        std::vector<std::string> shown;
+        if (*c.window)
+            shown.push_back(c.window);
+        EXPECT_EQ(services.shown_forms(), shown);
+        if (!c.modal) {
+            c.check(*prog, main);
+            checked = true;
+        }
+        EXPECT_TRUE(checked);
+        for (forms::Form* form : prog->forms())
+            if (form != &main && form->visible())
+                form->close();
+        EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+    }
+    EXPECT_TRUE(services.script_done());
+}
+
+TEST_F(LoginTest, TheDesktopCommandsAndHelpAskTheDesktop)
+{
+    services.clear_record();
+    TfrmMain& main = prog->frmMain;
+    for (forms::MenuItem* item : { &main.Restart1, &main.Shutdown1, &main.Logoff1, &main.N104 })
+        item->click();
+    const auto& asked = services.desktop_requests();
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].request, ui::DesktopRequest::Restart);
+    EXPECT_EQ(asked[1].request, ui::DesktopRequest::ShutDown);
+    EXPECT_EQ(asked[2].request, ui::DesktopRequest::LogOff);
+    EXPECT_EQ(asked[3].request, ui::DesktopRequest::Help);
+    EXPECT_EQ(asked[3].argument, main.help_file());
+    EXPECT_TRUE(services.shown_forms().empty());
+    EXPECT_FALSE(services.terminated());
 }
 
 }  // namespace
