@@ -172,8 +172,8 @@ TEST_F(VoucherRows, OnTheServerALineIsStoredWithoutBeingReadBack)
     sanad.adoqbs.field("bes").set_value(std::int64_t { 0 });
     const std::int64_t before = server->round_trips();
     sanad.insert_into_bs();
-    EXPECT_LE(server->round_trips() - before, 6)
-        << "begin, the log row, the working key, the line, commit, and the bank list read again";
+    EXPECT_LE(server->round_trips() - before, 5)
+        << "the log row with the transaction's opening, the working key, the line, commit, and the bank list read again";
     EXPECT_EQ(lines_under_key(), (Rows { { "1", "first" }, { "2", "second" } }));
     // The grid holds the line as the store does, the year it was given included.
     auto& q = sanad.adoqbs;

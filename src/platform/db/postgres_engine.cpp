@@ -21,9 +21,6 @@ namespace {
 // The server's own database, always there, for the statements about whole databases.
 constexpr const char* maintenance_database = "postgres";
 constexpr std::size_t longest_name = 63;
-// One key for the whole database (see transaction_start): transactions take it first, so
-// that two workstations drawing the next number wait for each other, as the embedded
-// store's write lock makes them.
 
 std::string type_sql(const ColumnDef& c)
 {
@@ -75,9 +72,6 @@ constexpr const char* table_lookup
       " join pg_catalog.pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"
       " left join pg_catalog.pg_index i on i.indrelid = c.oid and i.indisprimary"
       " order by a.attnum";
-
-// Two transaction statements and the lock in one request: begin costs one round trip.
-constexpr const char* transaction_start = "begin; set local lock_timeout = '10s'; select pg_advisory_xact_lock(1986358381)";
 
 // Rewrites the parts of a statement outside literals and quoted identifiers.
 template <typename F> std::string outside_quotes(const std::string& statement, F rewrite)
@@ -332,19 +326,7 @@ StatementResult PostgresEngine::read_row(const std::string& table, const Value& 
 
 void PostgresEngine::begin()
 {
-    auto& s = session();
-    try {
-        s.command(transaction_start);
-    } catch (const DbError& e) {
-        if (s.in_transaction()) {
-            s.command("rollback");
-        }
-        if (e.kind() == ErrorKind::Busy || e.message().find("55P03") != std::string::npos) {
-            throw DbError(ErrorKind::Busy, e.code(), "The database is locked by another workstation: " + e.message(),
-                e.statement());
-        }
-        throw;
-    }
+    session().begin();
 }
 
 void PostgresEngine::commit()
@@ -352,18 +334,18 @@ void PostgresEngine::commit()
     auto& s = session();
     if (s.transaction_failed()) {
         // The server would answer the commit with a rollback and call it done.
-        s.command("rollback");
+        s.rollback();
         m_tables.clear();
         throw DbError(ErrorKind::Other, 0, "The transaction was rolled back: a statement in it failed: " + s.failure());
     }
-    s.command("commit");
+    s.commit();
 }
 
 void PostgresEngine::rollback()
 {
     // A table created or changed inside the transaction is gone again.
     m_tables.clear();
-    session().command("rollback");
+    session().rollback();
 }
 
 bool PostgresEngine::in_transaction() const

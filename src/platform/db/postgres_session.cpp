@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 namespace db {
 
@@ -19,6 +21,13 @@ constexpr Oid oid_oid = 26;
 constexpr Oid float4_oid = 700;
 constexpr Oid float8_oid = 701;
 constexpr Oid numeric_oid = 1700;
+
+// What opens every transaction. One key for the whole database: transactions take it
+// first, so that two workstations drawing the next number wait for each other, as the
+// embedded store's write lock makes them; a wait past the timeout is a failure.
+constexpr const char* opening[]
+    = { "begin", "set local lock_timeout = '10s'", "select pg_advisory_xact_lock(1986358381)" };
+constexpr std::size_t opening_size = std::size(opening);
 
 std::string one_line(std::string text)
 {
@@ -174,6 +183,9 @@ PostgresSession::~PostgresSession() = default;
 
 bool PostgresSession::in_transaction() const
 {
+    if (m_opening) {
+        return true;
+    }
     const auto status = PQtransactionStatus(m_conn.get());
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
@@ -209,44 +221,158 @@ void PostgresSession::check(pg_result* result, const std::string& statement) con
     throw DbError(kind, sqlstate_code(sqlstate), message + (sqlstate.empty() ? "" : " [" + sqlstate + "]"), statement);
 }
 
+struct PostgresSession::Bound {
+    std::vector<Oid> types;
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+
+    Bound(const std::vector<Value>& params, bool texts_typed)
+    {
+        types.reserve(params.size());
+        texts.reserve(params.size());
+        for (const auto& p : params) {
+            if (std::holds_alternative<std::monostate>(p)) {
+                types.push_back(texts_typed ? text_oid : 0);
+                texts.emplace_back();
+                continue;
+            }
+            if (std::holds_alternative<std::int64_t>(p)) {
+                types.push_back(int8_oid);
+            } else if (std::holds_alternative<double>(p)) {
+                types.push_back(float8_oid);
+            } else {
+                // Untyped, a text takes the type of what it meets, as a quoted literal does:
+                // a typed number into an int column works as it does on the embedded store.
+                types.push_back(texts_typed ? text_oid : 0);
+            }
+            texts.push_back(to_text(p));
+        }
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            values.push_back(std::holds_alternative<std::monostate>(params[i]) ? nullptr : texts[i].c_str());
+        }
+    }
+    int size() const { return static_cast<int>(values.size()); }
+    const Oid* type_data() const { return types.empty() ? nullptr : types.data(); }
+    const char* const* value_data() const { return values.empty() ? nullptr : values.data(); }
+};
+
 void PostgresSession::command(const std::string& statement)
 {
-    ++m_round_trips;
-    ResultHandle result(PQexec(m_conn.get(), statement.c_str()));
+    ResultHandle result;
+    if (m_opening) {
+        result = execute_opened(statement, Bound({}, false));
+    } else {
+        ++m_round_trips;
+        result.reset(PQexec(m_conn.get(), statement.c_str()));
+    }
     check(result.get(), statement);
+}
+
+void PostgresSession::begin()
+{
+    m_opening = true;
+}
+
+void PostgresSession::commit()
+{
+    if (!std::exchange(m_opening, false)) {
+        command("commit");
+    }
+}
+
+void PostgresSession::rollback()
+{
+    if (!std::exchange(m_opening, false)) {
+        command("rollback");
+    }
 }
 
 PostgresSession::ResultHandle PostgresSession::execute(
     const std::string& statement, const std::vector<Value>& params, bool texts_typed)
 {
-    std::vector<Oid> types;
-    std::vector<std::string> texts;
-    std::vector<const char*> values;
-    types.reserve(params.size());
-    texts.reserve(params.size());
-    for (const auto& p : params) {
-        if (std::holds_alternative<std::monostate>(p)) {
-            types.push_back(texts_typed ? text_oid : 0);
-            texts.emplace_back();
-            continue;
-        }
-        if (std::holds_alternative<std::int64_t>(p)) {
-            types.push_back(int8_oid);
-        } else if (std::holds_alternative<double>(p)) {
-            types.push_back(float8_oid);
-        } else {
-            // Untyped, a text takes the type of what it meets, as a quoted literal does:
-            // a typed number into an int column works as it does on the embedded store.
-            types.push_back(texts_typed ? text_oid : 0);
-        }
-        texts.push_back(to_text(p));
-    }
-    for (std::size_t i = 0; i < params.size(); ++i) {
-        values.push_back(std::holds_alternative<std::monostate>(params[i]) ? nullptr : texts[i].c_str());
+    const Bound bound(params, texts_typed);
+    if (m_opening) {
+        return execute_opened(statement, bound);
     }
     ++m_round_trips;
-    return ResultHandle(PQexecParams(m_conn.get(), statement.c_str(), static_cast<int>(params.size()),
-        types.empty() ? nullptr : types.data(), values.empty() ? nullptr : values.data(), nullptr, nullptr, 0));
+    return ResultHandle(PQexecParams(
+        m_conn.get(), statement.c_str(), bound.size(), bound.type_data(), bound.value_data(), nullptr, nullptr, 0));
+}
+
+PostgresSession::ResultHandle PostgresSession::execute_opened(const std::string& statement, const Bound& bound)
+{
+    m_opening = false;
+    ++m_round_trips;
+    auto results = pipeline(statement, bound);
+    // A lost session takes its transaction with it, and this one had not begun there yet.
+    if (reconnected_after_loss()) {
+        ++m_round_trips;
+        results = pipeline(statement, bound);
+    }
+    for (std::size_t i = 0; i < opening_size; ++i) {
+        if (!results[i]) {
+            return nullptr; // lost: the statement reports the connection's message
+        }
+        try {
+            check(results[i].get(), opening[i]);
+        } catch (const DbError& e) {
+            if (e.kind() != ErrorKind::Busy) {
+                m_failure = e.message();
+                throw;
+            }
+            const DbError busy(ErrorKind::Busy, e.code(),
+                "The database is locked by another workstation: " + e.message(), e.statement());
+            m_failure = busy.message();
+            throw busy;
+        }
+    }
+    return std::move(results.back());
+}
+
+std::vector<PostgresSession::ResultHandle> PostgresSession::pipeline(const std::string& statement, const Bound& bound)
+{
+    auto* conn = m_conn.get();
+    std::vector<ResultHandle> results(opening_size + 1);
+    if (!PQenterPipelineMode(conn)) {
+        return results;
+    }
+    bool sent = true;
+    for (const char* s : opening) {
+        sent = sent && PQsendQueryParams(conn, s, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    }
+    sent = sent
+        && PQsendQueryParams(
+            conn, statement.c_str(), bound.size(), bound.type_data(), bound.value_data(), nullptr, nullptr, 0);
+    // Whatever went out is answered up to the sync, and only then does the server flush.
+    if (PQpipelineSync(conn)) {
+        std::size_t query = 0;
+        bool after_null = false;
+        for (;;) {
+            ResultHandle result(PQgetResult(conn));
+            if (!result) {
+                // A null closes each query's results: two in a row, or a lost session, are the end.
+                if (after_null || PQstatus(conn) == CONNECTION_BAD) {
+                    break;
+                }
+                after_null = true;
+                ++query;
+                continue;
+            }
+            after_null = false;
+            if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) {
+                break;
+            }
+            if (query < results.size() && !results[query]) {
+                results[query] = std::move(result);
+            }
+        }
+    }
+    if (!PQexitPipelineMode(conn) && PQstatus(conn) != CONNECTION_BAD) {
+        // Results the loop could not collect would block every later statement.
+        PQreset(conn);
+        return std::vector<ResultHandle>(opening_size + 1);
+    }
+    return results;
 }
 
 bool PostgresSession::reconnected_after_loss()

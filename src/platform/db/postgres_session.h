@@ -27,9 +27,10 @@ struct ServerAddress {
     std::string display() const; // host[:port], for messages
 };
 
-// One libpq session on one database of the server. A statement is one round trip: a
-// statement that fails inside a transaction ends the transaction, whose unit is then
-// rolled back whole. Every C call's failure becomes a DbError.
+// One libpq session on one database of the server. A statement is one round trip, the
+// transaction's opening travelling with its first statement: a statement that fails
+// inside a transaction ends the transaction, whose unit is then rolled back whole.
+// Every C call's failure becomes a DbError.
 class PostgresSession final {
 public:
     // `database` is the server's name of the catalogue; `catalogue` the name callers use.
@@ -42,8 +43,15 @@ public:
 
     StatementResult run(const std::string& statement, const std::vector<Value>& params = {});
     void exec(const std::string& statement) { run(statement); }
-    // A statement without parameters: begin, commit, rollback, settings.
+    // A statement without parameters: savepoints, settings.
     void command(const std::string& statement);
+
+    // Opens a transaction that holds the database's write lock. Nothing is sent yet: the
+    // opening goes with the transaction's first statement, in the same request.
+    void begin();
+    // A transaction that sent no statement ends without a request.
+    void commit();
+    void rollback();
     bool in_transaction() const;
     // A transaction that a failed statement has ended: only a rollback is left to it.
     bool transaction_failed() const;
@@ -64,7 +72,14 @@ private:
     };
     using ResultHandle = std::unique_ptr<pg_result, ResultClearer>;
 
+    struct Bound; // a statement's parameters as libpq takes them
+
     ResultHandle execute(const std::string& statement, const std::vector<Value>& params, bool texts_typed);
+    // The statement behind the transaction's opening, in one request; throws the
+    // opening's failure as the statement's own.
+    ResultHandle execute_opened(const std::string& statement, const Bound& bound);
+    // Every result of the opening and the statement (none where the session was lost).
+    std::vector<ResultHandle> pipeline(const std::string& statement, const Bound& bound);
     // The result's failure as a DbError, or none when it succeeded.
     void check(pg_result* result, const std::string& statement) const;
     bool reconnected_after_loss();
@@ -76,6 +91,7 @@ private:
     std::int64_t m_round_trips = 0;
     int m_reconnects = 0;
     std::string m_failure;
+    bool m_opening = false; // begun, and nothing sent yet
 };
 
 // The server's own number for an SQLSTATE: its five characters, six bits each.

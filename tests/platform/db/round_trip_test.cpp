@@ -2,6 +2,9 @@
 
 #include "db_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace db::testing {
 namespace {
 
@@ -51,8 +54,8 @@ TEST_P(RoundTripTest, EveryStatementIsOneRequestOnceTheTableIsKnown)
         std::function<void()> body;
         std::int64_t expected;
     } cases[] = {
-        { "begin", [&] { conn->BeginTrans(); }, 1 },
-        { "insert inside the transaction", [&] { insert.exec_sql(); }, 1 },
+        { "begin, which waits for the first statement", [&] { conn->BeginTrans(); }, 0 },
+        { "the first statement, which takes the begin along", [&] { insert.exec_sql(); }, 1 },
         { "reopen inside the transaction", [&] { lines.close(); lines.open(); }, 1 },
         { "commit", [&] { conn->CommitTrans(); }, 1 },
         { "probes of a known table", [&] {
@@ -72,6 +75,128 @@ TEST_P(RoundTripTest, EveryStatementIsOneRequestOnceTheTableIsKnown)
         lines.field("s#") = std::int64_t { 7 };
         lines.post();
     }), 1) << "the insert gives the stored row back itself";
+}
+
+TEST_P(RoundTripTest, OnTheServerATransactionOpensWithItsFirstStatement)
+{
+    if (!on_server())
+        GTEST_SKIP() << "the server's own behaviour";
+    exec("insert into \"log\" (\"id\", \"what\") values (0, 'known')"); // the table is learnt
+    const struct {
+        const char* what;
+        std::function<void()> body;
+        std::int64_t expected;
+    } cases[] = {
+        { "a statement and its commit", [&] {
+             Transaction unit(*conn);
+             exec("insert into \"log\" (\"id\", \"what\") values (1, 'line')");
+             unit.commit();
+         }, 2 },
+        { "a begin and a commit with nothing between", [&] {
+             conn->BeginTrans();
+             EXPECT_TRUE(conn->in_transaction());
+             conn->CommitTrans();
+         }, 0 },
+        { "a guard left with nothing done", [&] { Transaction unit(*conn); }, 0 },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trips_of(c.body), c.expected) << c.what;
+        EXPECT_FALSE(conn->in_transaction()) << c.what;
+    }
+    EXPECT_THROW(conn->CommitTrans(), DbError) << "an ended transaction is not there to commit";
+    EXPECT_EQ(to_int64(scalar("select count(*) from \"log\"")), 2);
+
+    // The first statement already runs under the write lock and its timeout, which end
+    // with the transaction.
+    const char* lock = "select current_setting('lock_timeout') || ' ' || (select count(*) from pg_locks"
+                       " where locktype = 'advisory' and pid = pg_backend_pid() and granted)";
+    conn->BeginTrans();
+    EXPECT_EQ(to_text(scalar(lock)), "10s 1");
+    conn->RollbackTrans();
+    EXPECT_EQ(to_text(scalar(lock)), "0 0");
+}
+
+TEST_P(RoundTripTest, OnTheServerAFailedFirstStatementEndsItsUnitAsAnyOther)
+{
+    if (!on_server())
+        GTEST_SKIP() << "the server's own behaviour";
+    const std::string line = "insert into \"bs\" (\"s#\") values (null)";
+    conn->BeginTrans();
+    const auto failed = expect_db_error([&] { exec(line); });
+    EXPECT_EQ(failed.kind(), ErrorKind::Constraint);
+    EXPECT_NE(failed.message().find("null value in column"), std::string::npos) << failed.message();
+    EXPECT_EQ(failed.statement(), line);
+    const auto refused = expect_db_error([&] { conn->CommitTrans(); });
+    EXPECT_NE(refused.message().find("null value in column"), std::string::npos) << refused.message();
+    EXPECT_FALSE(conn->in_transaction());
+
+    // The next unit opens afresh.
+    EXPECT_EQ(trips_of([&] {
+        Transaction unit(*conn);
+        exec("insert into \"bs\" (\"s#\") values (1)");
+        unit.commit();
+    }), 2);
+    EXPECT_EQ(to_int64(scalar("select count(*) from \"bs\"")), 1);
+}
+
+TEST_P(RoundTripTest, OnTheServerAUnitWhoseSessionWasLostOpensOnTheNextOne)
+{
+    if (!on_server())
+        GTEST_SKIP() << "the server's own behaviour";
+    // A restore ends every session on its database; nothing of the unit had reached it.
+    const auto pid = to_int64(scalar("select pg_backend_pid()"));
+    auto other = connect("DZoda");
+    exec(*other, "select pg_terminate_backend(" + std::to_string(pid) + ", 5000)"); // waits for its end
+    Transaction unit(*conn);
+    exec("insert into \"bs\" (\"s#\") values (1)");
+    unit.commit();
+    EXPECT_NE(to_int64(scalar("select pg_backend_pid()")), pid);
+    EXPECT_EQ(to_int64(scalar(*other, "select count(*) from \"bs\"")), 1);
+}
+
+TEST_P(RoundTripTest, OnTheServerAFailedOpeningIsItsFirstStatementsFailure)
+{
+    if (!on_server())
+        GTEST_SKIP() << "the server's own behaviour";
+    auto holder = connect("DZoda");
+    holder->BeginTrans();
+    exec(*holder, "insert into \"bs\" (\"s#\") values (5)"); // holds the write lock
+    const auto pid = std::to_string(to_int64(scalar("select pg_backend_pid()")));
+    // Our wait for the lock is called off as soon as it has begun.
+    std::thread canceller([&] {
+        try {
+            auto c = connect("DZoda");
+            const auto waiting = "select count(*) from pg_locks where pid = " + pid + " and not granted";
+            for (int i = 0; i < 1000 && to_int64(scalar(*c, waiting)) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            exec(*c, "select pg_cancel_backend(" + pid + ")");
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    conn->BeginTrans();
+    const auto failed = expect_db_error([&] { exec("insert into \"bs\" (\"s#\") values (1)"); });
+    canceller.join();
+    EXPECT_NE(failed.message().find("canceling statement due to user request"), std::string::npos) << failed.message();
+    EXPECT_TRUE(conn->in_transaction());
+    const auto refused = expect_db_error([&] { conn->CommitTrans(); });
+    EXPECT_NE(refused.message().find("canceling statement"), std::string::npos) << refused.message();
+    EXPECT_FALSE(conn->in_transaction());
+    holder->CommitTrans();
+    EXPECT_EQ(to_int64(scalar("select count(*) from \"bs\" where \"s#\" <> 5")), 0);
+}
+
+TEST_P(RoundTripTest, AScriptInsideAUnitStandsOrFallsOnItsOwn)
+{
+    // The script is the unit's first statement: its failure leaves the unit going on.
+    Transaction unit(*conn);
+    EXPECT_THROW(conn->execute_script("create table \"x\" (\"a\" int);\ninsert into \"nowhere\" values (1);\n"),
+        DbError);
+    EXPECT_TRUE(conn->in_transaction());
+    exec("insert into \"log\" (\"id\", \"what\") values (1, 'line')");
+    unit.commit();
+    EXPECT_FALSE(conn->table_exists("x"));
+    EXPECT_EQ(to_int64(scalar("select count(*) from \"log\"")), 1);
 }
 
 TEST_P(RoundTripTest, AColumnAddedByAnotherSessionIsWrittenAfterAll)
