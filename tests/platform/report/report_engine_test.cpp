@@ -282,6 +282,34 @@ TEST(ReportViewer, ShownPagesKeepTheirRowsAndValuesWhateverTheReportDoesAfter)
     EXPECT_EQ(viewer.document().pages[0].rows.back().cells[2], "1,600,000");
 }
 
+// Refresh shows what the report holds now: the same pages while nothing changed, new ones
+// after rows were bound or a value was set.
+TEST(ReportViewer, RefreshFollowsWhatChangedInTheReport)
+{
+    ui::ScriptedServices services;
+    forms::Form form(services, "frmHost");
+    report::Viewer viewer(form, "Viewer");
+    auto rep = open_text(kLedger);
+    rep->SetDataSource(ledger_rows());
+    rep->set_parameter("title", "first");
+    viewer.set_report_source(rep.get());
+    viewer.ViewReport();
+    viewer.Refresh();
+    EXPECT_EQ(viewer.pages().page(0).header[0].text, "first");
+    EXPECT_EQ(viewer.pages().page(0).rows.size(), 9u);
+
+    rep->set_parameter("title", "second");
+    viewer.Refresh();
+    EXPECT_EQ(viewer.pages().page(0).header[0].text, "second");
+
+    db::Recordset one = ledger_rows();
+    one.rows.resize(1);
+    rep->SetDataSource(one);
+    viewer.Refresh();
+    EXPECT_LT(viewer.pages().page(0).rows.size(), 9u);
+    EXPECT_EQ(viewer.document().pages.size(), 1u);
+}
+
 TEST(ReportViewer, ShowsTheRenderedSourceAndHandsItToThePrinter)
 {
     ui::ScriptedServices services;
