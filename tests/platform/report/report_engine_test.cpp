@@ -258,19 +258,29 @@ TEST(ReportEngine, PagesBuiltInAnyOrderCarryBalancesAndGroupsAcrossBreaks)
     EXPECT_THROW(pages.page(7), std::out_of_range);
 }
 
+// The small ledger titled "first", shown in a viewer of its own.
+struct ShownLedger {
+    ShownLedger()
+    {
+        rep->SetDataSource(ledger_rows());
+        rep->set_parameter("title", "first");
+        viewer.set_report_source(rep.get());
+        viewer.ViewReport();
+    }
+
+    ui::ScriptedServices services;
+    forms::Form form { services, "frmHost" };
+    report::Viewer viewer { form, "Viewer" };
+    std::unique_ptr<report::Report> rep = open_text(kLedger);
+};
+
 // The shown pages are those of the moment they were shown: rows bound or values set later,
 // and the report itself going away, change nothing on them.
 TEST(ReportViewer, ShownPagesKeepTheirRowsAndValuesWhateverTheReportDoesAfter)
 {
-    ui::ScriptedServices services;
-    forms::Form form(services, "frmHost");
-    report::Viewer viewer(form, "Viewer");
-    auto rep = open_text(kLedger);
-    rep->SetDataSource(ledger_rows());
-    rep->set_parameter("title", "first");
-    viewer.set_report_source(rep.get());
-    viewer.ViewReport();
-
+    ShownLedger shown;
+    report::Viewer& viewer = shown.viewer;
+    auto& rep = shown.rep;
     db::Recordset other = ledger_rows();
     other.rows.resize(1);
     rep->SetDataSource(other);
@@ -286,14 +296,9 @@ TEST(ReportViewer, ShownPagesKeepTheirRowsAndValuesWhateverTheReportDoesAfter)
 // after rows were bound or a value was set.
 TEST(ReportViewer, RefreshFollowsWhatChangedInTheReport)
 {
-    ui::ScriptedServices services;
-    forms::Form form(services, "frmHost");
-    report::Viewer viewer(form, "Viewer");
-    auto rep = open_text(kLedger);
-    rep->SetDataSource(ledger_rows());
-    rep->set_parameter("title", "first");
-    viewer.set_report_source(rep.get());
-    viewer.ViewReport();
+    ShownLedger shown;
+    report::Viewer& viewer = shown.viewer;
+    auto& rep = shown.rep;
     viewer.Refresh();
     EXPECT_EQ(viewer.pages().page(0).header[0].text, "first");
     EXPECT_EQ(viewer.pages().page(0).rows.size(), 9u);
