@@ -149,7 +149,6 @@ private:
     install::Options m_options;
 };
 
-// A statement's own time: opened afresh each repetition.
 // A generated book of `vouchers` and the program started over it, logged past its first
 // second, as every report benchmark begins.
 struct StartedBook {
@@ -167,9 +166,28 @@ struct StartedBook {
     std::unique_ptr<Program> prog;
 };
 
+// A statement's own time: opened afresh each repetition.
 inline Sample open_each_time(db::Query& q)
 {
     return repeat(repetitions(), [&] { q.open(); }, [&] { q.close(); });
+}
+
+// With VELMORAN_BENCH_PLAN set, the query's statement and the engine's plan of it under its
+// bound values: the embedded store's query plan, the server's plan as run with its row counts.
+inline void print_plan(const std::string& engine, const std::string& what, db::Query& q)
+{
+    if (!std::getenv("VELMORAN_BENCH_PLAN"))
+        return;
+    db::Query plan(q.connection());
+    plan.sql().add((engine == "server" ? "explain analyze " : "explain query plan ") + q.sql().text());
+    for (const auto& name : q.param_names())
+        plan.param(name) = q.param(name).value();
+    plan.open();
+    std::printf("%-9s statement of %s:\n%s\n%-9s its plan:\n", engine.c_str(), what.c_str(), q.sql().text().c_str(),
+                engine.c_str());
+    for (; !plan.eof(); plan.next())
+        std::printf("    %s\n", plan.field(plan.field_count() - 1).as_string().c_str());
+    std::fflush(stdout);
 }
 
 // A benchmark's main: run on every engine over a book of VELMORAN_BENCH_VOUCHERS vouchers

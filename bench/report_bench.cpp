@@ -3,6 +3,7 @@
 // balance, the ledger's rows in its order without the joins for the ledger.
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
+//   VELMORAN_BENCH_PLAN      set: each report's plan is printed as well
 
 #include "bench_support.h"
 
@@ -15,11 +16,6 @@
 
 namespace {
 
-bench::Sample open_each_time(db::Query& q)
-{
-    return bench::repeat(bench::repetitions(), [&] { q.open(); }, [&] { q.close(); });
-}
-
 void run(const bench::EngineChoice& engine, int vouchers)
 {
     bench::StartedBook started(engine, "report-bench", vouchers);
@@ -31,14 +27,15 @@ void run(const bench::EngineChoice& engine, int vouchers)
     // One pass over the lines: the unary plus keeps the planner off the account index, which
     // would fetch every line through it in account order and take several times as long.
     bare_sum.sql().add("select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by +\"bs\".\"k#\"");
-    const auto tb_floor = open_each_time(bare_sum);
+    const auto tb_floor = bench::open_each_time(bare_sum);
 
     TfrmTKol& tkol = prog.frmTKol;
     tkol.show();
     tkol.txtSU.set_text(std::to_string(vouchers));
     const auto tb = bench::repeat(bench::repetitions(), [&] { tkol.btnShow.click(); });
     db::Query& host = prog.frmReport.adoqTemp;
-    const auto tb_statement = open_each_time(host);
+    const auto tb_statement = bench::open_each_time(host);
+    bench::print_plan(engine.name, "the trial balance", host);
     std::printf("%-9s trial balance: %d accounts, %d pages\n", engine.name.c_str(), host.record_count(),
         prog.frmReport.Viewer.pages().count());
 
@@ -48,7 +45,8 @@ void run(const bench::EngineChoice& engine, int vouchers)
     ledger.cmbKno.set_text(ledger.cmbKno.items().empty() ? "0" : ledger.cmbKno.items()[0]);
     ledger.cmbKnoU.set_text(ledger.cmbKno.text());
     const auto gl = bench::repeat(bench::repetitions(), [&] { ledger.btnShowDafKol.click(); });
-    const auto gl_statement = open_each_time(host);
+    const auto gl_statement = bench::open_each_time(host);
+    bench::print_plan(engine.name, "the ledger", host);
     std::printf("%-9s ledger of account %s: %d rows, %d pages\n", engine.name.c_str(), ledger.cmbKno.text().c_str(),
         host.record_count(), prog.frmReport.Viewer.pages().count());
 
@@ -58,7 +56,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     bare_ledger.sql().add("order by \"bs\".\"syear\", \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"");
     bare_ledger.param("k") = db::to_int64(db::Value(ledger.cmbKno.text()));
     bare_ledger.param("y") = prog.frmMain.strCurrentYear;
-    const auto gl_floor = open_each_time(bare_ledger);
+    const auto gl_floor = bench::open_each_time(bare_ledger);
 
     bench::print(engine.name, "trial balance, statement", tb_statement, "bare group by over bs", tb_floor);
     bench::print(engine.name, "trial balance, statement and report", tb, "bare group by over bs", tb_floor);
@@ -72,13 +70,5 @@ void run(const bench::EngineChoice& engine, int vouchers)
 
 int main()
 {
-    const int vouchers = bench::env_int("VELMORAN_BENCH_VOUCHERS", 100000);
-    try {
-        for (const auto& engine : bench::engines())
-            run(engine, vouchers);
-    } catch (const std::exception& e) {
-        std::cerr << "report_bench: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return bench::run_on_engines("report_bench", run);
 }

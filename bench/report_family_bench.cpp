@@ -3,6 +3,7 @@
 // rows on the same engine in the same run, as a ratio.
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
+//   VELMORAN_BENCH_PLAN      set: each report's plan is printed as well
 
 #include "bench_support.h"
 
@@ -14,11 +15,6 @@
 #include <iostream>
 
 namespace {
-
-bench::Sample open_each_time(db::Query& q)
-{
-    return bench::repeat(bench::repetitions(), [&] { q.open(); }, [&] { q.close(); });
-}
 
 // The general and subsidiary account with the most lines that carry a detail account.
 std::pair<std::string, std::string> busiest(db::Connection& book, const std::string& year)
@@ -50,7 +46,8 @@ void run(const bench::EngineChoice& engine, int vouchers)
     auto report = [&](const char* what, forms::Button& button, const std::string& floor_sql, const char* floor_name,
                       bool of_account = true) {
         const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); });
-        const auto statement = open_each_time(host);
+        const auto statement = bench::open_each_time(host);
+        bench::print_plan(engine.name, what, host);
         db::Query floor_query(book);
         floor_query.sql().add(floor_sql);
         if (of_account) {
@@ -58,7 +55,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
             floor_query.param("m") = db::to_int64(db::Value(moein));
         }
         floor_query.param("y") = year;
-        const auto floor = open_each_time(floor_query);
+        const auto floor = bench::open_each_time(floor_query);
         std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
                     prog.frmReport.Viewer.document().pages.size());
         bench::print(engine.name, std::string(what) + ", statement", statement, floor_name, floor);
@@ -125,13 +122,5 @@ void run(const bench::EngineChoice& engine, int vouchers)
 
 int main()
 {
-    const int vouchers = bench::env_int("VELMORAN_BENCH_VOUCHERS", 100000);
-    try {
-        for (const auto& engine : bench::engines())
-            run(engine, vouchers);
-    } catch (const std::exception& e) {
-        std::cerr << "report_family_bench: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return bench::run_on_engines("report_family_bench", run);
 }

@@ -143,6 +143,10 @@ create table "hs" (
 create index "IX_hs_syear_s" on "hs" ("syear", "s#");
 -- The next reference number is drawn as the year's highest plus one.
 create index "IX_hs_syear_atf" on "hs" ("syear", "atf");
+-- A line's header found by its number first: the number settles nearly every comparison
+-- before the year's collation is asked, and the filter reads the flags and date from the
+-- index alone.
+create index "IX_hs_s_syear" on "hs" ("s#", "syear", "ufix", "tem", "fix", "sdate");
 
 create table "bs" (
     "s#" int null,

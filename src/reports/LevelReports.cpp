@@ -45,11 +45,13 @@ const std::string& code_key(const Level& level)
 
 // The lines and their headers, and the condition that pairs them. Where an account is
 // chosen its lines lead, found through the account index, and each one's header is looked
-// up by year and number: walking the headers instead reads every line of the range to keep
-// a few. Without one every line is read anyway, and the headers lead, each one's lines
-// found by its number. The unary plus keeps the leading table off the other's number: a
-// planner without statistics would otherwise take the filter's number range for the
-// narrower path.
+// up by number and year: walking the headers instead reads every line of the range to keep
+// a few. The unary plus keeps the lines off their own number: a planner without statistics
+// would otherwise carry the filter's number range over to them and take it for the
+// narrower path. Without an account every line is read anyway, and the headers lead (the
+// cross join fixes the order), each one's lines found by its number; there both numbers
+// stay bare, so that the server's planner knows how many headers there are and hashes
+// them rather than the lines.
 std::string lines_with_headers(const std::vector<AccountBound>& accounts, const std::string& joined = {})
 {
     if (accounts.empty())
@@ -59,7 +61,7 @@ std::string lines_with_headers(const std::vector<AccountBound>& accounts, const 
 
 std::string header_of_line(const std::vector<AccountBound>& accounts)
 {
-    return accounts.empty() ? "where +\"hs\".\"s#\" = \"bs\".\"s#\"" : "where \"hs\".\"s#\" = +\"bs\".\"s#\"";
+    return accounts.empty() ? "where \"hs\".\"s#\" = \"bs\".\"s#\"" : "where \"hs\".\"s#\" = +\"bs\".\"s#\"";
 }
 
 }  // namespace

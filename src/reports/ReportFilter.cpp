@@ -110,6 +110,12 @@ bool year_chosen(const FilterBoxes& f)
     return f.rbtnCurrentYear.checked() || f.rbtnYearsFU.checked();
 }
 
+std::string complete_vouchers(const std::string& header)
+{
+    const std::string flag = "\"" + header + "\".\"ufix\"";
+    return "(" + flag + " is null or " + flag + " = '')";
+}
+
 namespace {
 
 void add_range_and_state(db::Query& query, const RangeBoxes& f, Bindings& values)
@@ -139,7 +145,7 @@ Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::strin
 {
     Bindings values;
     auto& sql = query.sql();
-    sql.add("and coalesce(\"hs\".\"ufix\", '') = ''");
+    sql.add("and " + complete_vouchers());
     if (f.rbtnCurrentYear.checked()) {
         sql.add("and \"hs\".\"syear\" = :year");
         values.emplace_back("year", current_year_code);
@@ -159,7 +165,7 @@ Bindings add_current_year_conditions(db::Query& query, const RangeBoxes& f, cons
 {
     Bindings values;
     auto& sql = query.sql();
-    sql.add("and coalesce(\"hs\".\"ufix\", '') = ''");
+    sql.add("and " + complete_vouchers());
     sql.add("and \"hs\".\"syear\" = :year");
     values.emplace_back("year", current_year_code);
     sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");

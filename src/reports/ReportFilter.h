@@ -88,6 +88,11 @@ std::optional<std::string> range_warning(const FilterBoxes& f);
 std::optional<std::string> range_warning(const RangeBoxes& f);
 bool year_chosen(const FilterBoxes& f);
 
+// The condition that keeps the complete vouchers of the header under that name: the flag
+// column tested as it is, so that the server's planner reads its statistics (through
+// coalesce it guesses that almost no header passes, and joins the lines the slow way).
+std::string complete_vouchers(const std::string& header = "hs");
+
 // The filter's conditions in their order (complete vouchers, year, year join, range,
 // state), each a line starting with "and", added to the query; the values to bind once
 // the statement is complete are returned.

@@ -80,9 +80,9 @@ void TfrmTAmaliyat::btnShowClick()
             q.sql().add("select \"bs\".\"k#\" as \"K#\", \"bs\".\"m#\" as \"M#\", " + std::string(sums)
                         + ", \"Kol\".\"KName\" as \"cname2\", \"Moein\".\"MName\" as \"cname1\"");
             q.sql().add("from \"hs\" cross join \"bs\", \"Kol\", \"Moein\"");
-            q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\" and \"Kol\".\"K#\" = \"bs\".\"k#\"");
+            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"Kol\".\"K#\" = \"bs\".\"k#\"");
             q.sql().add("and \"Moein\".\"M#\" = \"bs\".\"m#\" and \"Moein\".\"K#\" = \"bs\".\"k#\"");
-            q.sql().add("and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\" and coalesce(\"hs\".\"ufix\", '') = ''");
+            q.sql().add("and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\" and " + report_filter::complete_vouchers());
             q.sql().add("and substr(\"hs\".\"sdate\", 4, 2) " + std::string(month_test));
             q.sql().add("group by \"bs\".\"k#\", \"bs\".\"m#\", \"Kol\".\"KName\", \"Moein\".\"MName\"");
         };

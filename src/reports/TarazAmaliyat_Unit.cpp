@@ -83,8 +83,8 @@ void TfrmRuzname::btnShowClick()
             q.sql().add("select \"Kol\".\"K#\" as \"K#\", \"Kol\".\"KName\" as \"cname1\", " + std::string(sums)
                         + ", \"hs\".\"s#\" as \"Scode\", max(\"hs\".\"sdate\") as \"Sdate\", max(\"hs\".\"sdes\") as \"cname2\"");
             q.sql().add("from \"hs\" cross join \"bs\", \"Kol\"");
-            q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\" and \"bs\".\"k#\" = \"Kol\".\"K#\"");
-            q.sql().add("and coalesce(\"hs\".\"ufix\", '') = '' and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\"");
+            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"bs\".\"k#\" = \"Kol\".\"K#\"");
+            q.sql().add("and " + report_filter::complete_vouchers() + " and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\"");
             q.sql().add("and \"hs\".\"s#\" between :SF and :SU and " + std::string(which) + state);
             q.sql().add("group by \"hs\".\"s#\", \"Kol\".\"KName\", \"Kol\".\"K#\"");
         };

@@ -189,6 +189,9 @@ void create_missing_indexes(db::Connection& connection)
     static const Index indexes[] = {
         { "IX_hs_syear_s", "create index \"IX_hs_syear_s\" on \"hs\" (\"syear\", \"s#\")" },
         { "IX_hs_syear_atf", "create index \"IX_hs_syear_atf\" on \"hs\" (\"syear\", \"atf\")" },
+        // The reports find each line's header by number and read its flags from the index.
+        { "IX_hs_s_syear",
+          "create index \"IX_hs_s_syear\" on \"hs\" (\"s#\", \"syear\", \"ufix\", \"tem\", \"fix\", \"sdate\")" },
         { "IX_bs_syear_s", "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")" },
         { "IX_bs_k_m", "create index \"IX_bs_k_m\" on \"bs\" (\"k#\", \"m#\")" },
         // The bank list is read after every line stored: its few named banks, not every line.

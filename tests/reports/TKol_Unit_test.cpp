@@ -110,6 +110,20 @@ TEST_F(TrialBalance, GeneralLevelSumsWhatTheFilterSelects)
     EXPECT_TRUE(prog->frmReport.btnMoeinDaftar.visible());
 }
 
+// A header whose incomplete flag was never written (null, as another program may leave
+// it) is as complete as one with the flag empty; one with the flag set stays out.
+TEST_F(TrialBalance, AHeaderWithoutAnIncompleteFlagCountsAsComplete)
+{
+    exec_all({ "update \"hs\" set \"ufix\" = null where \"syear\" = '05' and \"s#\" = 2" });
+    TfrmTKol& w = prog->frmTKol;
+    w.show();
+    w.btnShow.user_click();
+    ASSERT_TRUE(services.errors().empty()) << services.errors().front();
+    EXPECT_EQ(printed(), expected(sums([](const Voucher& v) { return v.year == "05"; },
+                                       [](const Line& l) { return std::int64_t(l.kol); }),
+                                  false));
+}
+
 TEST_F(TrialBalance, ThePrintedDocumentCarriesHeadingNamesAndTotals)
 {
     TfrmTKol& w = prog->frmTKol;

@@ -159,6 +159,9 @@ void Pages::Layout::lay_out()
         std::stable_sort(order.begin(), order.end(), before);
 
     const std::size_t levels = def.groups.size();
+    // A line per row and the total, and the running sums of every row.
+    flat.reserve(rows.rows.size() + 1);
+    running.reserve(rows.rows.size() * running_count);
     std::vector<std::vector<std::int64_t>> group_sums(levels, std::vector<std::int64_t>(ncols, 0));
     std::vector<std::int64_t> totals(ncols, 0);
     std::vector<std::int64_t> run(ncols, 0);

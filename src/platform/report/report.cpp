@@ -56,6 +56,7 @@ void Report::SetDataSource(db::Recordset rows, int, int)
         throw ReportError("report \"" + name() + "\" reads the column" + (missing.size() > 1 ? "s " : " ")
                           + join(missing) + ", which its rows do not have (they have: " + join(rows.columns) + ")");
     m_rows = std::make_shared<const db::Recordset>(std::move(rows));
+    ++m_revision;
 }
 
 ParameterField& Report::GetItemByName(const std::string& name, const std::string&)
@@ -78,6 +79,7 @@ void Report::set_parameter(const std::string& name, const std::string& value)
     for (const auto& declared : m_definition.parameters)
         if (same_name(declared, name)) {
             m_values[declared] = value;
+            ++m_revision;
             return;
         }
     GetItemByName(name);   // throws: not declared

@@ -5,6 +5,7 @@
 #include "platform/report/document.h"
 #include "platform/report/pages.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     void set_parameter(const std::string& name, const std::string& value);
     std::string parameter(const std::string& name) const;   // "" until set
     bool has_data() const { return m_rows != nullptr; }
+    // Counts every change of rows or values, so that a view can tell its pages are current.
+    std::uint64_t revision() const { return m_revision; }
     const db::Recordset& rows() const;
 
     // Lays the bound rows out, each page built when asked for: ReportError when no rows
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<const db::Recordset> m_rows;   // shared with the pages laid out from them
     std::map<std::string, std::string> m_values;   // by declared spelling
     std::vector<std::unique_ptr<ParameterField>> m_fields;
+    std::uint64_t m_revision = 0;
 };
 
 // The engine's entry: opens layout files by path.

@@ -22,12 +22,19 @@ void Viewer::ViewReport()
     if (!m_source)
         throw std::logic_error("the viewer " + name() + " has no report to show");
     m_pages = m_source->pages();
+    m_shown_revision = m_source->revision();
     m_document.reset();
     changed(forms::Property::Data);
 }
 
 void Viewer::Refresh()
 {
+    // A run views and refreshes at once: laying a long ledger out twice would cost as much
+    // as everything else done with its rows.
+    if (m_pages && m_source && m_source->revision() == m_shown_revision) {
+        changed(forms::Property::Data);
+        return;
+    }
     ViewReport();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/report/document.h"
 #include "platform/report/pages.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ public:
     // Lays the source out (ReportError when it cannot be) and shows it; its pages are built
     // as they are looked at.
     void ViewReport();
+    // Lays the source out again when its rows or values changed since it was shown.
     void Refresh();
     // Hands the shown report's pages to on_print, which builds each as it prints it;
     // std::logic_error when nothing is shown or no front end prints.
@@ -44,6 +46,7 @@ public:
 private:
     Report* m_source = nullptr;
     std::optional<Pages> m_pages;
+    std::uint64_t m_shown_revision = 0;   // the source's revision the pages were laid out at
     mutable std::optional<Document> m_document;
 };
 

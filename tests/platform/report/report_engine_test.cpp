@@ -258,19 +258,29 @@ TEST(ReportEngine, PagesBuiltInAnyOrderCarryBalancesAndGroupsAcrossBreaks)
     EXPECT_THROW(pages.page(7), std::out_of_range);
 }
 
+// The small ledger titled "first", shown in a viewer of its own.
+struct ShownLedger {
+    ShownLedger()
+    {
+        rep->SetDataSource(ledger_rows());
+        rep->set_parameter("title", "first");
+        viewer.set_report_source(rep.get());
+        viewer.ViewReport();
+    }
+
+    ui::ScriptedServices services;
+    forms::Form form { services, "frmHost" };
+    report::Viewer viewer { form, "Viewer" };
+    std::unique_ptr<report::Report> rep = open_text(kLedger);
+};
+
 // The shown pages are those of the moment they were shown: rows bound or values set later,
 // and the report itself going away, change nothing on them.
 TEST(ReportViewer, ShownPagesKeepTheirRowsAndValuesWhateverTheReportDoesAfter)
 {
-    ui::ScriptedServices services;
-    forms::Form form(services, "frmHost");
-    report::Viewer viewer(form, "Viewer");
-    auto rep = open_text(kLedger);
-    rep->SetDataSource(ledger_rows());
-    rep->set_parameter("title", "first");
-    viewer.set_report_source(rep.get());
-    viewer.ViewReport();
-
+    ShownLedger shown;
+    report::Viewer& viewer = shown.viewer;
+    auto& rep = shown.rep;
     db::Recordset other = ledger_rows();
     other.rows.resize(1);
     rep->SetDataSource(other);
@@ -280,6 +290,29 @@ TEST(ReportViewer, ShownPagesKeepTheirRowsAndValuesWhateverTheReportDoesAfter)
     EXPECT_EQ(page.header[0].text, "first");
     EXPECT_EQ(page.rows.size(), 9u);
     EXPECT_EQ(viewer.document().pages[0].rows.back().cells[2], "1,600,000");
+}
+
+// Refresh shows what the report holds now: the same pages while nothing changed, new ones
+// after rows were bound or a value was set.
+TEST(ReportViewer, RefreshFollowsWhatChangedInTheReport)
+{
+    ShownLedger shown;
+    report::Viewer& viewer = shown.viewer;
+    auto& rep = shown.rep;
+    viewer.Refresh();
+    EXPECT_EQ(viewer.pages().page(0).header[0].text, "first");
+    EXPECT_EQ(viewer.pages().page(0).rows.size(), 9u);
+
+    rep->set_parameter("title", "second");
+    viewer.Refresh();
+    EXPECT_EQ(viewer.pages().page(0).header[0].text, "second");
+
+    db::Recordset one = ledger_rows();
+    one.rows.resize(1);
+    rep->SetDataSource(one);
+    viewer.Refresh();
+    EXPECT_LT(viewer.pages().page(0).rows.size(), 9u);
+    EXPECT_EQ(viewer.document().pages.size(), 1u);
 }
 
 TEST(ReportViewer, ShowsTheRenderedSourceAndHandsItToThePrinter)
