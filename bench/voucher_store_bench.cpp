@@ -23,6 +23,7 @@ struct Figures {
     bench::Sample save;  // per voucher's save
     bench::Sample floor; // per bare insert
     double trips = 0;    // server requests per line, 0 on the embedded store
+    double save_trips = 0; // and per save
 };
 
 Figures measure(const bench::Installation& where, int saves, int lines)
@@ -37,7 +38,8 @@ Figures measure(const bench::Installation& where, int saves, int lines)
 
     std::vector<double> line_times, save_times;
     auto* server = dynamic_cast<db::PostgresEngine*>(&prog.dmHoruf.ADOConnection.engine());
-    std::int64_t line_trips = 0;
+    std::int64_t line_trips = 0, save_trips = 0;
+    int saved = 0;
     int typed = 0;
     auto one_voucher = [&] {
         const auto number = sanad.txtSno.text();
@@ -59,7 +61,10 @@ Figures measure(const bench::Installation& where, int saves, int lines)
             }));
             if (server) line_trips += server->round_trips() - trips_before;
         }
+        const std::int64_t save_trips_before = server ? server->round_trips() : 0;
         save_times.push_back(bench::seconds([&] { sanad.btnSave.click(); }));
+        if (server) save_trips += server->round_trips() - save_trips_before;
+        ++saved;
         if (sanad.txtSno.text() == number || !services.errors().empty())
             throw std::runtime_error("voucher " + number + " was not saved: the number did not advance"
                 + (services.errors().empty() ? std::string() : ": " + services.errors().front()));
@@ -68,6 +73,8 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     line_times.clear();
     save_times.clear();
     line_trips = 0;
+    save_trips = 0;
+    saved = 0;
     const int typed_before = typed;
 
     Figures out;
@@ -88,6 +95,7 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     };
     out.line = summary(lines_per_rep);
     out.trips = static_cast<double>(line_trips) / std::max(1, typed - typed_before);
+    out.save_trips = static_cast<double>(save_trips) / std::max(1, saved);
     out.save = summary(saves_per_rep);
 
     // The floor: one line written as a bare statement, committed on its own.
@@ -138,9 +146,12 @@ int main()
             bench::print(engine.name, "voucher saved" + at, on_book.save, "the save on an empty book", on_empty.save);
             // What any write pays for the larger book's deeper trees, beside the save's growth.
             bench::print(engine.name, "bare insert" + at, on_book.floor, "bare insert, empty book", on_empty.floor);
-            if (engine.name == "server")
+            if (engine.name == "server") {
                 std::printf("%-9s requests per line stored: %.1f on the empty book, %.1f on the book of %d\n",
                     engine.name.c_str(), on_empty.trips, on_book.trips, book);
+                std::printf("%-9s requests per voucher saved: %.1f on the empty book, %.1f on the book of %d\n",
+                    engine.name.c_str(), on_empty.save_trips, on_book.save_trips, book);
+            }
         }
     } catch (const std::exception& e) {
         std::cerr << "voucher_store_bench: " << e.what() << "\n";

@@ -315,6 +315,7 @@ void Query::open()
     // row identity as a hidden last column (last, so that "order by 1" keeps its meaning).
     std::optional<std::size_t> editable;
     std::optional<std::string> table;
+    SingleTableSelect named;
     for (std::size_t i = impl.statements.size(); i-- > 0;) {
         if (leading_keyword(impl.statements[i].text()) != "select") {
             continue;
@@ -323,6 +324,7 @@ void Query::open()
         if (auto shape = single_table_select(rendered); shape && engine.table_exists(shape->table)) {
             editable = i;
             table = shape->table;
+            named = std::move(*shape);
         }
         break;
     }
@@ -368,7 +370,16 @@ void Query::open()
         const auto known = [&names](const std::string& c) {
             return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return os::iequals(n, c); });
         };
-        if (!std::all_of(impl.columns.begin(), impl.columns.end(), known)) {
+        // Only a column the statement names (or "*") must be the table's; an expression such
+        // as "1" or "count" never is, and asking the server again for it would cost a request
+        // at every open.
+        const auto must_be_known = [&named](const std::string& c) {
+            return named.star
+                || std::any_of(named.named_columns.begin(), named.named_columns.end(),
+                               [&](const std::string& n) { return os::iequals(n, c); });
+        };
+        if (!std::all_of(impl.columns.begin(), impl.columns.end(),
+                         [&](const std::string& c) { return known(c) || !must_be_known(c); })) {
             // A column the session did not know of: another workstation may have added it.
             // Unless asked again, a typed value in it would never be written.
             engine.schema_changed();

@@ -270,7 +270,34 @@ std::optional<SingleTableSelect> single_table_select(std::string_view statement)
             return std::nullopt; // a comma, a dot, a second table, ...
         }
     }
-    return SingleTableSelect { table.raw, tokens[from].offset };
+    SingleTableSelect out { table.raw, tokens[from].offset, {}, false };
+    auto take_item = [&](std::size_t first, std::size_t end) {
+        const std::size_t n = end - first;
+        // A number, a literal or a keyword such as null is no column.
+        const auto is_name = [](const Token& t) {
+            const auto u = static_cast<unsigned char>(t.text.front());
+            return t.quoted || (is_name_byte(t.text.front()) && !std::isdigit(u) && t.text != "null" && t.text != "true"
+                                && t.text != "false");
+        };
+        if (n == 1 && !tokens[first].quoted && tokens[first].text == "*") {
+            out.star = true;
+        } else if (n == 1 && is_name(tokens[first])) {
+            out.named_columns.push_back(tokens[first].quoted ? tokens[first].text : tokens[first].raw);
+        } else if (n == 3 && tokens[first + 1].text == "." && is_name(tokens[first + 2])) {
+            if (!tokens[first + 2].quoted && tokens[first + 2].text == "*") out.star = true;
+            else out.named_columns.push_back(tokens[first + 2].quoted ? tokens[first + 2].text : tokens[first + 2].raw);
+        } else if (n == 3 && tokens[first + 1].text == "." && tokens[first + 2].text == "*") {
+            out.star = true;
+        }
+    };
+    std::size_t item = 1;
+    for (std::size_t k = 1; k <= from; ++k) {
+        if (k == from || (tokens[k].depth == 0 && !tokens[k].quoted && tokens[k].text == ",")) {
+            if (k > item) take_item(item, k);
+            item = k + 1;
+        }
+    }
+    return out;
 }
 
 } // namespace db

@@ -30,6 +30,10 @@ struct ParsedStatement {
 struct SingleTableSelect {
     std::string table; // as written, without quotes
     std::size_t from_offset = 0; // where the top-level FROM starts in the statement
+    // The select list's items that name a column of the table as they stand ("k#", b."k#"),
+    // and whether it holds a "*": what the table itself must have, unlike an expression.
+    std::vector<std::string> named_columns;
+    bool star = false;
 };
 
 // Splits a batch at ";" outside literals, quoted identifiers and comments; statements

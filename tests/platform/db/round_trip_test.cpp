@@ -75,6 +75,19 @@ TEST_P(RoundTripTest, EveryStatementIsOneRequestOnceTheTableIsKnown)
         lines.field("s#") = std::int64_t { 7 };
         lines.post();
     }), 1) << "the insert gives the stored row back itself";
+
+    // An expression read from a known table is no column it lacks: the catalogue is not asked
+    // again, for it or for the next statement.
+    Query exists(*conn);
+    exists.sql().add("select 1 from \"bs\" where \"s#\" = :s");
+    exists.param("s") = std::int64_t { 7 };
+    exists.open();
+    EXPECT_EQ(trips_of([&] {
+        exists.close();
+        exists.open();
+        lines.close();
+        lines.open();
+    }), 2);
 }
 
 TEST_P(RoundTripTest, OnTheServerATransactionOpensWithItsFirstStatement)

@@ -1,5 +1,8 @@
 #include "platform/db/sql_lexer.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace db {
@@ -59,6 +62,28 @@ TEST(SqlLexer, RecognisesSelectsOfOneTable)
         ASSERT_TRUE(shape) << c.sql;
         EXPECT_EQ(shape->table, c.table) << c.sql;
         EXPECT_EQ(std::string(c.sql).substr(shape->from_offset, 4), "from") << c.sql;
+    }
+}
+
+TEST(SqlLexer, TellsTheColumnsASelectNamesFromItsExpressions)
+{
+    struct Case {
+        const char* sql;
+        std::vector<std::string> named;
+        bool star;
+    };
+    const Case cases[] = {
+        { "select \"s#\", des, b.\"k#\" from bs b", { "s#", "des", "k#" }, false },
+        { "select 1 from hs where \"s#\" = ?1", {}, false },
+        { "select null, 'x', \"k#\" + 1, coalesce(des, ''), des as d from bs", {}, false },
+        { "select *, b.* from bs b", {}, true },
+        { "select upper(des), \"rno\" from bs", { "rno" }, false },
+    };
+    for (const auto& c : cases) {
+        const auto shape = single_table_select(c.sql);
+        ASSERT_TRUE(shape) << c.sql;
+        EXPECT_EQ(shape->named_columns, c.named) << c.sql;
+        EXPECT_EQ(shape->star, c.star) << c.sql;
     }
 }
 
