@@ -1,6 +1,7 @@
 #include "treasury/ChequeReport.h"
 
 #include "reports/LevelReports.h"
+#include "reports/ReportFilter.h"
 #include "reports/ReportTexts.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
@@ -21,7 +22,7 @@ void select_rows(db::Query& q, std::int64_t kol, bool returned_only)
     sql.add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\"");
     if (returned_only)
         sql.add("and \"bs\".\"ch#\" = \"bargashti\".\"c#\"");
-    sql.add("and \"bs\".\"k#\" = :kol and coalesce(\"hs\".\"ufix\", '') = '' and coalesce(\"bs\".\"ch#\", '') <> ''");
+    sql.add("and \"bs\".\"k#\" = :kol and " + report_filter::complete_vouchers() + " and coalesce(\"bs\".\"ch#\", '') <> ''");
     q.param("kol") = kol;
 }
 
@@ -30,7 +31,7 @@ void add_not_settled(db::Query& q, const Settled& settled)
     auto& sql = q.sql();
     // Grouped once over the account's cheque rows, not tested row by row.
     sql.add("and \"bs\".\"ch#\" not in (select \"sb\".\"ch#\" from \"bs\" as \"sb\", \"hs\" as \"sh\"");
-    sql.add("  where \"sh\".\"s#\" = \"sb\".\"s#\" and \"sh\".\"syear\" = \"sb\".\"syear\" and coalesce(\"sh\".\"ufix\", '') = ''");
+    sql.add("  where \"sh\".\"s#\" = \"sb\".\"s#\" and \"sh\".\"syear\" = \"sb\".\"syear\" and " + report_filter::complete_vouchers("sh"));
     sql.add("  and \"sb\".\"k#\" = :kol and coalesce(\"sb\".\"ch#\", '') <> ''");
     if (settled.with_due_date)
         sql.add(std::string("  and \"sb\".\"edate\" <> '") + report_texts::kEmptyDate + "'");
