@@ -271,24 +271,22 @@ std::optional<SingleTableSelect> single_table_select(std::string_view statement)
         }
     }
     SingleTableSelect out { table.raw, tokens[from].offset, {}, false };
+    // An item is a column when it is a name, alone or after its table's alias and a dot.
     auto take_item = [&](std::size_t first, std::size_t end) {
-        const std::size_t n = end - first;
-        // A number, a literal or a keyword such as null is no column.
-        const auto is_name = [](const Token& t) {
-            const auto u = static_cast<unsigned char>(t.text.front());
-            return t.quoted || (is_name_byte(t.text.front()) && !std::isdigit(u) && t.text != "null" && t.text != "true"
-                                && t.text != "false");
-        };
-        if (n == 1 && !tokens[first].quoted && tokens[first].text == "*") {
-            out.star = true;
-        } else if (n == 1 && is_name(tokens[first])) {
-            out.named_columns.push_back(tokens[first].quoted ? tokens[first].text : tokens[first].raw);
-        } else if (n == 3 && tokens[first + 1].text == "." && is_name(tokens[first + 2])) {
-            if (!tokens[first + 2].quoted && tokens[first + 2].text == "*") out.star = true;
-            else out.named_columns.push_back(tokens[first + 2].quoted ? tokens[first + 2].text : tokens[first + 2].raw);
-        } else if (n == 3 && tokens[first + 1].text == "." && tokens[first + 2].text == "*") {
-            out.star = true;
+        const Token& last = tokens[end - 1];
+        const bool qualified = end - first == 3 && tokens[first + 1].text == ".";
+        if (end - first != 1 && !qualified)
+            return;
+        if (last.quoted) {
+            out.named_columns.push_back(last.text);
+            return;
         }
+        // A number, a literal or a keyword such as null is no column.
+        if (last.text == "*")
+            out.star = true;
+        else if (is_name_byte(last.text.front()) && !std::isdigit(static_cast<unsigned char>(last.text.front()))
+                 && last.text != "null" && last.text != "true" && last.text != "false")
+            out.named_columns.push_back(last.text);
     };
     std::size_t item = 1;
     for (std::size_t k = 1; k <= from; ++k) {
