@@ -1,6 +1,7 @@
 #include "install/book.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/engine.h"
 #include "platform/db/query.h"
 
 #include <array>
@@ -350,23 +351,25 @@ BookSummary fill_book(db::Connection& connection, const BookOptions& options) {
     }
     BookSummary summary = chart.counts;
 
-    db::Query header(connection);
-    header.sql().add("insert into \"hs\" (\"s#\", \"sdate\", \"skind\", \"sstatus\", \"satach\", \"sdes\", \"syear\",");
-    header.sql().add("\"ufix\", \"tem\", \"fix\", \"secondary\", \"atf\")");
-    header.sql().add("values (:sno, :sdate, 0, '', :satach, :sdes, :syear, :ufix, :tem, :fix, 0, :atf)");
-    db::Query row(connection);
-    row.sql().add("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\", \"t#8\",");
-    row.sql().add("\"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\", \"alarmdate\", \"alarmdes\", \"bank\")");
-    row.sql().add("values (:sno, :k, :m, :t1, :t2, 0, 0, 0, 0, 0, 0, :des, :bed, :bes, :syear, :edate, :rno, :cheque, '', '', :bank)");
-    row.param("syear") = year;
-    header.param("syear") = year;
+    // Each batch goes in by the engine's bulk path, headers and lines in one transaction.
+    const std::vector<std::string> header_columns { "s#", "sdate", "skind", "sstatus", "satach", "sdes", "syear",
+                                                    "ufix", "tem", "fix", "secondary", "atf" };
+    const std::vector<std::string> line_columns { "s#", "k#", "m#", "t#1", "t#2", "t#3", "t#4", "t#5", "t#6",
+                                                  "t#7", "t#8", "des", "bed", "bes", "syear", "edate", "rno",
+                                                  "ch#", "alarmdate", "alarmdes", "bank" };
+    const db::Value none = std::int64_t(0);
+    const db::Value blank = std::string();
+    const db::Value year_value = year;
 
     const int total = options.vouchers;
     const int permanent_until = static_cast<int>(total * options.permanent_share);
     std::vector<Line> lines;
+    std::vector<std::vector<db::Value>> header_rows;
+    std::vector<std::vector<db::Value>> line_rows;
     for (int first = 1; first <= total; first += options.vouchers_per_batch) {
         const int last = std::min(total, first + options.vouchers_per_batch - 1);
-        db::Transaction transaction(connection);
+        header_rows.clear();
+        line_rows.clear();
         for (int number = first; number <= last; ++number) {
             const int day = static_cast<int>(static_cast<std::int64_t>(number - 1) * 365 / total);
             const std::string date = year_date(year, day);
@@ -398,41 +401,36 @@ BookSummary fill_book(db::Connection& connection, const BookOptions& options) {
             }
             const bool permanent = !incomplete && number <= permanent_until;
 
-            header.param("sno") = std::int64_t(number);
-            header.param("sdate") = date;
-            header.param("satach") = std::int64_t(random.below(10) == 0 ? 1 + random.below(3) : 0);
-            header.param("sdes") = std::string(voucher_texts[static_cast<std::size_t>(random.below(voucher_texts.size()))]);
-            header.param("ufix") = std::string(incomplete ? yes_flag : "");
-            header.param("tem") = std::string(!incomplete && !permanent ? yes_flag : "");
-            header.param("fix") = std::string(permanent ? yes_flag : "");
-            header.param("atf") = std::int64_t(number);
-            header.exec_sql();
+            const db::Value voucher = std::int64_t(number);
+            const std::int64_t attachments = random.below(10) == 0 ? 1 + random.below(3) : 0;
+            std::string description = voucher_texts[static_cast<std::size_t>(random.below(voucher_texts.size()))];
+            header_rows.push_back({ voucher, date, none, blank, attachments, std::move(description), year_value,
+                                    std::string(incomplete ? yes_flag : ""),
+                                    std::string(!incomplete && !permanent ? yes_flag : ""),
+                                    std::string(permanent ? yes_flag : ""), none, voucher });
 
-            row.param("sno") = std::int64_t(number);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const Line& line = lines[i];
-                row.param("k") = std::int64_t(line.account->kol);
-                row.param("m") = std::int64_t(line.account->moein);
-                row.param("t1") = std::int64_t(line.t1);
-                row.param("t2") = std::int64_t(line.t2);
-                row.param("des") = std::string(line_texts[static_cast<std::size_t>(random.below(line_texts.size()))]);
-                row.param("bed") = line.bed;
-                row.param("bes") = line.bes;
-                row.param("rno") = std::int64_t(i + 1);
+                std::string text = line_texts[static_cast<std::size_t>(random.below(line_texts.size()))];
+                db::Value due = std::string(empty_date);
+                db::Value cheque = blank;
+                db::Value bank = blank;
                 if (line.account->cheque) {
-                    row.param("edate") = year_date(year, std::min(364, day + 15 + random.below(90)));
-                    row.param("cheque") = std::to_string(100000 + random.below(900000));
-                    row.param("bank") = std::string(bank_names[static_cast<std::size_t>(random.below(bank_names.size()))]);
-                } else {
-                    row.param("edate") = std::string(empty_date);
-                    row.param("cheque") = std::string();
-                    row.param("bank") = std::string();
+                    due = year_date(year, std::min(364, day + 15 + random.below(90)));
+                    cheque = std::to_string(100000 + random.below(900000));
+                    bank = std::string(bank_names[static_cast<std::size_t>(random.below(bank_names.size()))]);
                 }
-                row.exec_sql();
+                line_rows.push_back({ voucher, std::int64_t(line.account->kol), std::int64_t(line.account->moein),
+                                      std::int64_t(line.t1), std::int64_t(line.t2), none, none, none, none, none,
+                                      none, std::move(text), line.bed, line.bes, year_value, std::move(due),
+                                      std::int64_t(i + 1), std::move(cheque), blank, blank, std::move(bank) });
                 ++summary.lines;
             }
             ++summary.vouchers;
         }
+        db::Transaction transaction(connection);
+        connection.engine().insert_rows("hs", header_columns, header_rows);
+        connection.engine().insert_rows("bs", line_columns, line_rows);
         transaction.commit();
         if (options.progress)
             options.progress(last, total);

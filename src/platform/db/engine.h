@@ -59,6 +59,11 @@ public:
     virtual Value identity_after_update(const Value& identity) const { return identity; }
     virtual std::int64_t delete_row(const std::string& table, const Value& identity) = 0;
     virtual StatementResult read_row(const std::string& table, const Value& identity) = 0;
+    // The engine's bulk path: many rows of the same columns into one table, for filling a
+    // book; inside the caller's transaction when one is open.
+    virtual void insert_rows(const std::string& table, const std::vector<std::string>& columns,
+        const std::vector<std::vector<Value>>& rows)
+        = 0;
 
     virtual void begin() = 0;
     virtual void commit() = 0;

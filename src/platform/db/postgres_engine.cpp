@@ -284,6 +284,12 @@ InsertedRow PostgresEngine::insert_row(
     return split_identity(session().run(sql, values));
 }
 
+void PostgresEngine::insert_rows(
+    const std::string& table, const std::vector<std::string>& columns, const std::vector<std::vector<Value>>& rows)
+{
+    session().copy_rows(row_key(table).table, columns, rows);
+}
+
 std::int64_t PostgresEngine::update_row(const std::string& table, const Value& identity,
     const std::vector<std::string>& columns, const std::vector<Value>& values)
 {

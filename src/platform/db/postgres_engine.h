@@ -43,6 +43,8 @@ public:
     Value identity_after_update(const Value& identity) const override;
     std::int64_t delete_row(const std::string& table, const Value& identity) override;
     StatementResult read_row(const std::string& table, const Value& identity) override;
+    void insert_rows(const std::string& table, const std::vector<std::string>& columns,
+        const std::vector<std::vector<Value>>& rows) override;
 
     void begin() override;
     void commit() override;

@@ -390,6 +390,85 @@ bool PostgresSession::reconnected_after_loss()
     return true;
 }
 
+namespace {
+
+// A value as COPY's text format reads it.
+void append_copy_field(std::string& out, const Value& value)
+{
+    if (std::holds_alternative<std::monostate>(value)) {
+        out += "\\N";
+        return;
+    }
+    for (const char c : to_text(value)) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+
+} // namespace
+
+void PostgresSession::copy_rows(
+    const std::string& table, const std::vector<std::string>& columns, const std::vector<std::vector<Value>>& rows)
+{
+    if (rows.empty()) {
+        return;
+    }
+    const std::string statement = "copy " + quote_identifier(table) + " (" + column_list(columns) + ") from stdin";
+    const bool in_unit = in_transaction();
+    // COPY cannot travel in a pipeline: an opened transaction takes its opening first.
+    if (m_opening) {
+        execute_opened("select 1", Bound({}, false));
+    }
+    auto* conn = m_conn.get();
+    auto fail = [&](ResultHandle result) {
+        try {
+            check(result.get(), statement);
+        } catch (const DbError& e) {
+            if (in_unit) {
+                m_failure = e.message();
+            }
+            throw;
+        }
+    };
+    ++m_round_trips;
+    ResultHandle started(PQexec(conn, statement.c_str()));
+    if (!started || PQresultStatus(started.get()) != PGRES_COPY_IN) {
+        fail(std::move(started));
+        return;
+    }
+    std::string buffer;
+    bool sent = true;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i) {
+                buffer += '\t';
+            }
+            append_copy_field(buffer, row[i]);
+        }
+        buffer += '\n';
+        if (buffer.size() >= (1u << 20)) {
+            sent = sent && PQputCopyData(conn, buffer.data(), static_cast<int>(buffer.size())) == 1;
+            buffer.clear();
+        }
+    }
+    if (!buffer.empty()) {
+        sent = sent && PQputCopyData(conn, buffer.data(), static_cast<int>(buffer.size())) == 1;
+    }
+    // A row that could not go out ends the copy as failed, so the server keeps none of them.
+    PQputCopyEnd(conn, sent ? nullptr : "the rows could not be sent");
+    ResultHandle finished(PQgetResult(conn));
+    while (ResultHandle more { PQgetResult(conn) }) {
+    }
+    if (!finished || PQresultStatus(finished.get()) != PGRES_COMMAND_OK) {
+        fail(std::move(finished));
+    }
+}
+
 StatementResult PostgresSession::run(const std::string& statement, const std::vector<Value>& params)
 {
     // No savepoint of its own: a statement that fails inside a transaction ends it, and

@@ -43,6 +43,9 @@ public:
 
     StatementResult run(const std::string& statement, const std::vector<Value>& params = {});
     void exec(const std::string& statement) { run(statement); }
+    // Rows into a table by COPY, the server's bulk path: one request for them all.
+    void copy_rows(const std::string& table, const std::vector<std::string>& columns,
+        const std::vector<std::vector<Value>>& rows);
     // A statement without parameters: savepoints, settings.
     void command(const std::string& statement);
 

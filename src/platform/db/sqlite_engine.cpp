@@ -163,6 +163,20 @@ InsertedRow SqliteEngine::insert_row(
     return split_identity(std::move(stored));
 }
 
+// One prepared insert bound row after row: the store keeps the statement between runs.
+void SqliteEngine::insert_rows(
+    const std::string& table, const std::vector<std::string>& columns, const std::vector<std::vector<Value>>& rows)
+{
+    std::string sql = "insert into " + quote_identifier(table) + " (" + column_list(columns) + ") values (";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        sql += (i ? ", " : "") + placeholder(static_cast<int>(i + 1));
+    }
+    sql += ")";
+    for (const auto& row : rows) {
+        session().run(sql, row);
+    }
+}
+
 std::int64_t SqliteEngine::update_row(const std::string& table, const Value& identity,
     const std::vector<std::string>& columns, const std::vector<Value>& values)
 {

@@ -33,6 +33,8 @@ public:
         const std::vector<Value>& values) override;
     std::int64_t delete_row(const std::string& table, const Value& identity) override;
     StatementResult read_row(const std::string& table, const Value& identity) override;
+    void insert_rows(const std::string& table, const std::vector<std::string>& columns,
+        const std::vector<std::vector<Value>>& rows) override;
 
     void begin() override;
     void commit() override;

@@ -162,6 +162,41 @@ TEST_P(ConnectionTest, TransactionGuardRollsBackUnlessCommitted)
     EXPECT_THROW(conn->CommitTrans(), DbError);
 }
 
+TEST_P(ConnectionTest, RowsInBulkKeepEveryValueAndAFailureKeepsNoneOfThem)
+{
+    exec("create table \"Bulk\" (\"n#\" int not null, \"des\" varchar(50) collate \"Arabic_CS_AI\" null, \"bed\" bigint null,"
+         " constraint \"PK_Bulk\" primary key (\"n#\"))");
+    const std::vector<std::string> columns { "n#", "des", "bed" };
+    const std::vector<std::vector<Value>> rows {
+        { std::int64_t(1), std::string("بابت\tفروش\\كالا"), std::int64_t(9'000'000'000) },
+        { std::int64_t(2), std::monostate {}, std::int64_t(-5) },
+        { std::int64_t(3), std::string("دو\nسطر\r"), std::monostate {} },
+        { std::int64_t(4), std::string(), std::int64_t(0) },
+    };
+    {
+        Transaction t(*conn);
+        conn->engine().insert_rows("bulk", columns, rows);
+        t.commit();
+    }
+    Query q(*conn);
+    q.sql().add("select \"n#\", \"des\", \"bed\" from \"Bulk\" order by \"n#\"");
+    q.open();
+    EXPECT_EQ(q.recordset().rows, rows);
+
+    // A doubled key fails the batch with the engine's message, and the unit it fails takes
+    // the rows before it along.
+    const std::vector<std::vector<Value>> clash { { std::int64_t(5), std::string("a"), std::int64_t(1) },
+                                                  { std::int64_t(1), std::string("b"), std::int64_t(2) } };
+    const auto e = expect_db_error([&] {
+        Transaction t(*conn);
+        conn->engine().insert_rows("Bulk", columns, clash);
+        t.commit();
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::Constraint) << e.message();
+    EXPECT_FALSE(e.message().empty());
+    EXPECT_EQ(to_int64(scalar("select count(*) from \"Bulk\"")), 4);
+}
+
 TEST_P(ConnectionTest, NumbersDrawnInsideTransactionsNeverRepeat)
 {
     exec("create table hs (\"s#\" int)");
