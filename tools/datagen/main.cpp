@@ -2,8 +2,9 @@
 // Makes an installation at root when it has none and fills its accounting database with a
 // generated book, for trying the program and for measuring it on a realistic amount of data.
 // With --server the book is a database of that server, reached as LOGIN (the password
-// comes from libpq's password file); the rows go by the engine's bulk path (COPY on a server), a batch of vouchers a transaction, and the
-// planner's statistics are gathered once they are in.
+// comes from libpq's password file). The rows go by the engine's bulk path (COPY on a
+// server), a batch of vouchers a transaction, and the planner's statistics are gathered
+// once they are in.
 #include "install/book.h"
 #include "install/installation.h"
 #include "platform/db/connection.h"
