@@ -159,6 +159,8 @@ struct StartedBook {
         prog = std::make_unique<Program>(services, where.program_path());
         prog->start();
         services.advance(1);
+        // The day's first start copies the book on a worker: nothing is timed beside it.
+        prog->frmMain.wait_for_start_backup();
     }
 
     Installation where;

@@ -85,6 +85,8 @@ int main()
             ui::ScriptedServices services;
             Program prog(services, where.program_path());
             prog.start();
+            // The day's first start copies the book on a worker: nothing is timed beside it.
+            prog.frmMain.wait_for_start_backup();
             auto& c = prog.dmHoruf.ADOConnection;
             const std::string year = prog.frmMain.strCurrentYear;
             const std::int64_t n = scalar(c, "select count(*) from \"hs\" where \"syear\" = :y", year);

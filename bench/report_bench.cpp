@@ -1,6 +1,7 @@
 // The general trial balance and the general ledger over a generated book, each beside its
 // floor on the same engine in the same run: a bare GROUP BY over the lines for the trial
-// balance, the ledger's rows in its order without the joins for the ledger.
+// balance (and, beside it, the same over the lines paired with their headers), the
+// ledger's rows in its order without the joins for the ledger.
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 //   VELMORAN_BENCH_PLAN      set: each report's plan is printed as well
@@ -28,6 +29,16 @@ void run(const bench::EngineChoice& engine, int vouchers)
     // would fetch every line through it in account order and take several times as long.
     bare_sum.sql().add("select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by +\"bs\".\"k#\"");
     const auto tb_floor = bench::open_each_time(bare_sum);
+    // The least a correct trial balance does: lines still being entered sit in bs under a
+    // working key with no header and must not count, so each line of the year meets its
+    // header.
+    db::Query paired_sum(book);
+    paired_sum.sql().add("select \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"hs\" cross join \"bs\"");
+    paired_sum.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = :y and \"hs\".\"syear\" = \"bs\".\"syear\"");
+    paired_sum.sql().add("group by \"bs\".\"k#\"");
+    paired_sum.param("y") = prog.frmMain.strCurrentYear;
+    const auto tb_paired = bench::open_each_time(paired_sum);
+    bench::print_plan(engine.name, "the lines paired with headers", paired_sum);
 
     TfrmTKol& tkol = prog.frmTKol;
     tkol.show();
@@ -60,6 +71,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
 
     bench::print(engine.name, "trial balance, statement", tb_statement, "bare group by over bs", tb_floor);
     bench::print(engine.name, "trial balance, statement and report", tb, "bare group by over bs", tb_floor);
+    bench::print(engine.name, "trial balance, statement", tb_statement, "lines paired with headers", tb_paired);
     bench::print(engine.name, "ledger, statement", gl_statement, "bare ordered select", gl_floor);
     bench::print(engine.name, "ledger, statement and report", gl, "bare ordered select", gl_floor);
     for (const auto& e : services.errors())

@@ -31,6 +31,8 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     ui::ScriptedServices services;
     Program prog(services, where.program_path());
     prog.start();
+    // The day's first start copies the book on a worker: nothing is timed beside it.
+    prog.frmMain.wait_for_start_backup();
     prog.frmMain.intLevels = 2;
     auto& sanad = prog.frmSanad;
     sanad.show();
