@@ -76,22 +76,25 @@ void TfrmTAmaliyat::btnShowClick()
         db::Query& q = prog.frmReport.adoqTemp;
         q.close();
         q.sql().clear();
+        // Each part sums its lines per account before the chart names them: joined first,
+        // every line would carry both names into a grouping under the text collation.
         auto part = [&](const char* sums, const char* month_test) {
-            q.sql().add("select \"bs\".\"k#\" as \"K#\", \"bs\".\"m#\" as \"M#\", " + std::string(sums)
-                        + ", \"Kol\".\"KName\" as \"cname2\", \"Moein\".\"MName\" as \"cname1\"");
-            q.sql().add("from \"hs\" cross join \"bs\", \"Kol\", \"Moein\"");
-            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"Kol\".\"K#\" = \"bs\".\"k#\"");
-            q.sql().add("and \"Moein\".\"M#\" = \"bs\".\"m#\" and \"Moein\".\"K#\" = \"bs\".\"k#\"");
+            q.sql().add("select \"bs\".\"k#\" as \"K#\", \"bs\".\"m#\" as \"M#\", " + std::string(sums));
+            q.sql().add("from \"hs\" cross join \"bs\"");
+            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
             q.sql().add("and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\" and " + report_filter::complete_vouchers());
             q.sql().add("and substr(\"hs\".\"sdate\", 4, 2) " + std::string(month_test));
-            q.sql().add("group by \"bs\".\"k#\", \"bs\".\"m#\", \"Kol\".\"KName\", \"Moein\".\"MName\"");
+            q.sql().add("group by \"bs\".\"k#\", \"bs\".\"m#\"");
         };
         q.sql().add("select \"s\".\"K#\", \"s\".\"M#\", sum(\"s\".\"bds1\") as \"bds1\", sum(\"s\".\"bss1\") as \"bss1\",");
-        q.sql().add("sum(\"s\".\"bds2\") as \"bds2\", sum(\"s\".\"bss2\") as \"bss2\", \"s\".\"cname1\", \"s\".\"cname2\" from (");
+        q.sql().add("sum(\"s\".\"bds2\") as \"bds2\", sum(\"s\".\"bss2\") as \"bss2\", \"Moein\".\"MName\" as \"cname1\","
+                    " \"Kol\".\"KName\" as \"cname2\" from (");
         part("sum(\"bs\".\"bed\") as \"bds1\", sum(\"bs\".\"bes\") as \"bss1\", 0 as \"bds2\", 0 as \"bss2\"", "<= :before");
         q.sql().add("union all");
         part("0 as \"bds1\", 0 as \"bss1\", sum(\"bs\".\"bed\") as \"bds2\", sum(\"bs\".\"bes\") as \"bss2\"", "= :month");
-        q.sql().add(") as \"s\" group by \"s\".\"K#\", \"s\".\"M#\", \"s\".\"cname1\", \"s\".\"cname2\"");
+        q.sql().add(") as \"s\", \"Kol\", \"Moein\"");
+        q.sql().add("where \"Kol\".\"K#\" = \"s\".\"K#\" and \"Moein\".\"K#\" = \"s\".\"K#\" and \"Moein\".\"M#\" = \"s\".\"M#\"");
+        q.sql().add("group by \"s\".\"K#\", \"s\".\"M#\", \"Moein\".\"MName\", \"Kol\".\"KName\"");
         // In account order on every engine.
         q.sql().add("order by \"s\".\"K#\", \"s\".\"M#\"");
         q.param("year") = prog.frmMain.strCurrentYear;

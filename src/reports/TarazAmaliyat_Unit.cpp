@@ -79,20 +79,24 @@ void TfrmRuzname::btnShowClick()
             state = " and \"hs\".\"fix\" = :state";
         // A row stands on the debit side for its debit and on the credit side for its
         // credit, so a row that carries both is printed on both and a row of two zeros once.
+        // The lines are summed per voucher and account before the chart names them, and the
+        // range is asked of the lines as well, so that their own index finds them: the
+        // planner carries no range from one table to another.
         auto side = [&](const char* sums, const char* which) {
-            q.sql().add("select \"Kol\".\"K#\" as \"K#\", \"Kol\".\"KName\" as \"cname1\", " + std::string(sums)
+            q.sql().add("select \"bs\".\"k#\" as \"k\", " + std::string(sums)
                         + ", \"hs\".\"s#\" as \"Scode\", max(\"hs\".\"sdate\") as \"Sdate\", max(\"hs\".\"sdes\") as \"cname2\"");
-            q.sql().add("from \"hs\" cross join \"bs\", \"Kol\"");
-            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"bs\".\"k#\" = \"Kol\".\"K#\"");
+            q.sql().add("from \"hs\" cross join \"bs\"");
+            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
             q.sql().add("and " + report_filter::complete_vouchers() + " and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\"");
-            q.sql().add("and \"hs\".\"s#\" between :SF and :SU and " + std::string(which) + state);
-            q.sql().add("group by \"hs\".\"s#\", \"Kol\".\"KName\", \"Kol\".\"K#\"");
+            q.sql().add("and \"hs\".\"s#\" between :SF and :SU and \"bs\".\"s#\" between :SF and :SU and " + std::string(which) + state);
+            q.sql().add("group by \"hs\".\"s#\", \"bs\".\"k#\"");
         };
-        q.sql().add("select * from (");
+        q.sql().add("select \"Kol\".\"K#\" as \"K#\", \"Kol\".\"KName\" as \"cname1\", \"j\".\"BDS\" as \"BDS\", \"j\".\"BSS\" as \"BSS\","
+                    " \"j\".\"Scode\" as \"Scode\", \"j\".\"Sdate\" as \"Sdate\", \"j\".\"cname2\" as \"cname2\" from (");
         side("sum(\"bs\".\"bed\") as \"BDS\", 0 as \"BSS\"", "(\"bs\".\"bed\" <> 0 or \"bs\".\"bes\" = 0)");
         q.sql().add("union all");
         side("0 as \"BDS\", sum(\"bs\".\"bes\") as \"BSS\"", "\"bs\".\"bes\" <> 0");
-        q.sql().add(") as \"j\" order by \"j\".\"Scode\", \"j\".\"BSS\", \"j\".\"K#\"");
+        q.sql().add(") as \"j\", \"Kol\" where \"Kol\".\"K#\" = \"j\".\"k\" order by \"j\".\"Scode\", \"j\".\"BSS\", \"Kol\".\"K#\"");
         q.param("year") = prog.frmMain.strCurrentYear;
         q.param("SF") = db::to_int64(db::Value(txtSF.text()));
         q.param("SU") = db::to_int64(db::Value(txtSU.text()));

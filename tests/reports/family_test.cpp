@@ -314,6 +314,20 @@ TEST_F(Family, JournalPrintsEveryRowOnceOnItsSideOrSides)
         EXPECT_EQ(w.txtSF.text(), "1");
         EXPECT_EQ(prog->frmReport.IRep->parameter("S2"), "5");
 
+        // A range inside the book keeps its own vouchers only, each row under its general
+        // account's name and its voucher's description.
+        w.txtSF.set_text("2");
+        w.txtSU.set_text("3");
+        w.btnShow.user_click();
+        EXPECT_EQ(printed({ 0, 1, 2, 3, 4, 6 }),
+                  (Rows { { "1111", "صندوق", "300", "0", "2", "voucher 2" },
+                          { "1111", "صندوق", "0", "100", "2", "voucher 2" },
+                          { "5111", "هزينه هاي اداري", "0", "200", "2", "voucher 2" },
+                          { "1111", "صندوق", "50", "0", "3", "voucher 3" },
+                          { "5111", "هزينه هاي اداري", "150", "0", "3", "voucher 3" },
+                          { "1111", "صندوق", "0", "200", "3", "voucher 3" } }));
+        w.txtSU.set_text("5");
+
         // Temporary only; then the empty bound's warning.
         w.rbTemp.set_checked(true);
         w.btnShow.user_click();
@@ -348,6 +362,10 @@ TEST_F(Family, MonthlyOperationsSplitAtTheChosenMonth)
         w.btnShow.user_click();
         no_errors();
         EXPECT_EQ(printed({ 0, 1, 2, 3, 4, 5 }), c.want) << c.month;
+        // Each account under its own subsidiary and general names.
+        const auto names = printed({ 0, 6, 7 });
+        EXPECT_EQ(names.empty() ? std::vector<std::string> {} : names.front(),
+                  (std::vector<std::string> { "1111", "petty cash", "صندوق" }));
         EXPECT_EQ(prog->frmReport.IRep->parameter("mah1"), "  " + std::string(report_texts::kMonths[c.month - 1]) + "  ");
         EXPECT_EQ(prog->frmReport.IRep->parameter("mah2"), "  " + std::string(c.before) + "  ");
     }
