@@ -56,6 +56,11 @@ std::string collation_sql()
         + " (provider = icu, locale = 'und-u-ks-level1-kc-true', deterministic = false)";
 }
 
+// Rows just written in bulk (a fill, a restore) are not yet marked visible to all: until the
+// server's own vacuum comes by, the planner prices every index-only lookup as a heap fetch
+// and hashes whole tables instead. The vacuum marks them, the analyse gathers the statistics.
+constexpr const char* statistics_sql = "vacuum analyze";
+
 // Statements of the project that declare a tinyint column run unchanged.
 constexpr const char* tinyint_sql = "do $$ begin if to_regtype('tinyint') is null then"
                                     " create domain tinyint as smallint; end if; end $$";
@@ -389,7 +394,7 @@ std::vector<std::string> PostgresEngine::table_names()
 
 void PostgresEngine::analyze()
 {
-    session().exec("analyze");
+    session().exec(statistics_sql);
 }
 
 bool PostgresEngine::index_exists(const std::string& index)
@@ -699,7 +704,7 @@ void PostgresEngine::restore_into(const std::string& name, const std::string& ca
         }
         add_collation(name, catalogue); // a backup of a database without Persian text lacks it
         // A restore brings no statistics: the planner would guess until autovacuum came by.
-        PostgresSession(m_server, name, catalogue).exec("analyze");
+        PostgresSession(m_server, name, catalogue).exec(statistics_sql);
     } catch (...) {
         drop_by_name(name);
         throw;
