@@ -221,6 +221,18 @@ void PostgresSession::check(pg_result* result, const std::string& statement) con
     throw DbError(kind, sqlstate_code(sqlstate), message + (sqlstate.empty() ? "" : " [" + sqlstate + "]"), statement);
 }
 
+void PostgresSession::check_in_unit(pg_result* result, const std::string& statement, bool in_unit)
+{
+    try {
+        check(result, statement);
+    } catch (const DbError& e) {
+        if (in_unit) {
+            m_failure = e.message();
+        }
+        throw;
+    }
+}
+
 struct PostgresSession::Bound {
     std::vector<Oid> types;
     std::vector<std::string> texts;
@@ -425,20 +437,10 @@ void PostgresSession::copy_rows(
         execute_opened("select 1", Bound({}, false));
     }
     auto* conn = m_conn.get();
-    auto fail = [&](ResultHandle result) {
-        try {
-            check(result.get(), statement);
-        } catch (const DbError& e) {
-            if (in_unit) {
-                m_failure = e.message();
-            }
-            throw;
-        }
-    };
     ++m_round_trips;
     ResultHandle started(PQexec(conn, statement.c_str()));
     if (!started || PQresultStatus(started.get()) != PGRES_COPY_IN) {
-        fail(std::move(started));
+        check_in_unit(started.get(), statement, in_unit);
         return;
     }
     std::string buffer;
@@ -465,7 +467,7 @@ void PostgresSession::copy_rows(
     while (ResultHandle more { PQgetResult(conn) }) {
     }
     if (!finished || PQresultStatus(finished.get()) != PGRES_COMMAND_OK) {
-        fail(std::move(finished));
+        check_in_unit(finished.get(), statement, in_unit);
     }
 }
 
@@ -490,14 +492,7 @@ StatementResult PostgresSession::run(const std::string& statement, const std::ve
     if (!in_unit && result && PQresultStatus(result.get()) == PGRES_FATAL_ERROR && state() == "42P18") {
         result = execute(statement, params, true);
     }
-    try {
-        check(result.get(), statement);
-    } catch (const DbError& e) {
-        if (in_unit) {
-            m_failure = e.message();
-        }
-        throw;
-    }
+    check_in_unit(result.get(), statement, in_unit);
 
     StatementResult out;
     const auto status = PQresultStatus(result.get());

@@ -85,6 +85,8 @@ private:
     std::vector<ResultHandle> pipeline(const std::string& statement, const Bound& bound);
     // The result's failure as a DbError, or none when it succeeded.
     void check(pg_result* result, const std::string& statement) const;
+    // The same, where a failure inside a transaction is what ended it.
+    void check_in_unit(pg_result* result, const std::string& statement, bool in_unit);
     bool reconnected_after_loss();
 
     std::string m_database;
