@@ -379,6 +379,7 @@ void Query::open()
     }
     impl.data = std::make_shared<Recordset>();
     impl.data->columns = impl.columns;
+    impl.identities.clear();
     if (last_is_editable) {
         impl.identities.reserve(last.rows.size());
         for (auto& values : last.rows) {
