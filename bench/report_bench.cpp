@@ -68,6 +68,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     bare_ledger.param("k") = db::to_int64(db::Value(ledger.cmbKno.text()));
     bare_ledger.param("y") = prog.frmMain.strCurrentYear;
     const auto gl_floor = bench::open_each_time(bare_ledger);
+    bench::print_plan(engine.name, "the ledger's floor", bare_ledger);
 
     bench::print(engine.name, "trial balance, statement", tb_statement, "bare group by over bs", tb_floor);
     bench::print(engine.name, "trial balance, statement and report", tb, "bare group by over bs", tb_floor);

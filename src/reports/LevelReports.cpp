@@ -202,7 +202,11 @@ void ledger(db::Query& q, const Level& level, const std::vector<AccountBound>& a
         // Voucher and account break the ties, so both engines print a year alike.
         q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", " + code);
     } else {
-        q.sql().add("order by \"hs\".\"syear\", \"hs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"");
+        // Where the lines lead, their own year and number (the header's, by the join) order
+        // them: the embedded store then takes the year fixed by the filter as sorted already
+        // instead of comparing it under the collation on every step of the sort.
+        const std::string lead = accounts.empty() ? "hs" : "bs";
+        q.sql().add("order by " + quoted(lead, "syear") + ", " + quoted(lead, "s#") + ", \"bs\".\"bes\", \"bs\".\"rno\"");
     }
     report_filter::bind(q, values);
     q.open();

@@ -67,7 +67,7 @@ void TfrmReport::run_report(const Run& run)
         for (auto* b : drill_buttons())
             b->set_visible(true);
     IRep = Application.OpenReport(report_path(run.file), 1);
-    IRep->SetDataSource(query.recordset(), 3, 1);
+    IRep->SetDataSource(query.shared_recordset(), 3, 1);
     IRep->DiscardSavedData();
     for (const auto& [name, value] : run.params)
         IRep->GetItemByName(name, "").AddCurrentValue(value);

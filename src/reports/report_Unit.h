@@ -31,7 +31,7 @@ public:
 
     explicit TfrmReport(Program& prog);
 
-    // Opens the layout, binds a copy of the query's rows, sets the parameters, views and
+    // Opens the layout, binds the query's rows, sets the parameters, views and
     // shows the report. A failure propagates: the host is then not shown.
     void run_report(const Run& run);
     // The file of a report name on the program's drive.

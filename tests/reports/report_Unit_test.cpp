@@ -137,4 +137,23 @@ TEST_F(ReportHost, TheReportHeadingTakesTheChosenPresetOnEveryWayOfClosing)
     EXPECT_FALSE(w.visible());
 }
 
+// The host's query is read and refilled by the windows after a run; the report on show
+// lays its pages out from the rows of its own run, however late they are built.
+TEST_F(ReportHost, TheShownReportKeepsTheRowsOfItsRunWhenTheHostQueryChanges)
+{
+    TfrmReport& host = prog->frmReport;
+    fill("select 1 as \"T#\", 'first' as \"TName\", 1 as \"tgid\", 'g' as \"tgname\""
+         " union all select 2, 'second', 1, 'g'");
+    host.run_report({ "rtgr", { { "title", "T" } }, false, false, nullptr, {} });
+    auto& q = host.adoqTemp;
+    q.set_filter([](const std::vector<db::Value>& row) { return db::to_int64(row[0]) == 2; });
+    fill("select 9 as \"T#\", 'other' as \"TName\", 1 as \"tgid\", 'g' as \"tgname\"");
+
+    std::vector<std::vector<std::string>> details;
+    for (const auto& row : host.Viewer.document().pages.at(0).rows)
+        if (row.kind == report::RowKind::Detail)
+            details.push_back(row.cells);
+    EXPECT_EQ(details, (std::vector<std::vector<std::string>> { { "1", "first" }, { "2", "second" } }));
+}
+
 }  // namespace

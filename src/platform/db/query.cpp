@@ -114,11 +114,6 @@ std::string SqlText::text() const
 // ---- Query::Impl --------------------------------------------------------------------
 
 struct Query::Impl {
-    struct Row {
-        std::vector<Value> values;
-        Value identity;
-    };
-
     // The SQL, parsed once per text.
     bool parsed = false;
     std::vector<ParsedStatement> statements;
@@ -128,7 +123,10 @@ struct Query::Impl {
     bool active = false;
     std::vector<std::string> columns;
     std::vector<std::unique_ptr<Field>> fields;
-    std::vector<Row> rows;
+    // The fetched rows, handed out whole to a report without a copy: a write while a
+    // copy is held copies them first, so what was handed out never changes.
+    std::shared_ptr<Recordset> data;
+    std::vector<Value> identities;    // per row of data, for writing back
     std::vector<std::size_t> visible; // indices into rows, in view order
     int cursor = -1; // index into visible
     bool at_bof = true;
@@ -150,8 +148,32 @@ struct Query::Impl {
     int next_observer = 1;
 
     int count() const { return static_cast<int>(visible.size()); }
-    Row& current() { return rows[visible[static_cast<std::size_t>(cursor)]]; }
+    std::size_t row_count() const { return data ? data->rows.size() : 0; }
+    std::size_t current_index() const { return visible[static_cast<std::size_t>(cursor)]; }
+    const std::vector<Value>& current() const { return data->rows[current_index()]; }
     bool has_current() const { return cursor >= 0 && cursor < count(); }
+
+    Recordset& own_rows()
+    {
+        if (data.use_count() > 1) {
+            data = std::make_shared<Recordset>(*data);
+        }
+        return *data;
+    }
+    std::vector<Value>& writable_current() { return own_rows().rows[current_index()]; }
+    // The rows as fetched, none hidden and none moved: what a report may share as it is.
+    bool view_is_fetch_order() const
+    {
+        if (visible.size() != row_count()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < visible.size(); ++i) {
+            if (visible[i] != i) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     Parameter* find_param(std::string_view name)
     {
@@ -168,7 +190,8 @@ struct Query::Impl {
         active = false;
         columns.clear();
         fields.clear();
-        rows.clear();
+        data.reset();
+        identities.clear();
         visible.clear();
         cursor = -1;
         at_bof = at_eof = true;
@@ -189,7 +212,7 @@ const Value& Field::value() const
     if (!impl.has_current()) {
         return null_value;
     }
-    return impl.current().values[static_cast<std::size_t>(m_index)];
+    return impl.current()[static_cast<std::size_t>(m_index)];
 }
 
 bool Field::is_null() const
@@ -216,7 +239,7 @@ void Field::set_value(Value v)
         throw DbError(
             ErrorKind::NotInEditMode, 0, "The dataset is not in edit or insert mode (field '" + m_name + "')");
     }
-    impl.current().values[static_cast<std::size_t>(m_index)] = std::move(v);
+    impl.writable_current()[static_cast<std::size_t>(m_index)] = std::move(v);
     impl.assigned[static_cast<std::size_t>(m_index)] = true;
     impl.modified = true;
     m_query.notify(DatasetEvent::FieldChanged);
@@ -354,16 +377,17 @@ void Query::open()
     if (last_is_editable) {
         impl.columns.pop_back();
     }
-    impl.rows.reserve(last.rows.size());
-    for (auto& values : last.rows) {
-        Impl::Row row;
-        if (last_is_editable) {
-            row.identity = std::move(values.back());
+    impl.data = std::make_shared<Recordset>();
+    impl.data->columns = impl.columns;
+    impl.identities.clear();
+    if (last_is_editable) {
+        impl.identities.reserve(last.rows.size());
+        for (auto& values : last.rows) {
+            impl.identities.push_back(std::move(values.back()));
             values.pop_back();
         }
-        row.values = std::move(values);
-        impl.rows.push_back(std::move(row));
     }
+    impl.data->rows = std::move(last.rows);
     if (last_is_editable) {
         impl.table = table;
         auto names = engine.column_names(*table);
@@ -567,7 +591,7 @@ const Value& Query::value_at(int recno, int column) const
         throw DbError(ErrorKind::Other, 0,
             "Cell (" + std::to_string(recno) + ", " + std::to_string(column) + ") is out of range");
     }
-    return impl.rows[impl.visible[static_cast<std::size_t>(recno)]].values[static_cast<std::size_t>(column)];
+    return impl.data->rows[impl.visible[static_cast<std::size_t>(recno)]][static_cast<std::size_t>(column)];
 }
 
 // ---- editing ------------------------------------------------------------------------
@@ -610,7 +634,7 @@ void Query::edit()
         append();
         return;
     }
-    impl.before_edit = impl.current().values;
+    impl.before_edit = impl.current();
     impl.assigned.assign(impl.columns.size(), false);
     impl.modified = false;
     set_state(DatasetState::Edit);
@@ -630,9 +654,11 @@ void Query::start_new_row(bool at_end)
     check_editable(at_end ? "append" : "insert");
     leave_row();
     auto& impl = *m_impl;
-    impl.rows.push_back({ std::vector<Value>(impl.columns.size()), Value {} });
+    auto& rows = impl.own_rows().rows;
+    rows.emplace_back(impl.columns.size());
+    impl.identities.resize(rows.size());
     const auto position = at_end || impl.visible.empty() ? impl.visible.size() : static_cast<std::size_t>(impl.cursor);
-    impl.visible.insert(impl.visible.begin() + static_cast<std::ptrdiff_t>(position), impl.rows.size() - 1);
+    impl.visible.insert(impl.visible.begin() + static_cast<std::ptrdiff_t>(position), rows.size() - 1);
     impl.cursor = static_cast<int>(position);
     impl.at_bof = impl.at_eof = false;
     impl.before_edit.clear();
@@ -657,30 +683,31 @@ void Query::post()
     }
 
     auto& engine = m_connection->engine();
-    auto& row = impl.current();
+    const auto& row = impl.current();
     std::vector<std::string> names;
     std::vector<Value> values;
     for (std::size_t i = 0; i < impl.columns.size(); ++i) {
         if (!impl.assigned[i] || impl.table_columns[i].empty()) {
             continue;
         }
-        if (impl.state == DatasetState::Edit && row.values[i] == impl.before_edit[i]) {
+        if (impl.state == DatasetState::Edit && row[i] == impl.before_edit[i]) {
             continue;
         }
         names.push_back(impl.table_columns[i]);
-        values.push_back(row.values[i]);
+        values.push_back(row[i]);
     }
+    auto& identity = impl.identities[impl.current_index()];
     const bool inserting = impl.state == DatasetState::Insert;
     if (inserting) {
         auto inserted = engine.insert_row(*impl.table, names, values);
-        row.identity = std::move(inserted.identity);
-        keep_stored(inserted.stored, impl.table_columns, row.values);
-    } else if (!names.empty() && engine.update_row(*impl.table, row.identity, names, values) == 0) {
+        identity = std::move(inserted.identity);
+        keep_stored(inserted.stored, impl.table_columns, impl.writable_current());
+    } else if (!names.empty() && engine.update_row(*impl.table, identity, names, values) == 0) {
         throw DbError(
             ErrorKind::Other, 0, "The row cannot be located for updating; another user may have changed or deleted it");
     }
     if (!inserting && !names.empty()) {
-        row.identity = engine.identity_after_update(row.identity);
+        identity = engine.identity_after_update(identity);
     }
     if (!inserting && !names.empty()) {
         read_back();
@@ -698,8 +725,8 @@ void Query::post()
 void Query::read_back()
 {
     auto& impl = *m_impl;
-    auto& row = impl.current();
-    keep_stored(m_connection->engine().read_row(*impl.table, row.identity), impl.table_columns, row.values);
+    auto stored = m_connection->engine().read_row(*impl.table, impl.identities[impl.current_index()]);
+    keep_stored(stored, impl.table_columns, impl.writable_current());
 }
 
 void Query::cancel()
@@ -715,7 +742,7 @@ void Query::cancel()
     if (dropped) {
         remove_current_row();
     } else {
-        impl.current().values = impl.before_edit;
+        impl.writable_current() = impl.before_edit;
     }
     impl.before_edit.clear();
     impl.modified = false;
@@ -744,9 +771,9 @@ void Query::delete_record()
         on_before_delete(*this);
     }
     if (impl.state == DatasetState::Edit) {
-        impl.current().values = impl.before_edit;
+        impl.writable_current() = impl.before_edit;
     }
-    if (m_connection->engine().delete_row(*impl.table, impl.current().identity) == 0) {
+    if (m_connection->engine().delete_row(*impl.table, impl.identities[impl.current_index()]) == 0) {
         throw DbError(
             ErrorKind::Other, 0, "The row cannot be located for deleting; another user may have changed or deleted it");
     }
@@ -764,7 +791,9 @@ void Query::remove_current_row()
 {
     auto& impl = *m_impl;
     const auto index = impl.visible[static_cast<std::size_t>(impl.cursor)];
-    impl.rows.erase(impl.rows.begin() + static_cast<std::ptrdiff_t>(index));
+    auto& rows = impl.own_rows().rows;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
+    impl.identities.erase(impl.identities.begin() + static_cast<std::ptrdiff_t>(index));
     impl.visible.erase(impl.visible.begin() + impl.cursor);
     for (auto& v : impl.visible) {
         if (v > index) {
@@ -823,8 +852,8 @@ void Query::rebuild_view()
 {
     auto& impl = *m_impl;
     impl.visible.clear();
-    for (std::size_t i = 0; i < impl.rows.size(); ++i) {
-        if (!impl.filter || impl.filter(impl.rows[i].values)) {
+    for (std::size_t i = 0; i < impl.row_count(); ++i) {
+        if (!impl.filter || impl.filter(impl.data->rows[i])) {
             impl.visible.push_back(i);
         }
     }
@@ -840,8 +869,8 @@ void Query::rebuild_view()
         }
         std::stable_sort(impl.visible.begin(), impl.visible.end(), [&](std::size_t a, std::size_t b) {
             for (const auto& [column, ascending] : keys) {
-                const int c = compare_values(impl.rows[a].values[static_cast<std::size_t>(column)],
-                    impl.rows[b].values[static_cast<std::size_t>(column)], *impl.collator);
+                const int c = compare_values(impl.data->rows[a][static_cast<std::size_t>(column)],
+                    impl.data->rows[b][static_cast<std::size_t>(column)], *impl.collator);
                 if (c != 0) {
                     return ascending ? c < 0 : c > 0;
                 }
@@ -858,10 +887,19 @@ Recordset Query::recordset() const
 {
     Recordset out;
     out.columns = m_impl->columns;
+    out.rows.reserve(m_impl->visible.size());
     for (const auto index : m_impl->visible) {
-        out.rows.push_back(m_impl->rows[index].values);
+        out.rows.push_back(m_impl->data->rows[index]);
     }
     return out;
+}
+
+std::shared_ptr<const Recordset> Query::shared_recordset() const
+{
+    if (m_impl->data && m_impl->view_is_fetch_order()) {
+        return m_impl->data;
+    }
+    return std::make_shared<const Recordset>(recordset());
 }
 
 // ---- events -------------------------------------------------------------------------

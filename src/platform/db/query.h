@@ -69,7 +69,7 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // What a bound view (grid, renderer) must follow.
 enum class DatasetEvent { Opened, Closed, Scrolled, StateChanged, FieldChanged, RowsChanged };
 
-// Rows copied out of a query: the report engine keeps them after the query is refilled.
+// Rows out of a query: the report engine keeps them after the query is refilled.
 struct Recordset {
     std::vector<std::string> columns;
     std::vector<std::vector<Value>> rows;
@@ -139,6 +139,10 @@ public:
     void sort_by(std::vector<SortKey> keys);
 
     Recordset recordset() const;    // the visible rows, copied
+    // The visible rows, shared while they are the fetched rows in their order (a filtered,
+    // sorted or reordered view is copied). What was handed out never changes: an edit,
+    // a refresh or another open leaves it as it was.
+    std::shared_ptr<const Recordset> shared_recordset() const;
 
     // The system's dataset events.
     std::function<void(Query&)> on_before_post;

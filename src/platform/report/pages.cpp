@@ -24,6 +24,10 @@ int compare_values(const db::Value& a, const db::Value& b)
 {
     if (db::is_null(a) || db::is_null(b))
         return db::is_null(a) == db::is_null(b) ? 0 : (db::is_null(a) ? -1 : 1);
+    // Codes and amounts, the common keys, compare as they are.
+    if (const auto* x = std::get_if<std::int64_t>(&a))
+        if (const auto* y = std::get_if<std::int64_t>(&b))
+            return *x < *y ? -1 : (*x > *y ? 1 : 0);
     if (is_number(a) && is_number(b)) {
         const double x = db::to_double(a);
         const double y = db::to_double(b);
@@ -50,6 +54,8 @@ bool same_text(const db::Value& a, const db::Value& b)
 
 std::int64_t amount_of(const db::Value& v)
 {
+    if (const auto* i = std::get_if<std::int64_t>(&v))
+        return *i;
     if (std::holds_alternative<double>(v))
         return static_cast<std::int64_t>(std::get<double>(v));
     return db::to_int64(v);

@@ -26,8 +26,14 @@ void ParameterField::AddCurrentValue(const std::string& value)
 
 Report::Report(Definition definition) : m_definition(std::move(definition)) {}
 
-void Report::SetDataSource(db::Recordset rows, int, int)
+void Report::SetDataSource(db::Recordset rows, int data_tag, int table_number)
 {
+    SetDataSource(std::make_shared<const db::Recordset>(std::move(rows)), data_tag, table_number);
+}
+
+void Report::SetDataSource(std::shared_ptr<const db::Recordset> shared, int, int)
+{
+    const db::Recordset& rows = *shared;
     std::vector<std::string> missing;
     auto need = [&](const std::string& alias) {
         if (find_column(rows, alias) >= 0)
@@ -55,7 +61,7 @@ void Report::SetDataSource(db::Recordset rows, int, int)
     if (!missing.empty())
         throw ReportError("report \"" + name() + "\" reads the column" + (missing.size() > 1 ? "s " : " ")
                           + join(missing) + ", which its rows do not have (they have: " + join(rows.columns) + ")");
-    m_rows = std::make_shared<const db::Recordset>(std::move(rows));
+    m_rows = std::move(shared);
     ++m_revision;
 }
 

@@ -40,9 +40,11 @@ public:
     const Definition& definition() const { return m_definition; }
     const std::string& name() const { return m_definition.name; }
 
-    // Binds a copy of the rows as the report's only table. Every column the layout reads
-    // must be among them (matched without regard to case), else ReportError.
+    // Binds the rows as the report's only table. Every column the layout reads must be
+    // among them (matched without regard to case), else ReportError.
     void SetDataSource(db::Recordset rows, int data_tag = 3, int table_number = 1);
+    // The same over rows shared with their query, which never changes what it handed out.
+    void SetDataSource(std::shared_ptr<const db::Recordset> rows, int data_tag = 3, int table_number = 1);
     // Our files hold no rows; kept so that a run reads as the system wrote it.
     void DiscardSavedData() {}
     // The declared parameter of that name (case ignored); ReportError when undeclared.

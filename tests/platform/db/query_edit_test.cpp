@@ -175,5 +175,76 @@ TEST_P(QueryEditTest, ObserversFollowEveryChange)
     EXPECT_EQ(events.size(), expected.size());
 }
 
+// Rows handed out whole (to a report) must stay as they were, whatever the query does next;
+// the query itself must show each change.
+TEST_P(QueryEditTest, SharedRowsStayAsTheyWereWhileTheQueryChanges)
+{
+    const Rows fetched { { std::string("alpha"), std::string("Tehran") }, { std::string("beta"), std::string("Tabriz") } };
+    struct Step {
+        const char* what;
+        std::function<void(Query&)> change;   // after the rows were handed out
+        Rows shown;                           // the query's rows afterwards
+        bool editing_before = false;          // the copy is taken in the middle of an edit
+    };
+    const std::vector<Step> steps {
+        { "an edit posted",
+          [](Query& q) { q.edit(); q.field("city") = std::string("Qom"); q.post(); },
+          { { std::string("alpha"), std::string("Qom") }, fetched[1] } },
+        { "an edit typed, not yet posted",
+          [](Query& q) { q.edit(); q.field("city") = std::string("Qom"); },
+          { { std::string("alpha"), std::string("Qom") }, fetched[1] } },
+        { "an edit begun before the copy, cancelled after it",
+          [](Query& q) { q.field("city") = std::string("Qom"); q.cancel(); },
+          fetched, true },
+        { "a row appended and posted",
+          [](Query& q) { q.append(); q.field("cname") = std::string("gamma"); q.post(); },
+          { fetched[0], fetched[1], { std::string("gamma"), Value() } } },
+        { "a row deleted",
+          [](Query& q) { q.delete_record(); },
+          { fetched[1] } },
+        { "the rows fetched again",
+          [&](Query& q) { exec("update company set city = 'Yazd' where cname = 'beta'"); q.refresh(); },
+          { fetched[0], { std::string("beta"), std::string("Yazd") } } },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        exec("delete from company; insert into company (cname, city) values ('alpha', 'Tehran');"
+             "insert into company (cname, city) values ('beta', 'Tabriz')");
+        Query q(*conn);
+        q.sql().add("select cname, city from company order by cname");
+        q.open();
+        if (step.editing_before)
+            q.edit();
+        const auto held = q.shared_recordset();
+        step.change(q);
+        EXPECT_EQ(held->rows, fetched);
+        EXPECT_EQ(q.recordset().rows, step.shown);
+    }
+}
+
+TEST_P(QueryEditTest, SharedRowsAreTheVisibleOnesInViewOrder)
+{
+    Query q(*conn);
+    q.sql().add("select cname, city from company order by cname");
+    q.open();
+    EXPECT_EQ(q.shared_recordset(), q.shared_recordset()); // the fetched rows, not a copy each time
+    q.sort_by({ { "cname", false } });
+    EXPECT_EQ(q.shared_recordset()->rows, (Rows { { std::string("beta"), std::string("Tabriz") },
+                                             { std::string("alpha"), std::string("Tehran") } }));
+    q.sort_by({});
+    q.set_filter([](const std::vector<Value>& row) { return to_text(row[1]) == "Tehran"; });
+    const auto filtered = q.shared_recordset();
+    EXPECT_EQ(filtered->columns, (std::vector<std::string> { "cname", "city" }));
+    EXPECT_EQ(filtered->rows, (Rows { { std::string("alpha"), std::string("Tehran") } }));
+    q.clear_filter();
+    q.first();
+    q.insert(); // a new row before the first: no longer the fetched order
+    EXPECT_EQ(q.shared_recordset()->rows.size(), 3u);
+    EXPECT_EQ(q.shared_recordset()->rows.front(), (std::vector<Value> { Value(), Value() }));
+    q.cancel();
+    q.close();
+    EXPECT_TRUE(q.shared_recordset()->rows.empty());
+}
+
 } // namespace
 } // namespace db::testing
