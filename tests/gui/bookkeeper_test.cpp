@@ -26,25 +26,26 @@ class Bookkeeper : public gui_test::ProgramOnScreen {
 protected:
     // From the main window: the general trial balance run and read while its report is up,
     // then the general ledger of the accounts from..to; each report and each window closed
-    // with Escape.
+    // with Escape. The screenshots carry `shots` in their names, so that each scenario keeps
+    // its own whichever of them runs last.
     void run_reports(gui_test::Script& script, std::function<bool()> main_ready,
                      std::function<void(const report::Document&)> read_balance, const QString& from, const QString& to,
-                     std::function<void(const report::Document&)> read_ledger)
+                     std::function<void(const report::Document&)> read_ledger, const std::string& shots = "bookkeeper")
     {
         TfrmTKol& balance = prog->frmTKol;
         script.step("open the trial balance", [this, main_ready] { return main_ready() && usable(&window(prog->frmMain)); },
                     [this] { click_ribbon("تراز حسابها", "تراز", "تراز کل(&Z)"); });
-        script.step("run the trial balance", [this, &balance] { return usable(&window(balance)); }, [this, &balance] {
-            gui_test::screenshot(&window(balance), "bookkeeper_trial_balance_filter");
+        script.step("run the trial balance", [this, &balance] { return usable(&window(balance)); }, [this, &balance, shots] {
+            gui_test::screenshot(&window(balance), shots + "_trial_balance_filter");
             QWidget* show = widget(balance, "btnShow");
             ASSERT_TRUE(show->isVisible());
             ASSERT_TRUE(window(balance).rect().contains(show->mapTo(&window(balance), show->rect().center())));
             gui_test::user_click(show);
         });
-        script.step("read the trial balance", [this] { return usable(&window(prog->frmReport)); }, [this, read_balance] {
+        script.step("read the trial balance", [this] { return usable(&window(prog->frmReport)); }, [this, read_balance, shots] {
             EXPECT_EQ(prog->frmReport.IRep->name(), "KolS");
             read_balance(prog->frmReport.Viewer.document());
-            gui_test::screenshot(&window(prog->frmReport), "bookkeeper_trial_balance");
+            gui_test::screenshot(&window(prog->frmReport), shots + "_trial_balance");
             gui_test::user_key(&window(prog->frmReport), Qt::Key_Escape);
         });
         script.step("close the trial balance",
@@ -54,18 +55,18 @@ protected:
         TfrmORDaftar& ledger = prog->frmORDaftar;
         script.step("open the ledger", [this, &balance] { return !balance.visible() && usable(&window(prog->frmMain)); },
                     [this] { click_ribbon("دفاتر ", "دفاتر", "دفتر کل(&Z)"); });
-        script.step("run the ledger", [this, &ledger] { return usable(&window(ledger)); }, [this, &ledger, from, to] {
+        script.step("run the ledger", [this, &ledger] { return usable(&window(ledger)); }, [this, &ledger, from, to, shots] {
             gui_test::user_click(widget(ledger, "cmbKno"));
             gui_test::user_enter_fields(&window(ledger), {from});
             gui_test::user_click(widget(ledger, "cmbKnoU"));
             gui_test::user_enter_fields(&window(ledger), {to});
-            gui_test::screenshot(&window(ledger), "bookkeeper_ledger_filter");
+            gui_test::screenshot(&window(ledger), shots + "_ledger_filter");
             gui_test::user_click(widget(ledger, "btnShowDafKol"));
         });
-        script.step("read the ledger", [this] { return usable(&window(prog->frmReport)); }, [this, read_ledger] {
+        script.step("read the ledger", [this] { return usable(&window(prog->frmReport)); }, [this, read_ledger, shots] {
             EXPECT_EQ(prog->frmReport.IRep->name(), "Daftko");
             read_ledger(prog->frmReport.Viewer.document());
-            gui_test::screenshot(&window(prog->frmReport), "bookkeeper_ledger");
+            gui_test::screenshot(&window(prog->frmReport), shots + "_ledger");
             gui_test::user_key(&window(prog->frmReport), Qt::Key_Escape);
         });
         script.step("close the ledger", [this, &ledger] { return !prog->frmReport.visible() && usable(&window(ledger)); },
@@ -108,7 +109,7 @@ TEST_F(Bookkeeper, OpensTheTrialBalanceAndTheLedgerFromTheRibbonRunsThemAndClose
             ASSERT_FALSE(doc.pages.back().rows.empty());
             EXPECT_EQ(doc.pages.back().rows.back().kind, report::RowKind::Total);
         },
-        "1111", "3111", [](const report::Document&) {});
+        "1111", "3111", [](const report::Document&) {}, "bookkeeper_new_book");
 
     play(script, 90000);
     for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
