@@ -121,7 +121,6 @@ struct Query::Impl {
 
     // The dataset.
     bool active = false;
-    std::vector<std::string> columns;
     std::vector<std::unique_ptr<Field>> fields;
     // The fetched rows, handed out whole to a report without a copy: a write while a
     // copy is held copies them first, so what was handed out never changes.
@@ -149,6 +148,11 @@ struct Query::Impl {
 
     int count() const { return static_cast<int>(visible.size()); }
     std::size_t row_count() const { return data ? data->rows.size() : 0; }
+    const std::vector<std::string>& columns() const
+    {
+        static const std::vector<std::string> none;
+        return data ? data->columns : none;
+    }
     std::size_t current_index() const { return visible[static_cast<std::size_t>(cursor)]; }
     const std::vector<Value>& current() const { return data->rows[current_index()]; }
     bool has_current() const { return cursor >= 0 && cursor < count(); }
@@ -188,7 +192,6 @@ struct Query::Impl {
     void reset_dataset()
     {
         active = false;
-        columns.clear();
         fields.clear();
         data.reset();
         identities.clear();
@@ -373,12 +376,11 @@ void Query::open()
         throw DbError(ErrorKind::Other, 0, "The statement does not return rows", m_sql.text());
     }
 
-    impl.columns = std::move(last.columns);
-    if (last_is_editable) {
-        impl.columns.pop_back();
-    }
     impl.data = std::make_shared<Recordset>();
-    impl.data->columns = impl.columns;
+    impl.data->columns = std::move(last.columns);
+    if (last_is_editable) {
+        impl.data->columns.pop_back();
+    }
     impl.identities.clear();
     if (last_is_editable) {
         impl.identities.reserve(last.rows.size());
@@ -402,21 +404,21 @@ void Query::open()
                 || std::any_of(named.named_columns.begin(), named.named_columns.end(),
                                [&](const std::string& n) { return os::iequals(n, c); });
         };
-        if (!std::all_of(impl.columns.begin(), impl.columns.end(),
+        if (!std::all_of(impl.columns().begin(), impl.columns().end(),
                          [&](const std::string& c) { return known(c) || !must_be_known(c); })) {
             // A column the session did not know of: another workstation may have added it.
             // Unless asked again, a typed value in it would never be written.
             engine.schema_changed();
             names = engine.column_names(*table);
         }
-        for (const auto& c : impl.columns) {
+        for (const auto& c : impl.columns()) {
             const auto it
                 = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return os::iequals(n, c); });
             impl.table_columns.push_back(it == names.end() ? std::string() : *it);
         }
     }
-    for (std::size_t i = 0; i < impl.columns.size(); ++i) {
-        impl.fields.push_back(std::make_unique<Field>(*this, static_cast<int>(i), impl.columns[i]));
+    for (std::size_t i = 0; i < impl.columns().size(); ++i) {
+        impl.fields.push_back(std::make_unique<Field>(*this, static_cast<int>(i), impl.columns()[i]));
     }
     impl.active = true;
     impl.state = DatasetState::Browse;
@@ -581,13 +583,13 @@ Field* Query::find_field(std::string_view name)
 
 std::vector<std::string> Query::field_names() const
 {
-    return m_impl->columns;
+    return m_impl->columns();
 }
 
 const Value& Query::value_at(int recno, int column) const
 {
     const auto& impl = *m_impl;
-    if (recno < 0 || recno >= impl.count() || column < 0 || column >= static_cast<int>(impl.columns.size())) {
+    if (recno < 0 || recno >= impl.count() || column < 0 || column >= static_cast<int>(impl.columns().size())) {
         throw DbError(ErrorKind::Other, 0,
             "Cell (" + std::to_string(recno) + ", " + std::to_string(column) + ") is out of range");
     }
@@ -635,7 +637,7 @@ void Query::edit()
         return;
     }
     impl.before_edit = impl.current();
-    impl.assigned.assign(impl.columns.size(), false);
+    impl.assigned.assign(impl.columns().size(), false);
     impl.modified = false;
     set_state(DatasetState::Edit);
 }
@@ -655,14 +657,14 @@ void Query::start_new_row(bool at_end)
     leave_row();
     auto& impl = *m_impl;
     auto& rows = impl.own_rows().rows;
-    rows.emplace_back(impl.columns.size());
+    rows.emplace_back(impl.columns().size());
     impl.identities.resize(rows.size());
     const auto position = at_end || impl.visible.empty() ? impl.visible.size() : static_cast<std::size_t>(impl.cursor);
     impl.visible.insert(impl.visible.begin() + static_cast<std::ptrdiff_t>(position), rows.size() - 1);
     impl.cursor = static_cast<int>(position);
     impl.at_bof = impl.at_eof = false;
     impl.before_edit.clear();
-    impl.assigned.assign(impl.columns.size(), false);
+    impl.assigned.assign(impl.columns().size(), false);
     set_state(DatasetState::Insert);
     notify(DatasetEvent::RowsChanged);
     if (on_new_record) {
@@ -686,7 +688,7 @@ void Query::post()
     const auto& row = impl.current();
     std::vector<std::string> names;
     std::vector<Value> values;
-    for (std::size_t i = 0; i < impl.columns.size(); ++i) {
+    for (std::size_t i = 0; i < impl.columns().size(); ++i) {
         if (!impl.assigned[i] || impl.table_columns[i].empty()) {
             continue;
         }
@@ -886,7 +888,7 @@ void Query::rebuild_view()
 Recordset Query::recordset() const
 {
     Recordset out;
-    out.columns = m_impl->columns;
+    out.columns = m_impl->columns();
     out.rows.reserve(m_impl->visible.size());
     for (const auto index : m_impl->visible) {
         out.rows.push_back(m_impl->data->rows[index]);
