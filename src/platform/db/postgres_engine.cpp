@@ -187,8 +187,7 @@ std::string PostgresEngine::placeholder(int position) const
 
 StatementResult PostgresEngine::run(const std::string& statement, const std::vector<Value>& params)
 {
-    const auto keyword = leading_keyword(statement);
-    if (keyword == "create" || keyword == "alter" || keyword == "drop") {
+    if (may_change_schema(statement)) {
         m_tables.clear();
     }
     return session().run(statement, params);

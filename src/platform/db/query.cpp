@@ -8,7 +8,9 @@
 #include "platform/os/paths.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace db {
 
@@ -18,6 +20,26 @@ namespace {
 constexpr const char* identity_column = "__db_row_identity";
 
 const Value null_value;
+
+// Windows write the same few texts again and again (close, clear, add, open): each is
+// split and read for its parameters once per thread.
+std::shared_ptr<const std::vector<ParsedStatement>> parsed_text(const std::string& text)
+{
+    using Parsed = std::shared_ptr<const std::vector<ParsedStatement>>;
+    thread_local std::unordered_map<std::string, Parsed> known;
+    if (auto it = known.find(text); it != known.end()) {
+        return it->second;
+    }
+    auto parsed = std::make_shared<std::vector<ParsedStatement>>();
+    for (const auto& statement : split_statements(text)) {
+        parsed->push_back(parse_parameters(statement));
+    }
+    constexpr std::size_t kept = 512;
+    if (known.size() >= kept) {
+        known.clear();
+    }
+    return known.emplace(text, std::move(parsed)).first->second;
+}
 
 // The stored values (defaults, identity, conversions by the column types) replace the
 // typed ones of the columns the row's table holds.
@@ -116,7 +138,7 @@ std::string SqlText::text() const
 struct Query::Impl {
     // The SQL, parsed once per text.
     bool parsed = false;
-    std::vector<ParsedStatement> statements;
+    std::shared_ptr<const std::vector<ParsedStatement>> statements;
     std::vector<std::unique_ptr<Parameter>> params;
 
     // The dataset.
@@ -281,10 +303,9 @@ void Query::ensure_parsed()
     }
     auto old = std::move(impl.params);
     impl.params.clear();
-    impl.statements.clear();
-    for (const auto& statement : split_statements(m_sql.text())) {
-        impl.statements.push_back(parse_parameters(statement));
-        for (const auto& name : impl.statements.back().slots) {
+    impl.statements = parsed_text(m_sql.text());
+    for (const auto& statement : *impl.statements) {
+        for (const auto& name : statement.slots) {
             if (impl.find_param(name)) {
                 continue;
             }
@@ -341,15 +362,20 @@ void Query::open()
     // row identity as a hidden last column (last, so that "order by 1" keeps its meaning).
     std::optional<std::size_t> editable;
     std::optional<std::string> table;
+    std::string editable_sql; // its text with the row identity added
     SingleTableSelect named;
-    for (std::size_t i = impl.statements.size(); i-- > 0;) {
-        if (leading_keyword(impl.statements[i].text()) != "select") {
+    const auto& statements = *impl.statements;
+    for (std::size_t i = statements.size(); i-- > 0;) {
+        if (leading_keyword(statements[i].pieces.front()) != "select") {
             continue;
         }
-        const auto rendered = impl.statements[i].render(placeholder);
+        auto rendered = statements[i].render(placeholder);
         if (auto shape = single_table_select(rendered); shape && engine.table_exists(shape->table)) {
             editable = i;
             table = shape->table;
+            rendered.insert(
+                shape->from_offset, ", " + engine.row_identity_expression(*table) + " as \"" + identity_column + "\" ");
+            editable_sql = std::move(rendered);
             named = std::move(*shape);
         }
         break;
@@ -358,14 +384,10 @@ void Query::open()
     StatementResult last;
     bool have_rows = false;
     bool last_is_editable = false;
-    for (std::size_t i = 0; i < impl.statements.size(); ++i) {
-        auto sql = impl.statements[i].render(placeholder);
-        if (editable && *editable == i) {
-            const auto shape = single_table_select(sql);
-            sql.insert(
-                shape->from_offset, ", " + engine.row_identity_expression(*table) + " as \"" + identity_column + "\" ");
-        }
-        auto result = engine.run(sql, slot_values(impl.statements[i]));
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const bool is_editable = editable && *editable == i;
+        auto result
+            = engine.run(is_editable ? editable_sql : statements[i].render(placeholder), slot_values(statements[i]));
         if (result.returns_rows) {
             last = std::move(result);
             have_rows = true;
@@ -433,7 +455,7 @@ int Query::exec_sql()
     auto& engine = m_connection->engine();
     const auto placeholder = [&engine](int n) { return engine.placeholder(n); };
     std::int64_t affected = 0;
-    for (const auto& statement : m_impl->statements) {
+    for (const auto& statement : *m_impl->statements) {
         affected = engine.run(statement.render(placeholder), slot_values(statement)).rows_affected;
     }
     return static_cast<int>(affected);

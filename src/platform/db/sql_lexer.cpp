@@ -198,15 +198,42 @@ ParsedStatement parse_parameters(std::string_view s)
     return out;
 }
 
-std::string leading_keyword(std::string_view statement)
+// Asked of every statement run: it reads no further than the first token.
+std::string leading_keyword(std::string_view s)
 {
-    for (const auto& t : tokenize(statement)) {
-        if (t.text == "(") {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '(') {
+            ++i;
             continue;
         }
-        return t.quoted ? std::string() : t.text;
+        if (c == '"') {
+            return {};
+        }
+        if (const auto n = skip_quoted(s, i)) {
+            if (c == '\'') {
+                return "'";
+            }
+            i += n; // a comment
+            continue;
+        }
+        if (is_name_byte(c)) {
+            std::size_t j = i;
+            while (j < s.size() && is_name_byte(s[j])) {
+                ++j;
+            }
+            return lower(s.substr(i, j - i));
+        }
+        return std::string(1, c);
     }
     return {};
+}
+
+bool may_change_schema(std::string_view statement)
+{
+    const auto keyword = leading_keyword(statement);
+    return keyword == "create" || keyword == "alter" || keyword == "drop" || keyword == "rollback";
 }
 
 std::optional<SingleTableSelect> single_table_select(std::string_view statement)

@@ -46,6 +46,10 @@ ParsedStatement parse_parameters(std::string_view statement);
 // The first keyword of a statement, lower-cased ("select", "insert", ...).
 std::string leading_keyword(std::string_view statement);
 
+// A statement after which what a session knows of the tables may be wrong: one that
+// creates, alters or drops something, or rolls back (a table made inside is gone again).
+bool may_change_schema(std::string_view statement);
+
 // Recognises "select ... from <table> [alias] [where/order/limit ...]" with no join,
 // union, grouping or distinct at the top level.
 std::optional<SingleTableSelect> single_table_select(std::string_view statement);

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
 #include <system_error>
 
@@ -128,10 +130,12 @@ void SqliteEngine::open(const std::string& catalogue)
     auto next = std::make_unique<SqliteDatabase>(existing_file_of(catalogue), SqliteDatabase::Mode::ReadWrite);
     m_db = std::move(next);
     m_catalogue = catalogue;
+    m_columns.clear();
 }
 
 void SqliteEngine::close()
 {
+    m_columns.clear();
     m_db.reset();
     m_catalogue.clear();
 }
@@ -143,6 +147,9 @@ std::string SqliteEngine::placeholder(int position) const
 
 StatementResult SqliteEngine::run(const std::string& statement, const std::vector<Value>& params)
 {
+    if (may_change_schema(statement)) {
+        m_columns.clear();
+    }
     return session().run(statement, params);
 }
 
@@ -208,10 +215,17 @@ void SqliteEngine::begin()
 }
 void SqliteEngine::commit()
 {
-    session().exec("commit");
+    try {
+        session().exec("commit");
+    } catch (...) {
+        m_columns.clear(); // the store may have rolled the transaction back
+        throw;
+    }
 }
 void SqliteEngine::rollback()
 {
+    // A table created or changed inside the transaction is gone again.
+    m_columns.clear();
     session().exec("rollback");
 }
 bool SqliteEngine::in_transaction() const
@@ -219,15 +233,38 @@ bool SqliteEngine::in_transaction() const
     return m_db && m_db->in_transaction();
 }
 
+namespace {
+
+std::string table_key(const std::string& table)
+{
+    std::string key = table;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return key;
+}
+
+} // namespace
+
+// Every open of a one-table query asks both, so a table once found is kept.
 bool SqliteEngine::table_exists(const std::string& table)
 {
-    return !session()
-                .run("select 1 from sqlite_master where type = 'table' and name = ?1 collate nocase", { table })
-                .rows.empty();
+    if (m_columns.contains(table_key(table))) {
+        return true;
+    }
+    const bool found = !session()
+                            .run("select 1 from sqlite_master where type = 'table' and name = ?1 collate nocase", { table })
+                            .rows.empty();
+    if (found) {
+        column_names(table);
+    }
+    return found; // a missing table is not kept: another session may create it
 }
 
 std::vector<std::string> SqliteEngine::column_names(const std::string& table)
 {
+    const auto key = table_key(table);
+    if (auto it = m_columns.find(key); it != m_columns.end()) {
+        return it->second;
+    }
     auto result = session().run("select name from pragma_table_info(?1)", { table });
     if (result.rows.empty()) {
         throw DbError(ErrorKind::NoSuchTable, SQLITE_ERROR, "no such table: " + table);
@@ -236,7 +273,12 @@ std::vector<std::string> SqliteEngine::column_names(const std::string& table)
     for (const auto& row : result.rows) {
         names.push_back(to_text(row.front()));
     }
-    return names;
+    return m_columns.emplace(key, std::move(names)).first->second;
+}
+
+void SqliteEngine::schema_changed()
+{
+    m_columns.clear();
 }
 
 std::vector<std::string> SqliteEngine::table_names()
@@ -319,11 +361,13 @@ void SqliteEngine::create_table(const TableDef& table)
         sql += "primary key (" + column_list(table.primary_key) + ")";
     }
     sql += ")";
+    m_columns.clear();
     session().exec(sql);
 }
 
 void SqliteEngine::add_columns(const std::string& table, const std::vector<ColumnDef>& columns)
 {
+    m_columns.clear();
     all_or_nothing("add_columns", [&](SqliteDatabase& db) {
         for (const auto& c : columns) {
             if (c.identity) {
@@ -379,6 +423,7 @@ std::string SqliteEngine::translate_script(const std::string& script) const
 
 void SqliteEngine::execute_script(const std::string& script)
 {
+    m_columns.clear();
     const auto translated = translate_script(script);
     all_or_nothing("script", [&](SqliteDatabase& db) {
         for (const auto& statement : split_statements(translated)) {
@@ -477,6 +522,7 @@ void SqliteEngine::restore_database(const std::string& catalogue, const fs::path
             throw DbError(ErrorKind::Other, 0, "Cannot restore the database '" + catalogue + "' inside a transaction");
         }
         target = m_db.get();
+        m_columns.clear();
     } else {
         side = std::make_unique<SqliteDatabase>(existing_file_of(catalogue), SqliteDatabase::Mode::ReadWrite);
         target = side.get();

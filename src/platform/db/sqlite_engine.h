@@ -4,8 +4,10 @@
 #include "platform/db/sqlite_database.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace db {
 
@@ -46,6 +48,7 @@ public:
     bool index_exists(const std::string& index) override;
     std::vector<std::string> table_names() override;
     bool database_exists(const std::string& catalogue) override;
+    void schema_changed() override;
     void analyze() override;
 
     void create_table(const TableDef& table) override;
@@ -76,6 +79,10 @@ private:
     std::filesystem::path m_folder;
     std::string m_catalogue;
     std::unique_ptr<SqliteDatabase> m_db;
+    // Each table's columns as this session last read them, by lower-cased name, forgotten
+    // at every change of the schema made here. A column another session adds shows when a
+    // statement names it (the query asks again), as on the server.
+    std::map<std::string, std::vector<std::string>> m_columns;
 };
 
 } // namespace db

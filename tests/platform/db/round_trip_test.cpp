@@ -229,6 +229,29 @@ TEST_P(RoundTripTest, AColumnAddedByAnotherSessionIsWrittenAfterAll)
     EXPECT_EQ(to_text(scalar("select \"bank\" from \"bs\" where \"s#\" = 1")), "melli");
 }
 
+TEST_P(RoundTripTest, WhatTheSessionKnowsOfATableFollowsItsOwnChanges)
+{
+    // A table made inside a unit that is rolled back is gone again, for the session too.
+    conn->BeginTrans();
+    exec("create table \"x\" (\"a\" int null)");
+    Query read(*conn);
+    read.sql().add("select * from \"x\"");
+    read.open();
+    EXPECT_TRUE(conn->table_exists("x"));
+    read.close();
+    conn->RollbackTrans();
+    EXPECT_FALSE(conn->table_exists("x"));
+
+    // Made again with other columns, it is written by its new ones.
+    exec("create table \"x\" (\"b\" int null)");
+    read.open();
+    read.append();
+    read.field("b") = std::int64_t { 5 };
+    read.post();
+    EXPECT_EQ(to_int64(scalar("select \"b\" from \"x\"")), 5);
+    EXPECT_FALSE(conn->column_exists("x", "a"));
+}
+
 TEST_P(RoundTripTest, AFailedStatementTakesItsWholeUnitWithIt)
 {
     // A line and its log row stand or fall together, whichever of the two fails.

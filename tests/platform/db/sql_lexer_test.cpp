@@ -33,6 +33,29 @@ TEST(SqlLexer, ParametersOutsideLiteralsIdentifiersAndCasts)
         "from bs where \"s#\" = :Sno and syear = :year or :sno = 0");
 }
 
+TEST(SqlLexer, TheLeadingKeywordIsTheFirstWordPastCommentsAndParentheses)
+{
+    const struct {
+        const char* sql;
+        const char* keyword;
+        bool schema;
+    } cases[] = {
+        { "  Select 1", "select", false },
+        { "-- create table\n/* drop */ ((select 1) union (select 2))", "select", false },
+        { "ALTER table bs add x int", "alter", true },
+        { "create index i on bs (k)", "create", true },
+        { "rollback to \"script\"", "rollback", true },
+        { "\"bs\"", "", false },
+        { "'create'", "'", false },
+        { "-- only a comment", "", false },
+        { "", "", false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(leading_keyword(c.sql), c.keyword) << c.sql;
+        EXPECT_EQ(may_change_schema(c.sql), c.schema) << c.sql;
+    }
+}
+
 TEST(SqlLexer, RecognisesSelectsOfOneTable)
 {
     struct Case {
