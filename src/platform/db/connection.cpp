@@ -137,18 +137,32 @@ bool Connection::table_exists(const std::string& table)
     return engine().table_exists(table);
 }
 
+namespace {
+
+bool names_hold(const std::vector<std::string>& names, const std::string& column)
+{
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+        return n.size() == column.size()
+            && std::equal(n.begin(), n.end(), column.begin(),
+                [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    });
+}
+
+} // namespace
+
 bool Connection::column_exists(const std::string& table, const std::string& column)
 {
     auto& e = engine();
     if (!e.table_exists(table)) {
         return false;
     }
-    const auto names = e.column_names(table);
-    return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-        return n.size() == column.size()
-            && std::equal(n.begin(), n.end(), column.begin(),
-                [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-    });
+    if (names_hold(e.column_names(table), column)) {
+        return true;
+    }
+    // What the session knows of the table may be older than another workstation's change,
+    // and a missing column is what the start-up adds: it is looked for again first.
+    e.schema_changed();
+    return e.table_exists(table) && names_hold(e.column_names(table), column);
 }
 
 int Connection::column_count(const std::string& table)

@@ -229,6 +229,16 @@ TEST_P(RoundTripTest, AColumnAddedByAnotherSessionIsWrittenAfterAll)
     EXPECT_EQ(to_text(scalar("select \"bank\" from \"bs\" where \"s#\" = 1")), "melli");
 }
 
+TEST_P(RoundTripTest, TheStartUpsProbeSeesAColumnAnotherSessionAdded)
+{
+    // The probe that decides whether a start-up adds a column: once the session knows what
+    // the table held, another workstation may add the column first.
+    EXPECT_FALSE(conn->column_exists("bs", "bank"));
+    auto other = connect("DZoda");
+    exec(*other, "alter table \"bs\" add \"bank\" varchar(20) null");
+    EXPECT_TRUE(conn->column_exists("bs", "BANK"));
+}
+
 TEST_P(RoundTripTest, WhatTheSessionKnowsOfATableFollowsItsOwnChanges)
 {
     // A table made inside a unit that is rolled back is gone again, for the session too.
