@@ -10,6 +10,8 @@
 #include "vouchers/SanadTexts.h"
 #include "vouchers/VoucherNumbers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -198,9 +200,13 @@ void TfrmSanad::prepare(db::Query& q, const std::string& sql, std::initializer_l
     q.close();
     q.sql().clear();
     q.sql().add(sql);
-    for (const auto& name : q.param_names()) {
+    const auto names = q.param_names();
+    // A read that finds the key itself binds only what it falls back on.
+    const bool finds_key = std::find(names.begin(), names.end(), "key_id") != names.end();
+    for (const auto& name : names) {
         if (name == "y") q.param("y") = prog.frmMain.strCurrentYear;
-        else if (name == "key") q.param("key") = db::to_int64(working_key());
+        else if (name == "key") q.param("key") = db::to_int64(finds_key ? txtSno1.text() : working_key());
+        else if (name == "key_id") q.param("key_id") = m_key_id;
     }
     for (const auto& bind : binds) q.param(bind.name) = bind.value;
 }
@@ -213,28 +219,38 @@ void TfrmSanad::key_guard(std::optional<db::Transaction>& t, const std::string& 
     if (!m_loaded && sql.find(":key") != std::string::npos && !c.in_transaction()) t.emplace(c);
 }
 
+// A read finds a new voucher's key in the same statement as its lines: one statement sees
+// the book at one moment, so it needs neither the write lock nor a read of the key first.
+// Without the reservation row the key last seen stands, as it does for a write.
+std::string TfrmSanad::key_read(const std::string& sql) const
+{
+    if (m_loaded || m_key_id == 0) return sql;
+    static const std::string slot = ":key";
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = sql.find(slot, from)) != std::string::npos; from = at + slot.size()) {
+        out.append(sql, from, at - from);
+        const std::size_t end = at + slot.size();
+        const bool whole = end == sql.size() || !(std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_');
+        out += whole ? "coalesce((select \"wkey\" from \"working_keys\" where \"id\" = :key_id), :key)" : slot;
+    }
+    return out.append(sql, from, std::string::npos);
+}
+
 std::int64_t TfrmSanad::number_of(const std::string& sql, std::initializer_list<Bind> binds)
 {
-    std::optional<db::Transaction> t;
-    key_guard(t, sql);
     db::Query q(prog.dmHoruf.ADOConnection);
-    prepare(q, sql, binds);
+    prepare(q, key_read(sql), binds);
     q.open();
-    const std::int64_t n = q.field(0).as_integer();
-    if (t) t->commit();
-    return n;
+    return q.field(0).as_integer();
 }
 
 bool TfrmSanad::any_row(const std::string& sql, std::initializer_list<Bind> binds)
 {
-    std::optional<db::Transaction> t;
-    key_guard(t, sql);
     db::Query q(prog.dmHoruf.ADOConnection);
-    prepare(q, sql, binds);
+    prepare(q, key_read(sql), binds);
     q.open();
-    const bool found = !q.is_empty();
-    if (t) t->commit();
-    return found;
+    return !q.is_empty();
 }
 
 int TfrmSanad::run(const std::string& sql, std::initializer_list<Bind> binds)
@@ -305,11 +321,8 @@ bool TfrmSanad::if_rno_exists(std::int64_t rno)
 
 void TfrmSanad::load_sanad_header()
 {
-    std::optional<db::Transaction> t;
-    key_guard(t, ":key");
-    prepare(adoqTemp, "select * from \"hs\" where \"s#\" = :key and \"syear\" = :y");
+    prepare(adoqTemp, key_read("select * from \"hs\" where \"s#\" = :key and \"syear\" = :y"));
     adoqTemp.open();
-    if (t) t->commit();
     if (adoqTemp.is_empty()) {
         txtDate.clear();
         txtAttach.set_text("0");
@@ -533,12 +546,9 @@ void TfrmSanad::show_doc_sums()
 {
     const std::string sql = "select coalesce(sum(\"bed\"), 0), coalesce(sum(\"bes\"), 0) from \"bs\""
                             " where \"s#\" = :key and \"syear\" = :y";
-    std::optional<db::Transaction> t;
-    key_guard(t, sql);
     db::Query q(prog.dmHoruf.ADOConnection);
-    prepare(q, sql);
+    prepare(q, key_read(sql));
     q.open();
-    if (t) t->commit();
     txtSumBed.set_text(q.field(0).as_string());
     txtSumBes.set_text(q.field(1).as_string());
 }

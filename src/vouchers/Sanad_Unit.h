@@ -321,6 +321,7 @@ private:
     };
     void prepare(db::Query& q, const std::string& sql, std::initializer_list<Bind> binds = {});
     void key_guard(std::optional<db::Transaction>& t, const std::string& sql);
+    std::string key_read(const std::string& sql) const;
     std::int64_t number_of(const std::string& sql, std::initializer_list<Bind> binds = {});
     bool any_row(const std::string& sql, std::initializer_list<Bind> binds = {});
     int run(const std::string& sql, std::initializer_list<Bind> binds = {});

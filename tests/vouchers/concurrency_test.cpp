@@ -210,6 +210,11 @@ TEST_F(TwoWorkstations, ASavedNumberThatReachesAKeyMovesTheOpenVoucherAside)
         eleven->voucher_line("w11-" + std::to_string(i), "bes");
         eleven->save();   // the eleventh draws 11, workstation 1's key
     }
+    // The totals follow the line to its new key, read before anything else asks for the key:
+    // under 11 now stands workstation 11's balanced voucher.
+    one->sanad().show_doc_sums();
+    EXPECT_EQ(one->sanad().txtSumBed.text(), "10");
+    EXPECT_EQ(one->sanad().txtSumBes.text(), "0");
     EXPECT_NE(one->sanad().working_key(), "11");
     one->voucher_line("w1-a", "bes");
     one->save();
