@@ -72,11 +72,24 @@ void copy_pages(SqliteDatabase& source, SqliteDatabase& target, const std::strin
     target.check(finish, what);
 }
 
-// Copies a live database into a new file with VACUUM INTO: a consistent snapshot.
-void vacuum_into(const fs::path& source, const fs::path& target)
+// Copies a live database into a new file page by page, as one read of one moment. The
+// day's first change to the book waits for the day's copy, and rebuilding the book as a
+// vacuum does takes twice as long. The copy is left in the plain journal mode, a file
+// that stands alone.
+void copy_into(const fs::path& source, const fs::path& target)
 {
-    SqliteDatabase side(source, SqliteDatabase::Mode::ReadWrite);
-    side.run("vacuum into ?1", { target.string() });
+    SqliteDatabase from(source, SqliteDatabase::Mode::ReadWrite);
+    from.run("pragma mmap_size = 4294967296"); // read in place, not page by page
+    SqliteDatabase to(target, SqliteDatabase::Mode::Create);
+    // A copy that fails is deleted whole: it needs no log, and no page of it has to reach
+    // the disk before the last.
+    to.run("pragma journal_mode = off");
+    to.run("pragma synchronous = off");
+    copy_pages(from, to, "copy to " + target.string());
+    // The copied first page names the source's mode: the file is set to the plain one, in a
+    // last write that takes every page to the disk with it.
+    to.run("pragma synchronous = full");
+    to.run("pragma journal_mode = delete");
 }
 
 } // namespace
@@ -455,7 +468,7 @@ void SqliteEngine::copy_database(const std::string& from, const std::string& to)
         throw DbError(ErrorKind::Other, 0, "The database '" + to + "' already exists: " + target.string());
     }
     try {
-        vacuum_into(source, target);
+        copy_into(source, target);
     } catch (...) {
         remove_quietly(target);
         throw;
@@ -486,7 +499,7 @@ void SqliteEngine::backup_database(const std::string& catalogue, const fs::path&
     const fs::path part = file.string() + ".part";
     remove_quietly(part);
     try {
-        vacuum_into(source, part);
+        copy_into(source, part);
         fs::rename(part, file);
     } catch (const fs::filesystem_error& e) {
         remove_quietly(part);

@@ -29,7 +29,15 @@ TEST_P(DatabaseTest, BackupAndRestoreRoundTrip)
 {
     const auto file = root() / "DZoda_1402.kbf";
     conn->backup_database("DZoda", file);
-    EXPECT_FALSE(fs::exists(file.string() + ".part"));
+    for (const char* beside : { ".part", "-wal", "-shm", "-journal" })
+        EXPECT_FALSE(fs::exists(file.string() + beside)) << beside;
+    if (GetParam().kind == EngineKind::Sqlite) {
+        // In the plain journal mode, so that it opens even where nothing can be written beside it.
+        char header[20] {};
+        std::ifstream(file, std::ios::binary).read(header, sizeof header);
+        EXPECT_EQ(header[18], 1);
+        EXPECT_EQ(header[19], 1);
+    }
     exec("insert into hs values (2, 'b')");
     auto other = connect("DZoda");
     EXPECT_EQ(count(*other), 2);
