@@ -3,6 +3,7 @@
 #include "accounts/Chart.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/sql_lexer.h"
 #include "platform/forms/utf8.h"
 #include "program/Program.h"
 #include "session/ShamsiDate.h"
@@ -11,7 +12,6 @@
 #include "vouchers/VoucherNumbers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace {
@@ -225,16 +225,14 @@ void TfrmSanad::key_guard(std::optional<db::Transaction>& t, const std::string& 
 std::string TfrmSanad::key_read(const std::string& sql) const
 {
     if (m_loaded || m_key_id == 0) return sql;
-    static const std::string slot = ":key";
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = sql.find(slot, from)) != std::string::npos; from = at + slot.size()) {
-        out.append(sql, from, at - from);
-        const std::size_t end = at + slot.size();
-        const bool whole = end == sql.size() || !(std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_');
-        out += whole ? "coalesce((select \"wkey\" from \"working_keys\" where \"id\" = :key_id), :key)" : slot;
+    const auto parsed = db::parse_parameters(sql);
+    std::string out = parsed.pieces.front();
+    for (std::size_t i = 0; i < parsed.slots.size(); ++i) {
+        out += parsed.slots[i] == "key" ? "coalesce((select \"wkey\" from \"working_keys\" where \"id\" = :key_id), :key)"
+                                        : ":" + parsed.slots[i];
+        out += parsed.pieces[i + 1];
     }
-    return out.append(sql, from, std::string::npos);
+    return out;
 }
 
 std::int64_t TfrmSanad::number_of(const std::string& sql, std::initializer_list<Bind> binds)

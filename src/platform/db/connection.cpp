@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "platform/db/postgres_engine.h"
 #include "platform/db/sqlite_engine.h"
+#include "platform/os/paths.h"
 
 #include <algorithm>
 
@@ -141,11 +142,7 @@ namespace {
 
 bool names_hold(const std::vector<std::string>& names, const std::string& column)
 {
-    return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-        return n.size() == column.size()
-            && std::equal(n.begin(), n.end(), column.begin(),
-                [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-    });
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return os::iequals(n, column); });
 }
 
 } // namespace

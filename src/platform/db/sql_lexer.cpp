@@ -1,5 +1,7 @@
 #include "platform/db/sql_lexer.h"
 
+#include "platform/os/paths.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -41,14 +43,6 @@ std::size_t skip_quoted(std::string_view s, std::size_t i)
         return (end == std::string_view::npos ? s.size() : end + 2) - i;
     }
     return 0;
-}
-
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(
-        out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 struct Token {
@@ -101,7 +95,7 @@ std::vector<Token> tokenize(std::string_view s)
             while (j < s.size() && is_name_byte(s[j])) {
                 ++j;
             }
-            tokens.push_back({ lower(s.substr(i, j - i)), std::string(s.substr(i, j - i)), false, depth, i });
+            tokens.push_back({ os::lower_ascii(s.substr(i, j - i)), std::string(s.substr(i, j - i)), false, depth, i });
             i = j;
             continue;
         }
@@ -223,7 +217,7 @@ std::string leading_keyword(std::string_view s)
             while (j < s.size() && is_name_byte(s[j])) {
                 ++j;
             }
-            return lower(s.substr(i, j - i));
+            return os::lower_ascii(s.substr(i, j - i));
         }
         return std::string(1, c);
     }

@@ -5,8 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cctype>
 #include <regex>
 #include <system_error>
 
@@ -246,21 +244,10 @@ bool SqliteEngine::in_transaction() const
     return m_db && m_db->in_transaction();
 }
 
-namespace {
-
-std::string table_key(const std::string& table)
-{
-    std::string key = table;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
-}
-
-} // namespace
-
 // Every open of a one-table query asks both, so a table once found is kept.
 bool SqliteEngine::table_exists(const std::string& table)
 {
-    if (m_columns.contains(table_key(table))) {
+    if (m_columns.contains(os::lower_ascii(table))) {
         return true;
     }
     const bool found = !session()
@@ -274,7 +261,7 @@ bool SqliteEngine::table_exists(const std::string& table)
 
 std::vector<std::string> SqliteEngine::column_names(const std::string& table)
 {
-    const auto key = table_key(table);
+    const auto key = os::lower_ascii(table);
     if (auto it = m_columns.find(key); it != m_columns.end()) {
         return it->second;
     }

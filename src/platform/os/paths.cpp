@@ -14,6 +14,15 @@ char fold(char c)
 
 } // namespace
 
+std::string lower_ascii(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        c = fold(c);
+    }
+    return out;
+}
+
 bool iequals(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace os {
@@ -17,5 +18,7 @@ std::filesystem::path resolve_path(const std::filesystem::path& root, std::strin
 
 // True when both texts are equal under ASCII case folding.
 bool iequals(std::string_view a, std::string_view b);
+// The text with its ASCII letters in lower case.
+std::string lower_ascii(std::string_view text);
 
 } // namespace os
