@@ -62,7 +62,7 @@ protected:
     std::filesystem::path second_workstation(int sysid)
     {
         const auto root = other.path();
-        std::filesystem::copy(temp.path() / "Zoda_vusk", root / "Zoda_vusk", std::filesystem::copy_options::recursive);
+        test_support::copy_installation(temp.path(), root);
         std::filesystem::remove(root / "Zoda_vusk/Source/velmoran.lock");
         ini::IniFile settings(os::resolve_in_folder(root / "Zoda_vusk/Source", "Setting.ini"));
         settings.write_integer("Setting", "sysid", sysid);

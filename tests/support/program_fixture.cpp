@@ -189,11 +189,29 @@ install::Options ProgramTest::install_options(install::Template kind, bool demo)
     return options;
 }
 
+void copy_installation(const std::filesystem::path& from_root, const std::filesystem::path& to_root)
+{
+    namespace fs = std::filesystem;
+    const fs::path from = from_root / "Zoda_vusk";
+    fs::create_directories(to_root / "Zoda_vusk");
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path to = to_root / "Zoda_vusk" / fs::relative(it->path(), from);
+        std::error_code ec;
+        if (it->is_directory(ec)) {
+            fs::create_directories(to);
+            continue;
+        }
+        fs::copy_file(it->path(), to, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            throw fs::filesystem_error("cannot copy", it->path(), to, ec);
+    }
+}
+
 std::filesystem::path ProgramTest::workstation_program()
 {
     workstation_folders.push_back(std::make_unique<TempFolder>());
     const auto root = workstation_folders.back()->path();
-    std::filesystem::copy(temp.path() / "Zoda_vusk", root / "Zoda_vusk", std::filesystem::copy_options::recursive);
+    copy_installation(temp.path(), root);
     std::filesystem::remove(root / "Zoda_vusk/Source/velmoran.lock");
     if (!engine_is_server()) {
         std::filesystem::remove_all(install::data_folder(root));

@@ -71,6 +71,11 @@ private:
 using Schema = std::map<std::string, std::vector<std::string>>;
 Schema schema_of(const std::filesystem::path& data_folder, const std::string& catalogue);
 
+// A copy of an installation's folder (root/Zoda_vusk) under another root. A program
+// running over it may be writing its day's backup meanwhile: a file that is gone before
+// it is copied is left out.
+void copy_installation(const std::filesystem::path& from_root, const std::filesystem::path& to_root);
+
 // Every file under a folder with its contents, to show that nothing was written.
 std::map<std::string, std::string> snapshot_files(const std::filesystem::path& folder);
 

@@ -144,7 +144,7 @@ protected:
     {
         folders.push_back(std::make_unique<test_support::TempFolder>());
         const auto root = folders.back()->path();
-        std::filesystem::copy(temp.path() / "Zoda_vusk", root / "Zoda_vusk", std::filesystem::copy_options::recursive);
+        test_support::copy_installation(temp.path(), root);
         ini::IniFile settings(os::resolve_in_folder(root / "Zoda_vusk/Source", "Setting.ini"));
         settings.write_integer("Setting", "sysid", sysid);
         if (!test_support::engine_is_server()) {
