@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -68,6 +69,11 @@ std::vector<std::string> ScriptedServices::shown_forms() const
     for (const auto& r : m_form_log)
         if (r.event == FormEvent::Show || r.event == FormEvent::ShowModal) out.push_back(r.name);
     return out;
+}
+
+std::vector<std::string> ScriptedServices::take_errors()
+{
+    return std::exchange(m_errors, {});
 }
 
 void ScriptedServices::clear_record()

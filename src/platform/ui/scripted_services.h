@@ -66,6 +66,9 @@ public:
     const Message& last_message() const;   // std::logic_error when none
     std::vector<std::string> message_texts() const;
     const std::vector<std::string>& errors() const { return m_errors; }
+    // The error boxes shown so far, taken off the record: a test that expects one says so
+    // by taking it.
+    std::vector<std::string> take_errors();
     const std::vector<FormRecord>& form_log() const { return m_form_log; }
     // Names of the forms shown (modally or not), in order.
     std::vector<std::string> shown_forms() const;
