@@ -193,6 +193,20 @@ create table "transactions" (
     constraint "PK_transactions" primary key ("id")
 );
 
+-- Attachment folder moves written down with a change of voucher numbers, still to be
+-- carried out.
+create table "attachment_moves" (
+    "id" bigint identity not null,
+    "root" varchar(32) not null,
+    "syear" varchar(2) not null,
+    "stage" varchar(40) not null,
+    "phase" smallint not null,
+    "kind" smallint not null,
+    "was" bigint not null,
+    "becomes" bigint not null,
+    constraint "PK_attachment_moves" primary key ("id")
+);
+
 -- Bank statement lines.
 create table "blist" (
     "r#" bigint null,

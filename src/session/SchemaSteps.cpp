@@ -176,6 +176,14 @@ db::TableDef blist_table()
              "", {} };
 }
 
+db::TableDef attachment_moves_table()
+{
+    return { "attachment_moves",
+             { identity(bigint("id")), varchar("root", 32, false), varchar("syear", 2, false), varchar("stage", 40, false),
+               smallint("phase", false), smallint("kind", false), bigint("was", false), bigint("becomes", false) },
+             "PK_attachment_moves", { "id" } };
+}
+
 }  // namespace schema_steps
 
 namespace schema_steps {

@@ -63,6 +63,9 @@ db::TableDef des_table();
 db::TableDef company_table();
 db::TableDef persons_table();
 db::TableDef blist_table();
+// The attachment folder moves that a change of voucher numbers has written down and that
+// are still to be carried out, one row per move.
+db::TableDef attachment_moves_table();
 // The key of a statement line: its number within the account and fiscal year.
 inline constexpr const char* blist_line_key =
     "create unique index \"IX_blist_line\" on \"blist\" (\"syear\", \"k#\", \"m#\", \"r#\")";

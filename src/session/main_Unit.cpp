@@ -5,6 +5,7 @@
 #include "program/Program.h"
 #include "session/SchemaSteps.h"
 #include "session/ShamsiDate.h"
+#include "vouchers/AttachmentFolders.h"
 
 #include <array>
 #include <chrono>
@@ -172,6 +173,7 @@ void TfrmMain::FormCreate()
     PopupMenu2.add_item("N_exit", kExitItem).on_click = [this] { N78.click(); };
 
     run_schema_chain();
+    finish_attachment_moves();
 
     backup_on_start();
 
@@ -221,6 +223,7 @@ void TfrmMain::run_schema_chain()
     check_if_Company_table_exists();
     check_if_Persons_table_exists();
     check_bs_cheque_number_column();
+    check_attachment_moves_table();
     schema_steps::create_missing_indexes(prog.dmHoruf.ADOConnection);
 }
 
@@ -369,6 +372,25 @@ void TfrmMain::check_bs_cheque_number_column()
     // added theirs.
     if (!prog.dmHoruf.ADOConnection.column_exists("bs", "ch#"))
         add_columns(prog.dmHoruf.ADOConnection, { "bs", { varchar("ch#", 15) }, {} });
+}
+
+void TfrmMain::check_attachment_moves_table()
+{
+    if (!prog.dmHoruf.ADOConnection.table_exists("attachment_moves"))
+        create_table(prog.dmHoruf.ADOConnection, attachment_moves_table());
+}
+
+void TfrmMain::finish_attachment_moves()
+{
+    // The moves stay written down for the next start or command: a failure here is shown
+    // and the program goes on.
+    try {
+        const auto unmoved = vouchers::finish_folder_moves(prog.dmHoruf.ADOConnection, prog.frmPass.strDrive);
+        if (!unmoved.empty())
+            services().message_box(vouchers::unmoved_message(unmoved), "", ui::MessageKind::Warning, ui::Buttons::Ok);
+    } catch (const std::exception& e) {
+        services().show_exception(e);
+    }
 }
 
 // --- frame --------------------------------------------------------------------------

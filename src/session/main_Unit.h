@@ -54,6 +54,10 @@ public:
     void do_update_4_6_2();
     void do_update_4_6_3();
     void check_bs_cheque_number_column();
+    void check_attachment_moves_table();
+    // Carries out the attachment folder moves that a change killed half way left written
+    // down, before anything can read the folders.
+    void finish_attachment_moves();
 
     // The day's first start copies the book on a worker while the login window waits for
     // the user; whatever changes the book first waits for the copy (main_Backup.cpp).

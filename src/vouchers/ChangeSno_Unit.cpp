@@ -124,5 +124,5 @@ void TfrmChangeSno::move(std::int64_t from, std::int64_t until)
             plan();
             vouchers::renumber(cheques, "sno", year, changes, false);
         },
-        [&](vouchers::AttachmentFolders& folders) { folders.renumber(changes); });
+        [&](vouchers::FolderMoves& folders) { folders.renumber(changes); });
 }

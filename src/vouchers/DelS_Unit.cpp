@@ -81,20 +81,30 @@ void TfrmDelS::in_both_books(const std::function<void(db::Connection& book)>& bo
     auto& book = prog.dmHoruf.ADOConnection;
     auto& cheques = prog.dmHoruf.adocDravinel;
     const std::string year = prog.frmMain.strCurrentYear;
+    const std::filesystem::path drive = prog.frmPass.strDrive;
     vouchers::ensure_working_keys_table(book);
+    // The change is planned on the folders as they stand, so what an earlier change left
+    // undone is finished first.
+    std::vector<std::string> unmoved = vouchers::finish_folder_moves(book, drive);
     const bool sibling = sibling_exists();
     std::optional<db::Recordset> before;
     std::exception_ptr refused;
+    auto book_and_folders = [&] {
+        book_part(book);
+        vouchers::FolderMoves moves;
+        folders_part(moves);
+        moves.record(book, drive, year);
+    };
     {
         db::Transaction book_unit(book);
         if (sibling) {
             db::Transaction cheques_unit(cheques);
             before = sibling_rows(year);
             cheques_part(cheques);
-            book_part(book);
+            book_and_folders();
             cheques_unit.commit();
         } else {
-            book_part(book);
+            book_and_folders();
         }
         try {
             book_unit.commit();
@@ -109,9 +119,15 @@ void TfrmDelS::in_both_books(const std::function<void(db::Connection& book)>& bo
         std::rethrow_exception(refused);
     }
     if (sibling) cheques.close();
-    vouchers::AttachmentFolders folders(vouchers::attachments_of_year(prog.frmPass.strDrive, year));
-    folders_part(folders);
-    report_unmoved(folders);
+    // The change itself is committed: a failure to move its folders now is shown, and the
+    // moves stay written down for the next start, but the command is not undone by it.
+    try {
+        const auto left = vouchers::finish_folder_moves(book, drive);
+        unmoved.insert(unmoved.end(), left.begin(), left.end());
+    } catch (const std::exception& e) {
+        services().show_exception(e);
+    }
+    report_unmoved(unmoved);
 }
 
 db::Recordset TfrmDelS::sibling_rows(const std::string& year)
@@ -148,12 +164,10 @@ void TfrmDelS::put_back_sibling_rows(const std::string& year, const db::Recordse
     unit.commit();
 }
 
-void TfrmDelS::report_unmoved(const vouchers::AttachmentFolders& folders)
+void TfrmDelS::report_unmoved(const std::vector<std::string>& unmoved)
 {
-    if (folders.unmoved().empty()) return;
-    std::string text = maint_tx::kAttachUnmoved;
-    for (const auto& place : folders.unmoved()) text += "\n" + place;
-    services().message_box(text, "", ui::MessageKind::Warning, ui::Buttons::Ok);
+    if (unmoved.empty()) return;
+    services().message_box(vouchers::unmoved_message(unmoved), "", ui::MessageKind::Warning, ui::Buttons::Ok);
 }
 
 void TfrmDelS::shift_SNo_in_Dravinel_SNO_Table(const std::string& upper, const std::string& lower)
@@ -249,7 +263,7 @@ void TfrmDelS::btnDelClick()
                 adoqDravinel.exec_sql();
                 shift_SNo_in_Dravinel_SNO_Table(std::to_string(hi), std::to_string(lo));
             },
-            [&](vouchers::AttachmentFolders& folders) {
+            [&](vouchers::FolderMoves& folders) {
                 for (std::int64_t n = lo; n <= std::min(hi, last); ++n) folders.set_aside(n);
                 folders.renumber(changes);
             });

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Program;
 
@@ -41,10 +42,11 @@ public:
     // Shared with the move, the merge and the renumbering by date: whether the sibling cheque
     // book exists, and one change of numbers made in both books. The sibling commits first and
     // its rows of the year are put back should the book then fail to commit, so a failure at
-    // any step leaves both as they were. Only once both committed do the attachment folders
-    // follow, and what could not be moved is told.
+    // any step leaves both as they were. The attachment folders' moves are written into the
+    // book with the change and carried out once both committed, after whatever moves an
+    // earlier change still owes; what could not be moved is told.
     bool sibling_exists();
-    using FoldersPart = std::function<void(vouchers::AttachmentFolders& folders)>;
+    using FoldersPart = std::function<void(vouchers::FolderMoves& moves)>;
     void in_both_books(const std::function<void(db::Connection& book)>& book_part,
                        const std::function<void(db::Connection& cheques)>& cheques_part,
                        const FoldersPart& folders_part);
@@ -56,7 +58,7 @@ private:
     void FormClose();
     db::Recordset sibling_rows(const std::string& year);
     void put_back_sibling_rows(const std::string& year, const db::Recordset& rows);
-    void report_unmoved(const vouchers::AttachmentFolders& folders);
+    void report_unmoved(const std::vector<std::string>& unmoved);
 
     RangePicker picker;
     Program& prog;

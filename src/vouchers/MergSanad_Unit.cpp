@@ -163,7 +163,7 @@ void TfrmMergSanad::merge(std::int64_t main, std::int64_t other)
             vouchers::renumber(cheques, "sno", year, changes, false);
         },
         // The other voucher's files join the main one's while both still hold their numbers.
-        [&](vouchers::AttachmentFolders& folders) {
+        [&](vouchers::FolderMoves& folders) {
             folders.join(other, main);
             folders.renumber(changes);
         });

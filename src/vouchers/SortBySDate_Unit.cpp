@@ -68,5 +68,5 @@ void SortBySDate::renumber()
             plan();
             vouchers::renumber(cheques, "sno", year, changes, false);
         },
-        [&](vouchers::AttachmentFolders& folders) { folders.renumber(changes); });
+        [&](vouchers::FolderMoves& folders) { folders.renumber(changes); });
 }

@@ -2,6 +2,10 @@
 
 #include "platform/os/os_error.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace os {
@@ -47,6 +51,15 @@ bool ensure_folder(const fs::path& folder)
         throw OsError("not a folder: " + folder.string());
     }
     return created;
+}
+
+std::uint64_t file_number(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        throw OsError("cannot read " + path.string() + ": " + std::strerror(errno));
+    }
+    return static_cast<std::uint64_t>(st.st_ino);
 }
 
 } // namespace os

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace os {
@@ -17,5 +18,9 @@ void copy_file(const std::filesystem::path& from, const std::filesystem::path& t
 // Creates the folder and its parents as needed; true when something was created.
 // Throws OsError when the path cannot become a folder.
 bool ensure_folder(const std::filesystem::path& folder);
+
+// The file system's own number of a file or folder: the same through every link and
+// shared mount of it, and another for a copy. Throws OsError.
+std::uint64_t file_number(const std::filesystem::path& path);
 
 } // namespace os
