@@ -208,35 +208,40 @@ TEST_F(CrashTest, KilledAtAnyMomentTheNextStartPutsEveryFolderWithItsVoucher)
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 pick(seed);
-    auto within = [&](Clock::duration span) {
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(span).count();
-        return std::chrono::microseconds(us > 0 ? pick() % us : 0);
+    // A moment within a share of a span, as a fraction from and to.
+    auto within = [&](Clock::duration span, double from, double to) {
+        const double share = from + (to - from) * std::uniform_real_distribution<>(0, 1)(pick);
+        return std::chrono::duration_cast<Clock::duration>(span * share);
     };
     Clock::duration start_time = std::chrono::milliseconds(200);
-    Clock::duration command_time = std::chrono::milliseconds(50);
+    std::optional<Clock::duration> command_time;
+    // At least 25 kills, and as many more as it takes for three of them to catch folders
+    // still to move, or the test would prove nothing.
     int left_unfinished = 0;
-    for (int kill = 0; kill < 25; ++kill) {
+    int kill = 0;
+    for (; kill < 25 || (left_unfinished < 3 && kill < 50); ++kill) {
         Driver driver(program_path(), pick());
         const auto spawned = Clock::now();
         if (kill % 5 == 4) {
             // While the start finishes what the last kill left.
-            std::this_thread::sleep_for(within(start_time));
+            std::this_thread::sleep_for(within(start_time, 0, 1));
         } else {
             ASSERT_EQ(driver.line(), "ready") << "kill " << kill;
             start_time = Clock::now() - spawned;
-            for (int commands = static_cast<int>(pick() % 2); commands > 0; --commands) {
+            for (int commands = static_cast<int>(pick() % 2) + (command_time ? 0 : 1); commands > 0; --commands) {
                 const auto before = Clock::now();
                 ASSERT_EQ(driver.line(), "done") << "kill " << kill;
-                command_time = Clock::now() - before;
+                const auto took = Clock::now() - before;
+                command_time = command_time ? (*command_time * 3 + took) / 4 : took;
             }
-            std::this_thread::sleep_for(within(command_time));
+            // Every other kill late in the command, after its commit, where its folders move.
+            std::this_thread::sleep_for(kill % 2 ? within(*command_time, 0.6, 0.9) : within(*command_time, 0, 1));
         }
         ASSERT_TRUE(driver.kill()) << "the driver ended of itself before kill " << kill;
         if (moves_written() > 0) ++left_unfinished;
     }
-    // The kills must have caught folders still to move, or the test proved nothing.
-    EXPECT_GT(left_unfinished, 0);
-    std::cout << left_unfinished << " of 25 kills left folders still to move" << std::endl;
+    EXPECT_GE(left_unfinished, 3);
+    std::cout << left_unfinished << " of " << kill << " kills left folders still to move" << std::endl;
 
     start();
     EXPECT_TRUE(services.errors().empty()) << services.errors().front();
