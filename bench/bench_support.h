@@ -114,8 +114,9 @@ public:
         } else {
             ::unsetenv(db::PostgresEngine::prefix_variable);
         }
-        if (const char* book = std::getenv("VELMORAN_BENCH_BOOK"); book && *book && engine.name == "embedded") {
-            std::filesystem::copy(book, m_options.root, std::filesystem::copy_options::recursive);
+        if (reusing() && engine.name == "embedded") {
+            std::filesystem::copy(std::getenv("VELMORAN_BENCH_BOOK"), m_options.root,
+                                  std::filesystem::copy_options::recursive);
             m_copied = true;
             return;
         }
@@ -156,6 +157,11 @@ public:
     }
 
     bool copied() const { return m_copied; }
+    static bool reusing()
+    {
+        const char* book = std::getenv("VELMORAN_BENCH_BOOK");
+        return book && *book;
+    }
 
 private:
     install::Options m_options;

@@ -103,6 +103,26 @@ void run(const bench::EngineChoice& engine, int vouchers)
         f.gl_rows = rows_of(host);
         return f;
     };
+    // The same statement through this program's db layer, under the setting it opens with,
+    // and in the sqlite3 shell on the same file, turn about.
+    if (std::system("sqlite3 -version > /dev/null 2>&1") == 0) {
+        const auto file = install::data_folder(started.where.options().root) / (started.where.options().dbname + ".db");
+        const std::string shell = "sqlite3 '" + file.string() + "' '" + bare_sum.sql().text() + "' > /dev/null";
+        std::vector<double> ours, theirs;
+        for (int i = 0; i < bench::repetitions(); ++i) {
+            ours.push_back(bench::seconds([&] { bare_sum.close(); bare_sum.open(); }));
+            theirs.push_back(bench::seconds([&] {
+                if (std::system(shell.c_str()) != 0)
+                    throw std::runtime_error("the sqlite3 shell failed on " + shell);
+            }));
+        }
+        auto sample = [](std::vector<double> t) {
+            std::sort(t.begin(), t.end());
+            return bench::Sample { t.front(), t[t.size() / 2] };
+        };
+        bench::print(engine.name, "bare group by, our db layer", sample(ours), "the same in the sqlite3 shell",
+                     sample(theirs));
+    }
     const auto all = settings();
     const Setting small { 2000, 0 };
     // Twice over, the small default first and again between the others, so that a change in
