@@ -6,6 +6,7 @@
 //   VELMORAN_BENCH_BOOK  an installation whose embedded book was made once by the data
 //                        generator: the embedded runs work on a copy of it instead of
 //                        filling a book of their own (a million vouchers take minutes)
+//   VELMORAN_BENCH_ENGINE  "embedded" or "server": that engine alone
 
 #include "install/book.h"
 #include "install/installation.h"
@@ -93,6 +94,8 @@ inline std::vector<EngineChoice> engines()
         const char* port = std::getenv("VELMORAN_PG_PORT");
         out.push_back({ "server", std::string(host) + (port && *port ? std::string(":") + port : ""), user });
     }
+    if (const char* only = std::getenv("VELMORAN_BENCH_ENGINE"); only && *only)
+        std::erase_if(out, [&](const EngineChoice& e) { return e.name != only; });
     return out;
 }
 
@@ -114,12 +117,7 @@ public:
         } else {
             ::unsetenv(db::PostgresEngine::prefix_variable);
         }
-        if (reusing() && engine.name == "embedded") {
-            std::filesystem::copy(std::getenv("VELMORAN_BENCH_BOOK"), m_options.root,
-                                  std::filesystem::copy_options::recursive);
-            m_copied = true;
-            return;
-        }
+        m_embedded = engine.name == "embedded";
         install::make_installation(m_options);
     }
     ~Installation()
@@ -133,11 +131,16 @@ public:
     const install::Options& options() const { return m_options; }
 
     // Fills the workplace with a generated book and gathers the statistics, as the data
-    // generator does; the seconds it took. A copied book is used as it is.
-    double fill(int vouchers) const
+    // generator does; the seconds it took. A book made once is copied in instead, whole.
+    double fill(int vouchers)
     {
-        if (m_copied)
+        if (reusing() && m_embedded) {
+            std::filesystem::remove_all(m_options.root);
+            std::filesystem::copy(std::getenv("VELMORAN_BENCH_BOOK"), m_options.root,
+                                  std::filesystem::copy_options::recursive);
+            m_copied = true;
             return 0;
+        }
         db::Connection connection("bench", install::data_folder(m_options.root));
         connection.set_connection_string(connection_string());
         return seconds([&] {
@@ -165,6 +168,7 @@ public:
 
 private:
     install::Options m_options;
+    bool m_embedded = false;
     bool m_copied = false;
 };
 
