@@ -3,6 +3,10 @@
 // What every benchmark here shares: repeated timings, each printed beside its floor, and
 // the engines to run on (the embedded store always; the server that scripts/with-postgres
 // started, when there is one).
+//   VELMORAN_BENCH_BOOK  an installation whose embedded book was made once by the data
+//                        generator: the embedded runs work on a copy of it instead of
+//                        filling a book of their own (a million vouchers take minutes)
+//   VELMORAN_BENCH_ENGINE  "embedded" or "server": that engine alone
 
 #include "install/book.h"
 #include "install/installation.h"
@@ -90,6 +94,8 @@ inline std::vector<EngineChoice> engines()
         const char* port = std::getenv("VELMORAN_PG_PORT");
         out.push_back({ "server", std::string(host) + (port && *port ? std::string(":") + port : ""), user });
     }
+    if (const char* only = std::getenv("VELMORAN_BENCH_ENGINE"); only && *only)
+        std::erase_if(out, [&](const EngineChoice& e) { return e.name != only; });
     return out;
 }
 
@@ -111,6 +117,7 @@ public:
         } else {
             ::unsetenv(db::PostgresEngine::prefix_variable);
         }
+        m_embedded = engine.name == "embedded";
         install::make_installation(m_options);
     }
     ~Installation()
@@ -124,9 +131,16 @@ public:
     const install::Options& options() const { return m_options; }
 
     // Fills the workplace with a generated book and gathers the statistics, as the data
-    // generator does; the seconds it took.
-    double fill(int vouchers) const
+    // generator does; the seconds it took. A book made once is copied in instead, whole.
+    double fill(int vouchers)
     {
+        if (reusing() && m_embedded) {
+            std::filesystem::remove_all(m_options.root);
+            std::filesystem::copy(std::getenv("VELMORAN_BENCH_BOOK"), m_options.root,
+                                  std::filesystem::copy_options::recursive);
+            m_copied = true;
+            return 0;
+        }
         db::Connection connection("bench", install::data_folder(m_options.root));
         connection.set_connection_string(connection_string());
         return seconds([&] {
@@ -145,8 +159,17 @@ public:
             : install::server_connection_string(m_options.server, m_options.sqluser, m_options.dbname);
     }
 
+    bool copied() const { return m_copied; }
+    static bool reusing()
+    {
+        const char* book = std::getenv("VELMORAN_BENCH_BOOK");
+        return book && *book;
+    }
+
 private:
     install::Options m_options;
+    bool m_embedded = false;
+    bool m_copied = false;
 };
 
 // A generated book of `vouchers` and the program started over it, logged past its first
@@ -155,7 +178,10 @@ struct StartedBook {
     StartedBook(const EngineChoice& engine, const std::string& name, int vouchers) : where(engine, name)
     {
         const double took = where.fill(vouchers);
-        std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
+        if (where.copied())
+            std::printf("%-9s book copied from %s\n", engine.name.c_str(), std::getenv("VELMORAN_BENCH_BOOK"));
+        else
+            std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
         prog = std::make_unique<Program>(services, where.program_path());
         prog->start();
         services.advance(1);

@@ -333,13 +333,19 @@ std::int64_t amount(Random& random) {
     return random.between(1, top) * 1000;
 }
 
+// The two-digit code of the year `back` years before `year`, across the turn of the century.
+std::string year_back(const std::string& year, int back) {
+    return two_digits(((std::stoi(year) - back) % 100 + 100) % 100);
+}
+
 }  // namespace
 
 BookSummary fill_book(db::Connection& connection, const BookOptions& options) {
-    if (options.vouchers < 0 || options.lines_per_voucher < 2 || options.vouchers_per_batch < 1)
-        throw std::invalid_argument("a book needs a voucher count of 0 or more and at least two lines a voucher");
-    Random random(options.seed);
-    const std::string year = fiscal_year(connection);
+    if (options.vouchers < 0 || options.lines_per_voucher < 2 || options.vouchers_per_batch < 1
+        || options.years < 1 || options.years > 99)
+        throw std::invalid_argument("a book needs a voucher count of 0 or more, at least two lines a voucher"
+                                    " and 1 to 99 years");
+    const std::string current_year = fiscal_year(connection);
 
     Chart chart;
     {
@@ -359,81 +365,91 @@ BookSummary fill_book(db::Connection& connection, const BookOptions& options) {
                                                   "ch#", "alarmdate", "alarmdes", "bank" };
     const db::Value none = std::int64_t(0);
     const db::Value blank = std::string();
-    const db::Value year_value = year;
 
-    const int total = options.vouchers;
-    const int permanent_until = static_cast<int>(total * options.permanent_share);
+    // Every year holds the same number of vouchers, numbered from 1, the oldest first as a
+    // book grows. The current year draws from the seed itself, so it is row for row the book
+    // of that year alone, and a year's report can be compared between the two.
+    const int years = options.years;
+    const int per_year = options.vouchers / years;
+    const int total = per_year * years;
+    const int permanent_until = static_cast<int>(per_year * options.permanent_share);
     std::vector<Line> lines;
     std::vector<std::vector<db::Value>> header_rows;
     std::vector<std::vector<db::Value>> line_rows;
-    for (int first = 1; first <= total; first += options.vouchers_per_batch) {
-        const int last = std::min(total, first + options.vouchers_per_batch - 1);
-        header_rows.clear();
-        line_rows.clear();
-        for (int number = first; number <= last; ++number) {
-            const int day = static_cast<int>(static_cast<std::int64_t>(number - 1) * 365 / total);
-            const std::string date = year_date(year, day);
-            const int count = 2 + random.below(2 * (options.lines_per_voucher - 2) + 1);
-            const int debits = 1 + random.below(count - 1);
-            lines.clear();
-            std::int64_t debit_total = 0;
-            for (int i = 0; i < debits; ++i) {
-                lines.push_back(pick_line(chart, random));
-                lines.back().bed = amount(random);
-                debit_total += lines.back().bed;
-            }
-            // The credit lines share the debit total; the last takes what is left.
-            std::int64_t left = debit_total;
-            for (int i = debits; i < count; ++i) {
-                lines.push_back(pick_line(chart, random));
-                const int remaining = count - i;
-                std::int64_t share = remaining == 1 ? left : left / remaining;
-                if (remaining > 1 && share > 2000)
-                    share = share / 2 + random.between(0, share / 1000) * 1000;
-                share = std::min(share, left);
-                lines.back().bes = share;
-                left -= share;
-            }
-            const bool incomplete = options.incomplete_every > 0 && number % options.incomplete_every == 0;
-            if (incomplete) {
-                lines.back().bes += 1000 * (1 + random.below(900));
-                ++summary.incomplete;
-            }
-            const bool permanent = !incomplete && number <= permanent_until;
-
-            const db::Value voucher = std::int64_t(number);
-            const std::int64_t attachments = random.below(10) == 0 ? 1 + random.below(3) : 0;
-            std::string description = voucher_texts[static_cast<std::size_t>(random.below(voucher_texts.size()))];
-            header_rows.push_back({ voucher, date, none, blank, attachments, std::move(description), year_value,
-                                    std::string(incomplete ? yes_flag : ""),
-                                    std::string(!incomplete && !permanent ? yes_flag : ""),
-                                    std::string(permanent ? yes_flag : ""), none, voucher });
-
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const Line& line = lines[i];
-                std::string text = line_texts[static_cast<std::size_t>(random.below(line_texts.size()))];
-                db::Value due = std::string(empty_date);
-                db::Value cheque = blank;
-                db::Value bank = blank;
-                if (line.account->cheque) {
-                    due = year_date(year, std::min(364, day + 15 + random.below(90)));
-                    cheque = std::to_string(100000 + random.below(900000));
-                    bank = std::string(bank_names[static_cast<std::size_t>(random.below(bank_names.size()))]);
+    for (int back = years - 1; back >= 0; --back) {
+        const std::string year = year_back(current_year, back);
+        const db::Value year_value = year;
+        Random random(back == 0 ? options.seed : options.seed + 7919u * static_cast<std::uint32_t>(back));
+        const int done_before = (years - 1 - back) * per_year;
+        for (int first = 1; first <= per_year; first += options.vouchers_per_batch) {
+            const int last = std::min(per_year, first + options.vouchers_per_batch - 1);
+            header_rows.clear();
+            line_rows.clear();
+            for (int number = first; number <= last; ++number) {
+                const int day = static_cast<int>(static_cast<std::int64_t>(number - 1) * 365 / per_year);
+                const std::string date = year_date(year, day);
+                const int count = 2 + random.below(2 * (options.lines_per_voucher - 2) + 1);
+                const int debits = 1 + random.below(count - 1);
+                lines.clear();
+                std::int64_t debit_total = 0;
+                for (int i = 0; i < debits; ++i) {
+                    lines.push_back(pick_line(chart, random));
+                    lines.back().bed = amount(random);
+                    debit_total += lines.back().bed;
                 }
-                line_rows.push_back({ voucher, std::int64_t(line.account->kol), std::int64_t(line.account->moein),
-                                      std::int64_t(line.t1), std::int64_t(line.t2), none, none, none, none, none,
-                                      none, std::move(text), line.bed, line.bes, year_value, std::move(due),
-                                      std::int64_t(i + 1), std::move(cheque), blank, blank, std::move(bank) });
-                ++summary.lines;
+                // The credit lines share the debit total; the last takes what is left.
+                std::int64_t left = debit_total;
+                for (int i = debits; i < count; ++i) {
+                    lines.push_back(pick_line(chart, random));
+                    const int remaining = count - i;
+                    std::int64_t share = remaining == 1 ? left : left / remaining;
+                    if (remaining > 1 && share > 2000)
+                        share = share / 2 + random.between(0, share / 1000) * 1000;
+                    share = std::min(share, left);
+                    lines.back().bes = share;
+                    left -= share;
+                }
+                const bool incomplete = options.incomplete_every > 0 && number % options.incomplete_every == 0;
+                if (incomplete) {
+                    lines.back().bes += 1000 * (1 + random.below(900));
+                    ++summary.incomplete;
+                }
+                const bool permanent = !incomplete && number <= permanent_until;
+
+                const db::Value voucher = std::int64_t(number);
+                const std::int64_t attachments = random.below(10) == 0 ? 1 + random.below(3) : 0;
+                std::string description = voucher_texts[static_cast<std::size_t>(random.below(voucher_texts.size()))];
+                header_rows.push_back({ voucher, date, none, blank, attachments, std::move(description), year_value,
+                                        std::string(incomplete ? yes_flag : ""),
+                                        std::string(!incomplete && !permanent ? yes_flag : ""),
+                                        std::string(permanent ? yes_flag : ""), none, voucher });
+
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    const Line& line = lines[i];
+                    std::string text = line_texts[static_cast<std::size_t>(random.below(line_texts.size()))];
+                    db::Value due = std::string(empty_date);
+                    db::Value cheque = blank;
+                    db::Value bank = blank;
+                    if (line.account->cheque) {
+                        due = year_date(year, std::min(364, day + 15 + random.below(90)));
+                        cheque = std::to_string(100000 + random.below(900000));
+                        bank = std::string(bank_names[static_cast<std::size_t>(random.below(bank_names.size()))]);
+                    }
+                    line_rows.push_back({ voucher, std::int64_t(line.account->kol), std::int64_t(line.account->moein),
+                                          std::int64_t(line.t1), std::int64_t(line.t2), none, none, none, none, none,
+                                          none, std::move(text), line.bed, line.bes, year_value, std::move(due),
+                                          std::int64_t(i + 1), std::move(cheque), blank, blank, std::move(bank) });
+                    ++summary.lines;
+                }
+                ++summary.vouchers;
             }
-            ++summary.vouchers;
+            db::Transaction transaction(connection);
+            connection.engine().insert_rows("hs", header_columns, header_rows);
+            connection.engine().insert_rows("bs", line_columns, line_rows);
+            transaction.commit();
+            if (options.progress)
+                options.progress(done_before + last, total);
         }
-        db::Transaction transaction(connection);
-        connection.engine().insert_rows("hs", header_columns, header_rows);
-        connection.engine().insert_rows("bs", line_columns, line_rows);
-        transaction.commit();
-        if (options.progress)
-            options.progress(last, total);
     }
     return summary;
 }

@@ -111,4 +111,31 @@ TEST_F(BookTest, SameSeedSameBook) {
     EXPECT_NE(number("select sum(bed * rno + \"k#\" * \"t#1\") from bs"), first);
 }
 
+// The years run back from the current one across the turn of the century, each numbered
+// from 1, and the current year is the book of that year alone.
+TEST_F(BookTest, YearsBeforeTheCurrentOne) {
+    auto options = small_book();
+    install::fill_book(connection, options);
+    const std::string year_sum = "select count(*) * 1000003 + sum(bed * rno + \"k#\" * \"t#1\" + \"s#\") from bs";
+    const auto alone = number(year_sum);
+    options.vouchers *= 8;
+    options.years = 8;
+    const auto summary = install::fill_book(connection, options);
+    EXPECT_EQ(summary.vouchers, 8 * 240);
+    EXPECT_EQ(summary.incomplete, 8 * 6);
+    EXPECT_EQ(number(year_sum + " where syear = '05'"), alone);
+    EXPECT_NE(number(year_sum + " where syear = '04'"), alone);
+    for (const char* year : { "98", "99", "00", "04", "05" }) {
+        SCOPED_TRACE(year);
+        const std::string of_year = std::string(" where syear = '") + year + "'";
+        EXPECT_EQ(number("select count(*) from hs" + of_year), 240);
+        EXPECT_EQ(number("select max(\"s#\") from hs" + of_year), 240);
+        EXPECT_EQ(number("select count(*) from hs" + of_year + " and substr(sdate, 1, 3) <> '" + year + "/'"), 0);
+        EXPECT_EQ(number("select count(*) from bs" + of_year + " and substr(edate, 1, 1) <> ' '"
+                         " and substr(edate, 1, 3) <> '" + year + "/'"), 0);
+    }
+    EXPECT_EQ(number("select count(*) from hs where syear = '97'"), 0);
+    EXPECT_EQ(number("select count(distinct syear) from bs"), 8);
+}
+
 }  // namespace

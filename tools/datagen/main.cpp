@@ -1,6 +1,7 @@
-// velmoran_datagen <root> [--vouchers N] [--dbname NAME] [--server HOST[:PORT] --user LOGIN]
+// velmoran_datagen <root> [--vouchers N] [--years Y] [--dbname NAME] [--server HOST[:PORT] --user LOGIN]
 // Makes an installation at root when it has none and fills its accounting database with a
-// generated book, for trying the program and for measuring it on a realistic amount of data.
+// generated book, for trying the program and for measuring it on a realistic amount of data:
+// N vouchers in all, shared by the current fiscal year and the Y - 1 years before it.
 // With --server the book is a database of that server, reached as LOGIN (the password
 // comes from libpq's password file). The rows go by the engine's bulk path (COPY on a
 // server), a batch of vouchers a transaction, and the planner's statistics are gathered
@@ -21,7 +22,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: velmoran_datagen <root> [--vouchers N] [--dbname NAME] [--server HOST[:PORT] --user LOGIN]\n";
+    std::cerr << "usage: velmoran_datagen <root> [--vouchers N] [--years Y] [--dbname NAME] [--server HOST[:PORT] --user LOGIN]\n";
     return 2;
 }
 
@@ -33,11 +34,11 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 
 int main(int argc, char** argv) {
     install::Options options;
-    int vouchers = 100000;
+    install::BookOptions book;
     bool have_root = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--vouchers" || arg == "--dbname" || arg == "--server" || arg == "--user") && i + 1 < argc) {
+        if ((arg == "--vouchers" || arg == "--years" || arg == "--dbname" || arg == "--server" || arg == "--user") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--dbname") {
                 options.dbname = value;
@@ -53,9 +54,10 @@ int main(int argc, char** argv) {
             }
             try {
                 std::size_t used = 0;
-                vouchers = std::stoi(value, &used);
-                if (used != value.size() || vouchers < 0)
+                const int n = std::stoi(value, &used);
+                if (used != value.size() || n < 0 || (arg == "--years" && (n < 1 || n > 99)))
                     return usage();
+                (arg == "--years" ? book.years : book.vouchers) = n;
             } catch (const std::exception&) {
                 return usage();
             }
@@ -84,11 +86,13 @@ int main(int argc, char** argv) {
         connection.set_connection_string(on_server
                 ? install::server_connection_string(options.server, options.sqluser, options.dbname)
                 : install::embedded_connection_string(options.dbname));
-        std::cout << "filling " << options.dbname << " with " << vouchers << " vouchers\n";
-        const auto summary = install::fill_book(connection, vouchers, [&](int done, int total) {
+        std::cout << "filling " << options.dbname << " with " << book.vouchers << " vouchers over " << book.years
+                  << (book.years == 1 ? " year\n" : " years\n");
+        book.progress = [&](int done, int total) {
             std::printf("\r  %d / %d vouchers, %.1f s", done, total, seconds_since(start));
             std::fflush(stdout);
-        });
+        };
+        const auto summary = install::fill_book(connection, book);
         // The planner of either engine chooses the reports' paths by these.
         connection.analyze();
         connection.close();

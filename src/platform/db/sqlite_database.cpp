@@ -189,10 +189,13 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
     }
     run("pragma foreign_keys = off");
     run("pragma case_sensitive_like = on");
-    // A ledger reads its lines in account order and each one's header beside it: with the
-    // store's small default cache the two evict each other and every page is read again.
-    // This is a ceiling, taken only as pages are read.
-    run("pragma cache_size = -65536");
+    // The page cache stays at the store's own 2 MB. Its size is also how much a GROUP BY or
+    // an ORDER BY sorts in memory before it merges sorted runs, and a trial balance sorts
+    // every line of the year: in runs of 2 MB the sort stays in the processor's cache, while
+    // a 64 MB cache made the trial balance twice as slow and held up to 130 MB more at
+    // 300,000 vouchers. A re-read page comes from the system's file cache, so the ledgers
+    // lose little by it. No memory map either: its pages count against the program, a
+    // whole year's lines after one trial balance.
 }
 
 SqliteDatabase::~SqliteDatabase() = default;

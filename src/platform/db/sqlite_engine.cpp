@@ -76,8 +76,10 @@ void copy_pages(SqliteDatabase& source, SqliteDatabase& target, const std::strin
 // that stands alone.
 void copy_into(const fs::path& source, const fs::path& target)
 {
+    // Read page by page through the small cache, not through a memory map: mapped, every
+    // page of the book would stay resident until the copy ends, as much memory as the book
+    // is large, for no gain in time.
     SqliteDatabase from(source, SqliteDatabase::Mode::ReadWrite);
-    from.run("pragma mmap_size = 4294967296"); // read in place, not page by page
     SqliteDatabase to(target, SqliteDatabase::Mode::Create);
     // A copy that fails is deleted whole: it needs no log, and no page of it has to reach
     // the disk before the last.
