@@ -75,6 +75,15 @@ int character_count(const QString& text, int utf16)
     return n;
 }
 
+// The model's caret, or its selection, in a one-line box showing `shown`.
+void show_selection(QLineEdit& line, const QString& shown, const forms::Edit& edit)
+{
+    const int start = utf16_offset(shown, edit.sel_start());
+    const int end = utf16_offset(shown, edit.sel_start() + edit.sel_length());
+    if (end > start) line.setSelection(start, end - start);
+    else line.setCursorPosition(start);
+}
+
 class LabelView final : public ControlView {
 public:
     LabelView(FormWindow& w, forms::Label& c, QWidget* parent) : ControlView(w, c, new QLabel(parent)), m_label(c)
@@ -116,10 +125,7 @@ protected:
         if (line()->text() != shown) line()->setText(shown);
         line()->setReadOnly(m_edit.read_only());
         line()->setAlignment(to_qalign(m_edit.alignment(), m_edit.bidi_mode()));
-        const int start = utf16_offset(shown, m_edit.sel_start());
-        const int end = utf16_offset(shown, m_edit.sel_start() + m_edit.sel_length());
-        if (end > start) line()->setSelection(start, end - start);
-        else line()->setCursorPosition(start);
+        show_selection(*line(), shown, m_edit);
     }
 
 private:
@@ -168,11 +174,17 @@ protected:
         if (text_box()->toPlainText() != shown) text_box()->setPlainText(shown);
         text_box()->setReadOnly(m_memo.read_only());
         text_box()->setLineWrapMode(m_memo.word_wrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        QString before = qstr(m_memo.display_text());
-        before = before.left(utf16_offset(before, m_memo.sel_start()));
-        before.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // The model counts "\r\n" as two characters; the box shows one line break.
+        auto offset = [&](int characters) {
+            QString before = qstr(m_memo.display_text());
+            before = before.left(utf16_offset(before, characters));
+            before.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            return std::min<int>(before.size(), shown.size());
+        };
         QTextCursor cursor = text_box()->textCursor();
-        cursor.setPosition(std::min<int>(before.size(), shown.size()));
+        cursor.setPosition(offset(m_memo.sel_start()));
+        if (m_memo.sel_length() > 0)
+            cursor.setPosition(offset(m_memo.sel_start() + m_memo.sel_length()), QTextCursor::KeepAnchor);
         text_box()->setTextCursor(cursor);
     }
 
@@ -255,7 +267,7 @@ protected:
             const QString shown = qstr(m_combo.display_text());
             if (combo()->lineEdit()->text() != shown) combo()->lineEdit()->setText(shown);
             combo()->lineEdit()->setReadOnly(m_combo.read_only());
-            combo()->lineEdit()->setCursorPosition(utf16_offset(shown, m_combo.sel_start()));
+            show_selection(*combo()->lineEdit(), shown, m_combo);
         }
         if (property == Property::DroppedDown) combo()->set_popup(m_combo.dropped_down());
     }

@@ -661,11 +661,37 @@ void FormWindow::closeEvent(QCloseEvent* event)
     if (&m_form == m_services.main_form() && !m_form.visible()) m_services.terminate();
 }
 
+QWidget* FormWindow::blocking_modal() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this) return nullptr;
+    if (modal->windowModality() == Qt::ApplicationModal) return modal;
+    // A window-modal one blocks the windows it was opened over.
+    const QWindow* mine = windowHandle();
+    for (const QWindow* w = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr; w;
+         w = w->transientParent())
+        if (w == mine) return modal;
+    return nullptr;
+}
+
 void FormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_form.visible())
-        m_services.window_activated(*this);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_form.visible()) return;
+    // The desktop activated a window that a modal one blocks (the user clicked it): the
+    // keyboard goes back to the modal window on top, as desktops do, and the model's
+    // active window stays the modal one.
+    if (QWidget* modal = blocking_modal()) {
+        QMetaObject::invokeMethod(
+            modal,
+            [modal] {
+                modal->raise();
+                modal->activateWindow();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_services.window_activated(*this);
 }
 
 }  // namespace gui

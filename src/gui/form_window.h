@@ -100,6 +100,8 @@ private:
     void focus_active_control();
     void rebuild_menu_bar();
     void show_popup(forms::PopupMenu& menu);
+    // The topmost modal window that keeps the user's input from this one, if any.
+    QWidget* blocking_modal() const;
     void route_key(QKeyEvent& event);
     void route_text(const QString& text);
     ControlView* view_for_widget(QObject* object) const;

@@ -275,7 +275,8 @@ bool DBGrid::wants_key(Key key, Shift shift) const
 bool DBGrid::has_pending_edit() const
 {
     if (m_editor_open) return true;
-    return m_source && m_source->active() && m_source->state() != db::DatasetState::Browse;
+    // A row begun by the window that nobody has typed in is no edit in progress.
+    return m_source && m_source->active() && m_source->state() != db::DatasetState::Browse && m_source->modified();
 }
 
 void DBGrid::key_down_event(KeyEvent& e)

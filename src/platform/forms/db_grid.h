@@ -121,7 +121,7 @@ public:
     // The in-place editor: open while a cell is being typed into.
     bool editing() const { return m_editor_open; }
     const std::string& editor_text() const { return m_editor_text; }
-    // An open editor or a row in edit or insert that Escape would cancel.
+    // An open editor or a row changed in edit or insert: what Escape would cancel.
     bool has_pending_edit() const;
     // What the front end draws for a cell: the column or grid colour, then row_color,
     // then on_draw_column_cell may change it.

@@ -94,6 +94,12 @@ bool Edit::wants_key(Key key, Shift) const
 
 void Edit::key_down_event(KeyEvent& e)
 {
+    // Ctrl+A selects the whole text; a window's own Ctrl+A command has run before this.
+    if (e.key == Key::A && e.shift == Shift{false, true, false}) {
+        select_all();
+        e.clear();
+        return;
+    }
     switch (e.key) {
     case Key::Delete:
         if (m_read_only) return;

@@ -386,14 +386,27 @@ void Form::set_focus(Control& control)
 {
     if (&control.owner() != this || !control.can_focus())
         throw std::logic_error("Cannot focus a disabled or invisible window");
+    ++m_focus_requests;
     if (&control == m_active_control && m_focus_entered) return;
     run_guarded([&] {
         Control* old = m_focus_entered ? m_active_control : nullptr;
-        if (old) {
+        // A move asked for by the old control's own exit handler does not exit it again.
+        if (old && old != m_exiting) {
+            const int requests = m_focus_requests;
+            struct Exiting {
+                Control*& slot;
+                Exiting(Control*& s, Control* c) : slot(s) { slot = c; }
+                ~Exiting() { slot = nullptr; }
+            } exiting(m_exiting, old);
             old->exit_event();
             if (old->on_exit) old->on_exit();
-            // An exit handler that moved the focus elsewhere has the last word.
+            // An exit handler that moved the focus elsewhere, or kept it in its own box,
+            // has the last word; the front end, which moved its focus already, follows.
             if (m_active_control != old) return;
+            if (m_focus_requests != requests) {
+                changed(Property::ActiveControl);
+                return;
+            }
         }
         m_active_control = &control;
         m_focus_entered = true;
@@ -459,6 +472,17 @@ MenuItem* find_shortcut(const MenuItems& items, const Shortcut& sc)
     return nullptr;
 }
 
+// A control the window hid on purpose that would take the focus were it shown: enabled,
+// in enabled containers that are showing.
+bool reachable_behind(const Control& control)
+{
+    if (!control.enabled()) return false;
+    for (const Control* c = control.parent_control(); c; c = c->parent_control())
+        if (!c->enabled()) return false;
+    const Control* parent = control.parent_control();
+    return !parent || parent->is_showing();
+}
+
 }  // namespace
 
 bool Form::try_shortcut(PopupMenu* menu, const Shortcut& sc)
@@ -519,25 +543,26 @@ bool Form::dialog_key(Control* control, Key key, Shift shift)
             return true;
         }
         for (Component* c : m_components)
-            if (auto b = dynamic_cast<Button*>(c); b && b->default_() && b->is_showing() && b->enabled()) {
+            if (auto b = dynamic_cast<Button*>(c); b && b->default_() && b->can_focus()) {
                 b->click();
                 return true;
             }
         return false;
     }
     case Key::Escape: {
-        // Windows hide a cancel button only to give Escape its close; a showing one goes first.
-        Button* hidden = nullptr;
+        // Windows keep a cancel button out of sight only to give Escape its close; a showing
+        // one goes first. One in a hidden panel, or disabled, takes no key.
+        Button* out_of_sight = nullptr;
         for (Component* c : m_components)
-            if (auto b = dynamic_cast<Button*>(c); b && b->cancel() && b->enabled()) {
-                if (b->is_showing()) {
+            if (auto b = dynamic_cast<Button*>(c); b && b->cancel()) {
+                if (b->can_focus()) {
                     b->click();
                     return true;
                 }
-                if (!hidden) hidden = b;
+                if (!out_of_sight && !b->visible() && reachable_behind(*b)) out_of_sight = b;
             }
-        if (!hidden) return false;
-        hidden->click();
+        if (!out_of_sight) return false;
+        out_of_sight->click();
         return true;
     }
     default:

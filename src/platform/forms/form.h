@@ -230,6 +230,8 @@ private:
     ui::ModalResult m_modal_result = ui::ModalResult::None;
     Control* m_active_control = nullptr;
     bool m_focus_entered = false;   // the active control's enter event has run
+    int m_focus_requests = 0;       // set_focus calls so far, to see what an exit handler asked
+    Control* m_exiting = nullptr;   // the control whose exit handlers are running
     int m_dispatch_depth = 0;
 };
 

@@ -6,7 +6,10 @@
 namespace forms {
 
 // An edit with a mask: typing overwrites the next free position and skips the fixed
-// characters; a position takes only what its mask character allows.
+// characters; a position takes only what its mask character allows. Keys typed from the
+// box's start without a break are read as one entry: they fill the free positions, and
+// once there are more of them than free positions they are read as the whole text, fixed
+// digits included ("050925" in a box whose year 05 is fixed is that date).
 class MaskEdit final : public Edit {
 public:
     MaskEdit(Container& parent, std::string name);
@@ -31,15 +34,26 @@ public:
 protected:
     void key_down_event(KeyEvent& e) override;
     void key_press_event(KeyPressEvent& e) override;
+    void enter_event() override;
     int length() const override;
 
 private:
     void clear_range(int start, int length);
     int next_free(int from) const;
     void changed_by_user();
+    bool is_free(int position) const;
+    // Lays the entry typed from the start (with ch added) over the cells it started from;
+    // false when the box cannot take ch.
+    bool type_in_entry(const std::string& ch);
+    void end_entry();
 
     EditMask m_mask;
     std::vector<std::string> m_cells;   // one per position; "" = not typed
+    // The entry being typed from the box's start: its keys, the cells before its first
+    // key, and the caret its last key left (a caret moved elsewhere ends the entry).
+    std::vector<std::string> m_entry;
+    std::vector<std::string> m_entry_base;
+    int m_entry_caret = -1;
 };
 
 }  // namespace forms

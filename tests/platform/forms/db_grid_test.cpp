@@ -108,7 +108,9 @@ TEST_F(Grid, EscapeCancelsAPendingEditElseGoesToTheWindow)
         {"browsing", [] {}, 1, 1, {"one", "two"}, 2},
         {"a typed cell", [&] { form.type_text("x"); }, 1, 0, {"one", "two"}, 2},
         {"a typed cell, twice", [&] { form.type_text("x"); }, 2, 1, {"one", "two"}, 2},
-        {"a new row from Down", [&] { form.press(Key::Down); form.press(Key::Down); }, 1, 0, {"one", "two"}, 2},
+        // A row nobody typed in is no edit: the window closes with it.
+        {"an untouched new row from Down", [&] { form.press(Key::Down); form.press(Key::Down); }, 1, 1, {"one", "two"}, 3},
+        {"a new row from Down typed into", [&] { form.press(Key::Down); form.press(Key::Down); form.type_text("n"); }, 1, 0, {"one", "two"}, 2},
         {"a new row typed into", [&] { form.press(Key::Insert); form.type_text("n"); }, 1, 0, {"one", "two"}, 2},
         {"an editor opened by F2", [&] { form.press(Key::F2); }, 1, 0, {"one", "two"}, 2},
         {"a closed query", [&] { query->close(); }, 1, 1, {"one", "two"}, -1},

@@ -61,36 +61,93 @@ TEST_F(Edits, MaskEditSetTextAndEnteringSelectsAll)
     EXPECT_TRUE(form.mskDate.is_complete());
 }
 
-TEST_F(Edits, TypingOverAWholeSelectionStartsAtTheFirstFreePosition)
+// Every date mask the windows declare, typed every way a bookkeeper reaches the box.
+TEST_F(Edits, DateBoxesTakeMonthAndDayOrTheWholeDateHoweverTheBoxWasReached)
 {
-    // The fiscal year "05" fixes the first two positions; its "0" is also a digit typed.
-    const std::string year05 = "!\\0\\5/99/00;1;_";
+    const std::string year05 = "!\\0\\5/99/00;1;_";   // the fiscal year fixes "05"
+    const std::string year00 = "!\\0\\0/99/00;1;_";
+    const std::string year89 = "!8\\9/99/00;1;_";
+    const std::string year45 = "!45/99/00;1;_";
+    const std::string plain = "!99/99/00;1;_";   // the year is typed too
+    const std::string every_digit = "00/00/00;1;_";
+    enum class Way {
+        Selected,      // entered: the whole text selected
+        Reset,         // emptied by the program, the caret at the start
+        Backspaced,    // emptied with Backspace from the end
+        AfterFixed,    // the caret after the fixed year
+        MonthAndDay,   // month and day selected
+        DaySelected,   // the day selected
+    };
     struct Case {
+        std::string mask;
+        Way way;
         std::string typed, text;
     };
     const Case cases[] = {
-        {"0925", "05/09/25"},
-        {"1231", "05/12/31"},
-        {"\u06F0\u06F9\u06F2\u06F5", "05/09/25"},   // Persian digits are the same digits
-        {"\u0660\u0669\u0662\u0665", "05/09/25"},   // and so are the Arabic-Indic ones
-        {"5a/7", "05/57/  "},   // a letter and the fixed character are refused in place
+        {year05, Way::Selected, "0925", "05/09/25"},
+        {year05, Way::Selected, "1225", "05/12/25"},
+        {year05, Way::Selected, "050925", "05/09/25"},   // with its year
+        {year05, Way::Selected, "05092", "05/09/2 "},    // the fifth digit makes it a date with its year
+        {year05, Way::Selected, "05092517", "05/09/25"},   // a full box takes no more
+        {year05, Way::Selected, "0731", "05/07/31"},     // impossible, but as typed: the window refuses it
+        {year05, Way::Selected, "040925", "05/  /  "},   // another year's date is no date of this box
+        {year05, Way::Selected, "\u06F0\u06F9\u06F2\u06F5", "05/09/25"},   // Persian digits are the same digits
+        {year05, Way::Selected, "\u0660\u0669\u0662\u0665", "05/09/25"},   // and so are the Arabic-Indic ones
+        {year05, Way::Selected, "5a/7", "05/57/  "},   // a letter and the fixed character are refused in place
+        {year05, Way::Reset, "0101", "05/01/01"},
+        {year05, Way::Reset, "0925", "05/09/25"},
+        {year05, Way::Reset, "050925", "05/09/25"},
+        {year05, Way::Reset, "012", "05/01/2 "},
+        {year05, Way::Backspaced, "0631", "05/06/31"},
+        {year05, Way::Backspaced, "050925", "05/09/25"},
+        {year05, Way::AfterFixed, "0925", "05/09/25"},
+        {year05, Way::AfterFixed, "050925", "05/09/25"},
+        {year05, Way::MonthAndDay, "0925", "05/09/25"},
+        {year05, Way::DaySelected, "25", "05/11/25"},
+        {year05, Way::DaySelected, "3", "05/11/3 "},
+        {year00, Way::Selected, "0101", "00/01/01"},
+        {year00, Way::Reset, "000101", "00/01/01"},
+        {year00, Way::Reset, "0001", "00/00/01"},   // month 00 as typed, for the window to refuse
+        {year89, Way::Reset, "0925", "89/09/25"},
+        {year89, Way::Reset, "890925", "89/09/25"},
+        {year89, Way::Selected, "8", "89/8 /  "},   // a digit equal to the fixed one is the month's
+        {year45, Way::Selected, "451225", "45/12/25"},
+        {plain, Way::Selected, "050925", "05/09/25"},
+        {plain, Way::Reset, "0509", "05/09/  "},
+        {plain, Way::Reset, "0509251", "05/09/25"},
+        {plain, Way::Backspaced, "0601", "06/01/  "},
+        {plain, Way::DaySelected, "25", "05/11/25"},
+        {every_digit, Way::Selected, "050925", "05/09/25"},
+        {every_digit, Way::Reset, "1231", "12/31/  "},
     };
-    form.mskDate.set_edit_mask(year05);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        form.mskDate.set_text("05/11/22");
+        SCOPED_TRACE(c.mask + " way " + std::to_string(static_cast<int>(c.way)) + " typed " + c.typed);
+        form.mskDate.set_edit_mask(c.mask);
+        const bool fixed_year = form.mskDate.mask().positions().front().slot == EditMask::Slot::Literal;
+        const std::string year = fixed_year ? form.mskDate.text().substr(0, 2) : "05";
+        form.mskDate.set_text(year + "/11/22");
         form.mskDate.set_focus();   // entering selects the whole text
+        switch (c.way) {
+        case Way::Selected: break;
+        case Way::Reset: form.mskDate.clear(); break;
+        case Way::Backspaced:
+            form.press(Key::End);
+            for (int i = 0; i < 8; ++i) form.press(Key::Backspace);
+            break;
+        case Way::AfterFixed: form.mskDate.set_sel_start(3); break;
+        case Way::MonthAndDay:
+            form.mskDate.set_sel_start(3);
+            form.mskDate.set_sel_length(5);
+            break;
+        case Way::DaySelected:
+            form.mskDate.set_sel_start(6);
+            form.mskDate.set_sel_length(2);
+            break;
+        }
         form.type_text(c.typed);
         EXPECT_EQ(form.mskDate.text(), c.text);
         form.txtA.set_focus();
     }
-
-    // Without a selection, typing the fixed character still steps over it.
-    form.mskDate.set_text("");
-    form.mskDate.set_focus();
-    form.mskDate.set_sel_start(0);
-    form.type_text("012");
-    EXPECT_EQ(form.mskDate.text(), "05/12/  ");
 }
 
 TEST_F(Edits, TheSameMaskAgainKeepsTheTextAnotherClearsIt)

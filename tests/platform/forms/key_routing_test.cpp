@@ -125,6 +125,136 @@ TEST_F(KeyRouting, EscapeReachesAHiddenCancelButtonWhenNoShowingOneTakesIt)
     EXPECT_EQ(clicks, (std::vector<std::string>{"cancel", "ok", "cancel"}));
 }
 
+// Buttons standing in a panel, and one the window keeps out of sight on the form itself.
+class PanelButtons final : public Form {
+public:
+    explicit PanelButtons(ui::Services& services) : Form(services, "frmPanelButtons") {}
+    Edit txt{*this, "txt"};
+    Panel pnl{*this, "pnl"};
+    Button btnOk{pnl, "btnOk"};
+    Button btnCancel{pnl, "btnCancel"};
+    Button btnOutOfSight{*this, "btnOutOfSight"};
+};
+
+TEST_F(FormsTest, ButtonsOfAHiddenOrDisabledPanelTakeNeitherEnterNorEscape)
+{
+    struct Case {
+        const char* name;
+        bool panel_visible, panel_enabled, buttons_enabled, out_of_sight_cancel;
+        std::vector<std::string> clicks;   // of Enter, then Escape
+    };
+    const Case cases[] = {
+        {"panel shown", true, true, true, false, {"ok", "cancel"}},
+        {"panel hidden", false, true, true, false, {"\r"}},
+        {"panel hidden, a cancel button out of sight", false, true, true, true, {"\r", "out of sight"}},
+        {"panel disabled", true, false, true, false, {"\r"}},
+        {"buttons disabled", true, true, false, false, {"\r"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelButtons form(services);
+        std::vector<std::string> clicks;
+        form.btnOk.set_default(true);
+        form.btnOk.on_click = [&] { clicks.push_back("ok"); };
+        form.btnCancel.set_cancel(true);
+        form.btnCancel.on_click = [&] { clicks.push_back("cancel"); };
+        form.btnOutOfSight.set_visible(false);
+        form.btnOutOfSight.set_cancel(c.out_of_sight_cancel);
+        form.btnOutOfSight.on_click = [&] { clicks.push_back("out of sight"); };
+        form.txt.on_key_press = [&](KeyPressEvent& e) {
+            if (e.ch == "\r") clicks.push_back(e.ch);
+        };
+        form.create();
+        form.show();
+        form.txt.set_focus();
+        form.pnl.set_visible(c.panel_visible);
+        form.pnl.set_enabled(c.panel_enabled);
+        form.btnOk.set_enabled(c.buttons_enabled);
+        form.btnCancel.set_enabled(c.buttons_enabled);
+        form.press(Key::Enter);
+        form.press(Key::Escape);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+// Ctrl+A selects the whole text of every kind of text box, unless the window has a
+// command of its own on it.
+class TextBoxes final : public Form {
+public:
+    explicit TextBoxes(ui::Services& services) : Form(services, "frmTextBoxes") {}
+    Edit txt{*this, "txt"};
+    Memo mmo{*this, "mmo"};
+    MaskEdit msk{*this, "msk"};
+    ComboBox cmb{*this, "cmb"};
+    MainMenu menu{*this, "MainMenu1"};
+    MenuItem mnuAll{menu, "mnuAll"};
+};
+
+TEST_F(FormsTest, CtrlASelectsTheWholeTextUnlessTheWindowHasACommandOnIt)
+{
+    TextBoxes form(services);
+    form.set_menu(&form.menu);
+    form.msk.set_edit_mask("!99/99/00;1;_");
+    form.create();
+    form.show();
+    const Shift ctrl{.ctrl = true};
+    struct Case {
+        Edit* box;
+        std::string text, typed_after, result;
+    };
+    const Case cases[] = {
+        {&form.txt, "abc", "x", "x"},
+        {&form.mmo, "line one\r\nline two", "x", "x"},
+        {&form.msk, "05/09/25", "12", "12/  /  "},
+        {&form.cmb, "بانک", "x", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->name());
+        c.box->set_text(c.text);
+        c.box->set_focus();
+        c.box->set_sel_start(2);
+        form.press(Key::A, ctrl);
+        EXPECT_EQ(c.box->sel_start(), 0);
+        EXPECT_EQ(c.box->sel_text(), c.box->text());
+        form.type_text(c.typed_after);
+        EXPECT_EQ(c.box->text(), c.result);
+    }
+
+    int commands = 0;
+    form.mnuAll.set_shortcut("Ctrl+A");
+    form.mnuAll.on_click = [&] { ++commands; };
+    form.txt.set_text("abc");
+    form.txt.set_focus();
+    form.txt.set_sel_start(1);
+    form.press(Key::A, ctrl);
+    EXPECT_EQ(commands, 1);
+    EXPECT_EQ(form.txt.sel_start(), 1);
+    EXPECT_EQ(form.txt.sel_length(), 0);
+}
+
+// An exit handler that refuses to let the focus go (a date refused) keeps it, whoever
+// asked for it to move; one that sends it elsewhere sends it there.
+TEST_F(KeyRouting, AnExitHandlerThatKeepsTheFocusInItsBoxIsHonoured)
+{
+    std::vector<std::string> trail;
+    form.txtB.on_enter = [&] { trail.push_back("enter txtB"); };
+    form.txtC.on_enter = [&] { trail.push_back("enter txtC"); };
+    bool refuse = true;
+    form.txtA.on_exit = [&] {
+        trail.push_back("exit txtA");
+        if (refuse) form.txtA.set_focus();
+        else form.txtC.set_focus();
+    };
+    form.txtB.user_click();
+    EXPECT_EQ(form.active_control(), &form.txtA);
+    form.press(Key::Tab);
+    EXPECT_EQ(form.active_control(), &form.txtA);
+    refuse = false;
+    form.txtB.user_click();
+    EXPECT_EQ(form.active_control(), &form.txtC);
+    EXPECT_EQ(trail, (std::vector<std::string>{"exit txtA", "exit txtA", "exit txtA", "enter txtC"}));
+}
+
 TEST_F(KeyRouting, EnterWalkingSkipsHiddenDisabledAndNonStops)
 {
     std::vector<std::string> trail;
