@@ -52,6 +52,12 @@ QString filter_text(const ui::FileFilter& filter)
     return qstr(filter.caption) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
 }
 
+std::optional<std::string> first_of(const std::vector<std::string>& files)
+{
+    if (files.empty()) return std::nullopt;
+    return files.front();
+}
+
 }  // namespace
 
 QtServices::QtServices(DesktopHandler desktop) : m_desktop(desktop ? std::move(desktop) : DesktopHandler(ask_desktop)) {}
@@ -207,14 +213,16 @@ void QtServices::show_exception(const std::exception& error)
     box.exec();
 }
 
-std::optional<std::string> QtServices::file_dialog(const ui::FileDialog& dialog, bool save)
+std::vector<std::string> QtServices::file_dialog(const ui::FileDialog& dialog, FileMode mode)
 {
+    const bool save = mode == FileMode::Save;
     QFileDialog box(QApplication::activeWindow(), qstr(dialog.title), qstr(dialog.initial_dir));
     // Qt's own dialog: the same Persian captions on every desktop.
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setLayoutDirection(Qt::RightToLeft);
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box.setFileMode(save ? QFileDialog::AnyFile
+                         : mode == FileMode::OpenSeveral ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     QStringList filters;
     for (const auto& f : dialog.filters) filters << filter_text(f);
     if (!filters.isEmpty()) box.setNameFilters(filters);
@@ -225,13 +233,26 @@ std::optional<std::string> QtServices::file_dialog(const ui::FileDialog& dialog,
     box.setLabelText(QFileDialog::FileName, kFileName);
     box.setLabelText(QFileDialog::FileType, kFileType);
     box.setLabelText(QFileDialog::LookIn, kLookIn);
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
-    return box.selectedFiles().front().toStdString();
+    std::vector<std::string> chosen;
+    if (box.exec() != QDialog::Accepted) return chosen;
+    for (const QString& file : box.selectedFiles()) chosen.push_back(file.toStdString());
+    return chosen;
 }
 
-std::optional<std::string> QtServices::open_dialog(const ui::FileDialog& dialog) { return file_dialog(dialog, false); }
+std::optional<std::string> QtServices::open_dialog(const ui::FileDialog& dialog)
+{
+    return first_of(file_dialog(dialog, FileMode::Open));
+}
 
-std::optional<std::string> QtServices::save_dialog(const ui::FileDialog& dialog) { return file_dialog(dialog, true); }
+std::vector<std::string> QtServices::open_files_dialog(const ui::FileDialog& dialog)
+{
+    return file_dialog(dialog, FileMode::OpenSeveral);
+}
+
+std::optional<std::string> QtServices::save_dialog(const ui::FileDialog& dialog)
+{
+    return first_of(file_dialog(dialog, FileMode::Save));
+}
 
 std::optional<std::string> QtServices::input_box(const std::string& caption, const std::string& prompt,
                                                  const std::string& value)

@@ -49,6 +49,7 @@ public:
                                 ui::Buttons buttons) override;
     void show_exception(const std::exception& error) override;
     std::optional<std::string> open_dialog(const ui::FileDialog& dialog) override;
+    std::vector<std::string> open_files_dialog(const ui::FileDialog& dialog) override;
     std::optional<std::string> save_dialog(const ui::FileDialog& dialog) override;
     std::optional<std::string> input_box(const std::string& caption, const std::string& prompt,
                                          const std::string& value) override;
@@ -62,7 +63,9 @@ public:
     void set_application_title(const std::string& title) override;
 
 private:
-    std::optional<std::string> file_dialog(const ui::FileDialog& dialog, bool save);
+    enum class FileMode { Open, OpenSeveral, Save };
+    // The files the user chose; none when the dialog was cancelled.
+    std::vector<std::string> file_dialog(const ui::FileDialog& dialog, FileMode mode);
     // The window a new one opens over: the active one while it shows, else the main one.
     FormWindow* owner_window() const;
 

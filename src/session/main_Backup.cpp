@@ -136,20 +136,17 @@ void TfrmMain::backup_manual()
 void TfrmMain::backup_all_workplaces()
 {
     const std::string stamp = backup_date_stamp();
-    const auto chosen = services().save_dialog(backup_dialog(prog.frmPass.strDrive, kFilePrefix + stamp));
-    if (!chosen)
+    // The dialog only confirms: every file goes to the root of the program's drive.
+    if (!services().save_dialog(backup_dialog(prog.frmPass.strDrive, kFilePrefix + stamp)))
         return;
-    // The files go into the folder the user chose, one per workplace.
-    std::filesystem::path folder = std::filesystem::path(*chosen).parent_path();
-    if (folder.empty())
-        folder = prog.frmPass.strDrive;
+    const std::filesystem::path folder = prog.frmPass.strDrive;
 
     const ini::IniFile& settings = prog.frmPass.myIniFile1;
     const std::size_t wanted = settings.section_keys(workplaces::kSection).size() / 2;
-    std::vector<std::string> written;
+    std::size_t written = 0;
     std::set<std::string> names;
     const int last = workplaces::largest_index(settings);
-    for (int n = 0; n <= last && written.size() < wanted; ++n) {
+    for (int n = 0; n <= last && written < wanted; ++n) {
         const std::string database = settings.read_string(workplaces::kSection, "d" + std::to_string(n));
         if (database.empty())
             continue;
@@ -158,22 +155,16 @@ void TfrmMain::backup_all_workplaces()
         if (!names.insert(part).second)
             part += "_" + std::to_string(n);
         names.insert(part);
-        const auto file = folder / (kFilePrefix + stamp + part + kExtension);
         try {
-            prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(database), file);
+            prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(database),
+                                                       folder / (kFilePrefix + stamp + part + kExtension));
         } catch (const std::exception& error) {
-            std::string text = with_reason(kBackupFailed, error);
-            for (const auto& done : written)
-                text += "\n" + done;
-            services().message_box(text, "", ui::MessageKind::Error, ui::Buttons::Ok);
+            services().message_box(with_reason(kBackupFailed, error), "", ui::MessageKind::Error, ui::Buttons::Ok);
             return;
         }
-        written.push_back(file.string());
+        ++written;
     }
-    std::string text = kBackupDone;
-    for (const auto& done : written)
-        text += "\n" + done;
-    services().message_box(text, "", ui::MessageKind::Information, ui::Buttons::Ok);
+    services().message_box(kBackupDone, "", ui::MessageKind::Information, ui::Buttons::Ok);
 }
 
 void TfrmMain::restore_hand_over()

@@ -33,10 +33,7 @@ struct TfrmMain::RibbonAction {
     static RibbonAction disabled() { return {}; }
     static RibbonAction filter() { return { Kind::Filter, nullptr, nullptr, {} }; }
     static RibbonAction support() { return { Kind::Support, nullptr, nullptr, {} }; }
-    static RibbonAction backup_all(std::vector<const forms::MenuItem*> t)
-    {
-        return { Kind::BackupAll, nullptr, nullptr, std::move(t) };
-    }
+    static RibbonAction backup_all() { return { Kind::BackupAll, nullptr, nullptr, {} }; }
     bool allowed() const
     {
         for (const forms::MenuItem* test : tests)
@@ -197,7 +194,7 @@ void TfrmMain::build_ribbon()
         { "تعاریف اولیه", "عناوین حسابها", "معین(&Y)", Act::command_(N3, { &N3 }) },
         { "تعاریف اولیه", "عناوین حسابها", "تفصیل(&X)", Act::command_(N4, { &N4 }) },
         { "تعاریف اولیه", "عناوین حسابها", "ریز تفصیل(&W)", Act::command_(N23, { &N23 }) },
-        { "تعاریف اولیه", "عناوین حسابها", "بهینه سازی(&T)", Act::window_(prog.frmDbOptimizer, { &N76 }) },
+        { "تعاریف اولیه", "عناوین حسابها", "بهینه سازی(&T)", Act::window_(prog.frmDbOptimizer) },
         { "تعاریف اولیه", "عناوین حسابها", "گروه های تفصیلی(&V)", Act::command_(N126, { &N126 }) },
         { "تعاریف اولیه", "سایر تعاریف", "تعریف شرح های استاندارد(&Y)", Act::command_(N123, { &N123 }) },
         { "تعاریف اولیه", "سایر تعاریف", "ثبت اطلاعات شرکتها(&Z)", Act::command_(N122, { &N122 }) },
@@ -228,7 +225,7 @@ void TfrmMain::build_ribbon()
         { "تراز حسابها", "تراز 8 ستونی", "حساب های کل(&Z)", Act::command_(N36, { &N36 }) },
         { "تراز حسابها", "تراز 8 ستونی", "حساب های معین(&Y)", Act::command_(N37, { &N37 }) },
         { "تراز حسابها", "تراز 8 ستونی", "حساب های تفصیلی(&X)", Act::command_(N57, { &N57 }) },
-        { "تراز حسابها", "تراز 8 ستونی", "واقعه نگار(&V)", Act::window_(prog.frmLogger, { &N76 }) },
+        { "تراز حسابها", "تراز 8 ستونی", "واقعه نگار(&V)", Act::window_(prog.frmLogger) },
         { "تراز حسابها", "تراز 8 ستونی", "حساب های ریزتفصیلی(&W)", Act::command_(N100, { &N100, &N83 }) },
         { "تراز حسابها", "تراز مستقل", "تراز تفصیلی مستقل(&U)", Act::command_(N34, { &N34 }) },
         { "تراز حسابها", "تراز مستقل", "تراز ریزتفصیلی مستقل(&Z)", Act::command_(N50, { &N50 }) },
@@ -242,13 +239,14 @@ void TfrmMain::build_ribbon()
         { "امکانات", "عملیات مالی", "تغییر سال مالی جاری(&Z)", Act::command_(N15, { &N15 }) },
         { "امکانات", "عملیات مالی", "ثبت صورتحساب بانکی(&W)", Act::command_(N117, { &N117 }) },
         { "امکانات", "عملیات مالی", "هشدار دهنده چک های سررسید شده(&V)", Act::command_(N99, { &N99 }) },
-        { "امکانات", "عملیات مالی", "ورود کد دریافتنی و پرداختنی(&X)", Act::window_(prog.frmDarPar, { &N76 }) },
-        { "امکانات", "عملیات مالی", "مدیریت محیط های کاری(&Y)", Act::window_(prog.frmWorkPlace, { &N76 }) },
+        { "امکانات", "عملیات مالی", "ورود کد دریافتنی و پرداختنی(&X)", Act::window_(prog.frmDarPar) },
+        // Whole books are made and dropped here: it goes with the right to replace one from a backup.
+        { "امکانات", "عملیات مالی", "مدیریت محیط های کاری(&Y)", Act::window_(prog.frmWorkPlace, { &N20 }) },
         { "امکانات", "پشتیبان گیری", "بازیابی اطلاعات از نسخه پشتیبان(&Y)", Act::command_(N20, { &N20 }) },
-        { "امکانات", "پشتیبان گیری", "تهیه پشتیبان از تمام محیط های کاری(&X)", Act::backup_all({ &N19 }) },
+        { "امکانات", "پشتیبان گیری", "تهیه پشتیبان از تمام محیط های کاری(&X)", Act::backup_all() },
         { "امکانات", "پشتیبان گیری", "تهیه نسخه پشتیبان از اطلاعات(&Z)", Act::command_(N19, { &N19 }) },
         { "امکانات", "ناحیه کاربری", "تغییر رمز عبور(&Y)", Act::command_(N105, { &N105 }) },
-        { "امکانات", "ناحیه کاربری", "واقعه نگار(&X)", Act::window_(prog.frmLogger, { &N76 }) },
+        { "امکانات", "ناحیه کاربری", "واقعه نگار(&X)", Act::window_(prog.frmLogger) },
         { "امکانات", "ناحیه کاربری", "مدیریت کاربران سیستم(&Z)", Act::command_(N76, { &N76 }) },
         { "امکانات", "خروج", "خروج و تغییر کاربر (Switch User)(&S)", Act::command_(N77, { &N77 }) },
         { "امکانات", "خروج", "خروج(&Z)", Act::command_(N78, { &N78 }) },
@@ -257,15 +255,15 @@ void TfrmMain::build_ribbon()
         { "راهنما", "به روز رسانی", "بررسی برای به روز رسانی(&X)", Act::disabled() },
         { "راهنما", "به روز رسانی", "پیام به روز رسانی کوئنفور(&Z)", Act::disabled() },
         { "راهنما", "پشتیبانی", "ثبت درخواست پشتیبانی در سامانه اینترنتی(&Z)", Act::support() },
-        { "امور مالی", "حساب های بانکی", "تعریف حسابهای بانکی(&Z)", Act::window_(prog.frmBanks, { &N76 }) },
-        { "امور مالی", "اسناد دریافتی", "مدیریت اسناد دریافتنی(&Z)", Act::window_(prog.frmDarCheqsGrid, { &N76 }) },
-        { "امور مالی", "دریافت / پرداخت", "ثبت دریافت / پرداخت(&Y)", Act::window_(prog.frmDP, { &N76 }) },
-        { "امور مالی", "دریافت / پرداخت", "مشاهده دریافت / پرداخت ها(&X)", Act::window_(prog.frmDPGrid, { &N76 }) },
-        { "امور مالی", "دریافت / پرداخت", "تعریف هزینه ها(&Z)", Act::window_(prog.frmCost, { &N76 }) },
+        { "امور مالی", "حساب های بانکی", "تعریف حسابهای بانکی(&Z)", Act::window_(prog.frmBanks) },
+        { "امور مالی", "اسناد دریافتی", "مدیریت اسناد دریافتنی(&Z)", Act::window_(prog.frmDarCheqsGrid) },
+        { "امور مالی", "دریافت / پرداخت", "ثبت دریافت / پرداخت(&Y)", Act::window_(prog.frmDP) },
+        { "امور مالی", "دریافت / پرداخت", "مشاهده دریافت / پرداخت ها(&X)", Act::window_(prog.frmDPGrid) },
+        { "امور مالی", "دریافت / پرداخت", "تعریف هزینه ها(&Z)", Act::window_(prog.frmCost) },
         { "عملیات پایان سال", "بستن حساب ها", "صدور سند اختتامیه(&Y)", Act::command_(N17, { &N17 }) },
         { "عملیات پایان سال", "بستن حساب ها", "صدور سند افتتاحیه(&Z)", Act::command_(N16, { &N16 }) },
-        { "عملیات پایان سال", "بستن حساب ها", "حسابهایی که ماهیت آنها رعایت نشده است(&W)", Act::window_(prog.frmTeydorehProblems, { &N76 }) },
-        { "عملیات پایان سال", "بستن حساب ها", "سود و زیان(&X)", Act::window_(prog.frmSoodZiyan, { &N76 }) },
+        { "عملیات پایان سال", "بستن حساب ها", "حسابهایی که ماهیت آنها رعایت نشده است(&W)", Act::window_(prog.frmTeydorehProblems) },
+        { "عملیات پایان سال", "بستن حساب ها", "سود و زیان(&X)", Act::window_(prog.frmSoodZiyan) },
     };
     for (const Item& item : items)
         add_ribbon_item(item.page, item.group, item.caption, item.action);

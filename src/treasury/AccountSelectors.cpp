@@ -1,6 +1,9 @@
 #include "treasury/AccountSelectors.h"
 
 #include "accounts/Chart.h"
+#include "session/Text.h"
+
+#include <optional>
 
 AccountSelectors::AccountSelectors(Boxes boxes, db::Query& chart, Variant variant, std::function<void()> done)
     : m_boxes(boxes)
@@ -236,4 +239,30 @@ void AccountSelectors::clear_binding()
     for (auto* box : { &m_boxes.cmbKNo, &m_boxes.cmbKName, &m_boxes.cmbMNo, &m_boxes.cmbMName })
         box->set_text({});
     empty_below(Level::Moein);
+}
+
+forms::ComboBox* AccountSelectors::refused_code() const
+{
+    db::Connection& c = m_chart.connection();
+    const std::string kol = text::trim(m_boxes.cmbKNo.text());
+    const std::string moein = text::trim(m_boxes.cmbMNo.text());
+    const std::string tafsil = text::trim(m_boxes.cmbTafsil.text());
+    const std::string riz = text::trim(m_boxes.cmbRizTafsil.text());
+    if (!kol.empty() && !chart::find_kol(c, kol)) return &m_boxes.cmbKNo;
+    std::optional<chart::Account> subsidiary;
+    if (!moein.empty()) {
+        subsidiary = chart::find_moein(c, kol, moein);
+        if (!subsidiary) return &m_boxes.cmbMNo;
+    }
+    // A name without its code is no choice either.
+    if (!tafsil.empty() || !text::trim(m_boxes.cmbTafsilName.text()).empty()) {
+        if (!subsidiary || subsidiary->have != chart::has_yes || chart::tafsils_of_moein(c, kol, moein, tafsil).empty())
+            return &m_boxes.cmbTafsil;
+    }
+    if (!riz.empty() || !text::trim(m_boxes.cmbRizTafsilname.text()).empty()) {
+        const auto detail = tafsil.empty() ? std::nullopt : chart::find_tafsil(c, tafsil, 1);
+        if (!detail || detail->have != chart::has_yes || chart::riz_tafsils_of_tafsil(c, tafsil, riz).empty())
+            return &m_boxes.cmbRizTafsil;
+    }
+    return nullptr;
 }

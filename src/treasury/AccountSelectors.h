@@ -51,6 +51,9 @@ public:
                       const std::string& tname, const std::string& riz, const std::string& rname);
     // Every box emptied, and the detail lists; the general and subsidiary lists stay.
     void clear_binding();
+    // The first code box whose account the chart does not take where the levels above put
+    // it, as voucher entry would refuse it in a line; nothing when the binding holds.
+    forms::ComboBox* refused_code() const;
 
     // Names are kept with the Arabic yeh and kaf, whichever the keyboard types.
     static void arabic_letters(forms::KeyPressEvent& e);

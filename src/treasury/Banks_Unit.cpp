@@ -205,6 +205,14 @@ bool TfrmBanks::check_and_showwarning()
     if (!code_or_empty(cmbMNo.text())) return refuse(tx::badMoein, cmbMNo);
     if (!code_or_empty(cmbTafsil.text())) return refuse(tx::badTafsil, cmbTafsil);
     if (!code_or_empty(cmbRizTafsil.text())) return refuse(tx::badRizTafsil, cmbRizTafsil);
+    // A typed code the lists did not offer is still in its box: the chart decides.
+    if (forms::ComboBox* refused = m_selectors.refused_code()) {
+        const char* text = refused == &cmbKNo ? tx::badKol
+            : refused == &cmbMNo              ? tx::badMoein
+            : refused == &cmbTafsil           ? tx::badTafsil
+                                              : tx::badRizTafsil;
+        return refuse(text, *refused);
+    }
     const std::string balance = ce::trim(txtMojoodi.text());
     if (!ce::all_digits(balance) || balance.size() > amount_digits) return refuse(tx::badMojoodi, txtMojoodi);
     return true;

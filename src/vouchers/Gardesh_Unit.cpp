@@ -54,15 +54,23 @@ void TfrmGardesh::wire_events()
 
 void TfrmGardesh::pair_boxes(forms::ComboBox& number, forms::ComboBox& title, bool is_kol)
 {
+    // Another kol chosen from a list is another account, as one typed is: the sums shown
+    // were the previous one's.
     number.on_select = [this, &number, &title, is_kol] {
         const int i = number.item_index();
         if (i >= 0 && i < title.items().count()) title.set_item_index(i);
-        if (is_kol) fill_moeins();
+        if (is_kol) {
+            fill_moeins();
+            reset_results();
+        }
     };
     title.on_select = [this, &number, &title, is_kol] {
         const int i = title.item_index();
         if (i >= 0 && i < number.items().count()) number.set_item_index(i);
-        if (is_kol) fill_moeins();
+        if (is_kol) {
+            fill_moeins();
+            reset_results();
+        }
     };
     if (!is_kol) number.on_change = [&number, &title] {
         if (number.text().empty()) title.clear();

@@ -381,10 +381,23 @@ void TfrmSanad::F3Pick()
 
 void TfrmSanad::F12Define()
 {
-    m_define_rno = cell("rno");
     int col = column();
     if (active_control() == &cmbKol) col = colKol;
     else if (active_control() == &cmbMoein) col = colMoein;
+    // A description kept for the account is not written back into the line.
+    if (col == colDes) {
+        m_define_rno.reset();
+        TfrmDes& des = prog.frmDes;
+        des.show();
+        des.txtKNo.set_text(cell("k#"));
+        des.init_boxes_from_kno_or_kname(false);
+        des.txtMNo.set_text(cell("m#"));
+        des.cmbKName.set_text(cmbKol.text());
+        des.cmbMName.set_text(cmbMoein.text());
+        des.memDes.set_focus();
+        return;
+    }
+    m_define_rno = cell("rno");
     switch (col) {
     case colKol:
         prog.frmKol.intFromSanad = true;

@@ -135,7 +135,8 @@ void TfrmSanad::put_difference()
     const bool credit = d > c;
     set_cell(credit ? "bed" : "bes", std::int64_t { 0 });
     set_cell(credit ? "bes" : "bed", credit ? d - c : c - d);
-    DBGrid1.column(credit ? colBed : colBes).set_read_only(true);
+    m_balance_lock = credit ? colBed : colBes;
+    DBGrid1.column(*m_balance_lock).set_read_only(true);
     DBGrid1.column(credit ? colBes : colBed).set_read_only(false);
     go_column(credit ? colBes : colBed);
 }
@@ -220,16 +221,15 @@ void TfrmSanad::add_attachments()
 {
     const fs::path folder = attachment_folder();
     os::ensure_folder(folder);
-    const auto chosen = services().open_dialog(ui::FileDialog {});
-    if (!chosen) return;
-    const fs::path from(*chosen);
-    try {
-        os::copy_file(from, folder / from.filename());
-    } catch (const os::OsError&) {
-        // The user is told which file is not with the voucher; the copy's own reason is
-        // the platform's and says nothing the name does not.
-        services().message_box(std::string(sanad_tx::kAttachNotCopied) + "\n" + from.string(), caption(),
-                               ui::MessageKind::Warning, ui::Buttons::Ok);
+    for (const fs::path from : services().open_files_dialog(ui::FileDialog {})) {
+        try {
+            os::copy_file(from, folder / from.filename());
+        } catch (const os::OsError&) {
+            // The user is told which file is not with the voucher; the copy's own reason is
+            // the platform's and says nothing the name does not.
+            services().message_box(std::string(sanad_tx::kAttachNotCopied) + "\n" + from.string(), caption(),
+                                   ui::MessageKind::Warning, ui::Buttons::Ok);
+        }
     }
 }
 

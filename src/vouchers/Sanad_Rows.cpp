@@ -141,6 +141,8 @@ bool TfrmSanad::settle_amount(int col, int other)
     if (cell(field).empty()) set_cell(field, std::int64_t { 0 });
     const bool entered = amount(field) != 0;
     if (entered) set_cell(kFields[other], std::int64_t { 0 });
+    // An amount typed over F9's makes the row the user's own again.
+    if (!entered) m_balance_lock.reset();
     DBGrid1.column(other).set_read_only(entered);
     return entered;
 }
@@ -214,6 +216,7 @@ void TfrmSanad::adoqbsNewRecord()
 
 void TfrmSanad::adoqbsAfterScroll()
 {
+    m_balance_lock.reset();
     if (m_reloading || !visible()) return;
     forms::swallow_errors([&] { show_row_titles(); });
     show_cheque_of_row();
@@ -235,8 +238,10 @@ void TfrmSanad::DBGrid1KeyDown(forms::KeyEvent& e)
     }
     if (!m_fixed) forms::swallow_errors([&] { ensure_edit(); });
     const int col = column();
-    if (col == colBed && amount("bes") != 0) DBGrid1.column(colBed).set_read_only(false);
-    if (col == colBes && amount("bed") != 0) DBGrid1.column(colBes).set_read_only(false);
+    if (col != m_balance_lock) {
+        if (col == colBed && amount("bes") != 0) DBGrid1.column(colBed).set_read_only(false);
+        if (col == colBes && amount("bed") != 0) DBGrid1.column(colBes).set_read_only(false);
+    }
     if (e.key == Key::Enter || e.key == Key::Up || e.key == Key::Down || e.key == Key::Left || e.key == Key::Right ||
         e.key == Key::Tab || e.key == Key::Escape || (e.key >= Key::F1 && e.key <= Key::F12))
         return;
@@ -304,5 +309,6 @@ void TfrmSanad::DBGrid1ColEnter()
             DBGrid1.column(colBed).set_read_only(false);
             DBGrid1.column(colBes).set_read_only(false);
         }
+        if (m_balance_lock) DBGrid1.column(*m_balance_lock).set_read_only(true);
     });
 }

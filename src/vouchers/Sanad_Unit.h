@@ -351,5 +351,7 @@ private:
     bool m_bank_then_moein = false;   // a bank chosen after a due date sends the grid to m#
     std::optional<std::int64_t> m_cancelled_rno;
     std::optional<std::string> m_define_rno;   // the line an F12 editor writes back into
+    // The amount column F9 zeroed: it stays shut while the row is the current one.
+    std::optional<int> m_balance_lock;
     Program& prog;
 };

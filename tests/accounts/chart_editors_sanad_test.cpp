@@ -64,4 +64,37 @@ TEST_F(VoucherTest, AccountsDefinedWithF12FromVoucherEntryLandInTheVoucherRow)
     expect_no_errors();
 }
 
+// F12 on the description opens the standard descriptions beside voucher entry, set to the
+// line's account; what is kept there stays out of the line.
+TEST_F(VoucherTest, F12OnTheDescriptionKeepsAStandardDescriptionForTheLinesAccount)
+{
+    show();
+    Typist user(sanad());
+    user.header("0203", "head");
+    user.type_enter("3111");
+    user.type_enter("1");
+    ASSERT_EQ(sanad().DBGrid1.column_field(sanad().DBGrid1.selected_index()), "des");
+    user.type("typed");
+    services.clear_record();
+    sanad().press(forms::Key::F12);
+
+    TfrmDes& des = prog->frmDes;
+    ASSERT_TRUE(des.visible());
+    EXPECT_EQ(services.form_log().front().event, ui::ScriptedServices::FormEvent::Show);
+    EXPECT_EQ(des.txtKNo.text(), "3111");
+    EXPECT_EQ(des.cmbKName.text(), sanad().cmbKol.text());
+    EXPECT_EQ(des.txtMNo.text(), "1");
+    EXPECT_EQ(des.cmbMName.text(), sanad().cmbMoein.text());
+    EXPECT_FALSE(des.cmbKName.text().empty());
+    EXPECT_FALSE(des.cmbMName.text().empty());
+    EXPECT_GT(des.cmbMName.items().count(), 0);
+    EXPECT_TRUE(des.memDes.focused());
+    des.type_text("حق الزحمه");
+    des.press(forms::Key::Enter);
+    EXPECT_EQ(rows("select \"k#\", \"m#\", \"des\" from \"des\""), (Rows { { "3111", "1", "حق الزحمه" } }));
+    EXPECT_EQ(sanad().adoqbs.field("des").as_string(), "typed");
+    des.close();
+    expect_no_errors();
+}
+
 }  // namespace

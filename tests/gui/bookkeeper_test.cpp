@@ -195,6 +195,41 @@ TEST_F(Bookkeeper, ADoubleClickOnARowOfTheStatusListOpensItsVoucherOverTheList)
     for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
 }
 
+// F12 on a line's description opens the standard descriptions beside voucher entry, which
+// is modal over the main window: the descriptions window still takes the user's keys.
+TEST_F(Bookkeeper, F12OnADescriptionOpensTheStandardDescriptionsThatTakeKeysBesideVoucherEntry)
+{
+    gui_test::Script script;
+    log_in(script);
+    TfrmSanad& sanad = prog->frmSanad;
+    TfrmDes& des = prog->frmDes;
+    script.step("open voucher entry", [this] { return usable(&window(prog->frmMain)); },
+                [this] { click_ribbon("اسناد", "صدور و مشاهده سند", "صدور سند(&Z)"); });
+    script.step("type a line", [&] { return usable(&window(sanad)) && sanad.txtDate.focused(); }, [&] {
+        QWidget* w = &window(sanad);
+        gui_test::user_enter_fields(w, {"0203", "", "head"});
+        gui_test::user_enter_fields(w, {"3111", "1"});
+        ASSERT_EQ(sanad.DBGrid1.column_field(sanad.DBGrid1.selected_index()), "des");
+        gui_test::user_key(w, Qt::Key_F12);
+    });
+    script.step("type a description", [&] { return usable(&window(des)) && des.memDes.focused(); }, [&] {
+        EXPECT_TRUE(sanad.visible());
+        EXPECT_EQ(des.txtKNo.text(), "3111");
+        EXPECT_EQ(des.txtMNo.text(), "1");
+        gui_test::screenshot(&window(des), "bookkeeper_standard_descriptions_from_voucher");
+        gui_test::user_type(&window(des), "سرمايه اوليه");
+        gui_test::user_key(&window(des), Qt::Key_Return);
+        EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection, "select \"k#\", \"m#\", \"des\" from \"des\""),
+                  (test_support::Rows{{"3111", "1", "سرمايه اوليه"}}));
+        gui_test::user_key(&window(des), Qt::Key_Escape);
+    });
+    script.step("back in voucher entry", [&] { return !des.visible() && usable(&window(sanad)); },
+                [&] { gui_test::user_key(&window(sanad), Qt::Key_Escape); });
+    script.step("done", [&] { return !sanad.visible(); }, [] {});
+    play(script, 90000);
+    for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
+}
+
 // The window a ribbon command opened: the one of ours that shows besides the main window.
 gui::FormWindow* opened_window(Program& prog)
 {

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -122,6 +123,29 @@ TEST_F(Services, DialogsReturnTheUsersChoiceOrNothing)
 
     gui_test::when_modal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(services.save_dialog(open), std::nullopt);
+
+    // The dialog of several files takes them in one choice, typed as the user types them.
+    std::ofstream(folder / "a.pdf") << "a";
+    std::ofstream(folder / "b.jpg") << "b";
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    gui_test::when_modal([&](QWidget* modal) {
+        auto* box = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(box, nullptr);
+        mode = box->fileMode();
+        auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        gui_test::user_type(name, "\"a.pdf\" \"b.jpg\"");
+        gui_test::user_key(name, Qt::Key_Return);
+    });
+    ui::FileDialog several;
+    several.initial_dir = folder.string();
+    auto chosen = services.open_files_dialog(several);
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, (std::vector<std::string> { (folder / "a.pdf").string(), (folder / "b.jpg").string() }));
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    gui_test::when_modal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_TRUE(services.open_files_dialog(several).empty());
     std::filesystem::remove_all(folder);
 }
 

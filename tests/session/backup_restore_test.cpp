@@ -257,7 +257,9 @@ TEST_F(BackupTest, AFailedBackupLeavesTheEarlierFileUntouchedAndSaysSo)
     EXPECT_EQ(file_text(manual), earlier_manual);
 }
 
-TEST_F(BackupTest, AllWorkplacesAreWrittenWhereTheUserChoseAndListed)
+// The dialog only confirms: whatever folder and name it gives, the files go to the root of
+// the program's drive and the report is the one sentence.
+TEST_F(BackupTest, AllWorkplacesAreWrittenToTheDriveRootWhateverTheDialogChose)
 {
     start();
     prog->dmHoruf.ADOConnection.copy_database("DZoda", "DZoda2");
@@ -265,46 +267,54 @@ TEST_F(BackupTest, AllWorkplacesAreWrittenWhereTheUserChoseAndListed)
     settings.write_string("Workplace", "w0", "main/branch: 1");
     settings.write_string("Workplace", "w2", "second");
     settings.write_string("Workplace", "d2", "DZoda2");
-    const fs::path out = temp.path() / "out";
-    fs::create_directory(out);
+    const fs::path root = prog->frmPass.strDrive;
+    const fs::path elsewhere = temp.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    auto backups = [&root] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root))
+            if (entry.path().filename().string().rfind("Zoda_Backup_vusk_", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
 
     for (int run = 0; run < 2; ++run) {   // the second run of the day replaces the files
         services.clear_record();
-        services.answer_save((out / "ignored").string());
+        services.answer_save((elsewhere / "chosen.kbf").string());
         prog->frmMain.backup_all_workplaces();
+        ASSERT_EQ(services.messages().size(), 1u);
+        EXPECT_EQ(services.last_message().text, kBackupDone);
+        EXPECT_EQ(services.last_message().kind, ui::MessageKind::Information);
     }
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(out))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
     const std::string stamp = prog->frmMain.backup_date_stamp();
-    const std::vector<std::string> expected = { "Zoda_Backup_vusk_" + stamp + "main_branch_ 1.kbf",
-                                                "Zoda_Backup_vusk_" + stamp + "second.kbf" };
-    EXPECT_EQ(names, expected);
-    const std::string report = services.last_message().text;
-    EXPECT_EQ(report, kBackupDone + "\n" + (out / expected[0]).string() + "\n" + (out / expected[1]).string());
+    EXPECT_EQ(backups(), (std::vector<std::string> { "Zoda_Backup_vusk_" + stamp + "main_branch_ 1.kbf",
+                                                     "Zoda_Backup_vusk_" + stamp + "second.kbf" }));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
 
-    // A workplace whose database is gone stops the run; the report names what was written.
+    // A workplace whose database is gone stops the run with the error; those before it stay.
     settings.write_string("Workplace", "w3", "gone");
     settings.write_string("Workplace", "d3", "DZoda9");
     services.clear_record();
-    services.answer_save((out / "ignored").string());
+    services.answer_save((elsewhere / "chosen.kbf").string());
     prog->frmMain.backup_all_workplaces();
-    const std::string failed = services.last_message().text;
     EXPECT_EQ(services.last_message().kind, ui::MessageKind::Error);
-    EXPECT_EQ(failed.rfind(kBackupFailed + "\n", 0), 0u) << failed;
-    EXPECT_NE(failed.find("\n" + (out / expected[0]).string() + "\n" + (out / expected[1]).string()), std::string::npos)
-        << failed;
-    EXPECT_FALSE(fs::exists(out / ("Zoda_Backup_vusk_" + stamp + "gone.kbf")));
+    EXPECT_EQ(services.last_message().text.rfind(kBackupFailed + "\n", 0), 0u) << services.last_message().text;
+    EXPECT_EQ(backups().size(), 2u);
 
-    // An empty section writes nothing and still reports success.
-    settings.erase_section("Workplace");
-    fs::remove_all(out);
-    fs::create_directory(out);
-    services.answer_save((out / "x").string());
+    // A cancelled dialog writes nothing; an empty section writes nothing and still reports success.
+    for (const auto& file : backups())
+        fs::remove(root / file);
+    services.clear_record();
+    services.answer_save(std::nullopt);
     prog->frmMain.backup_all_workplaces();
-    EXPECT_TRUE(fs::is_empty(out));
+    EXPECT_TRUE(services.messages().empty());
+    settings.erase_section("Workplace");
+    services.answer_save((elsewhere / "x").string());
+    prog->frmMain.backup_all_workplaces();
+    EXPECT_TRUE(backups().empty());
     EXPECT_EQ(services.last_message().text, kBackupDone);
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
 }
 
 TEST_F(BackupTest, HandOverWritesTheDatabaseStartsTheHelperAndEnds)

@@ -334,14 +334,78 @@ INSTANTIATE_TEST_SUITE_P(
         RightsCase { "PartialOrdinaryUser", false, "1111", "1000000000", "0000000000", "0000000000", 2,
                      { "N5", "N6", "N1", "N24", "N107", "N108" },
                      { "N10", "N11", "N127", "N25", "N29", "N76", "N15", "N19" },
-                     { { kIssue, "frmSanad" }, { kDelete, "" }, { kUsers, "" }, { kLogger, "" }, { kBanks, "" },
-                       { kByReference, "frmAtfShow" } } },
+                     { { kIssue, "frmSanad" }, { kDelete, "" }, { kUsers, "" }, { kLogger, "frmLogger" },
+                       { kBanks, "frmBanks" }, { kByReference, "frmAtfShow" } } },
         RightsCase { "ShortDocumentString", false, "1000", "11111111", nullptr, "", 2,
                      { "N6", "N14" }, { "N124", "N127", "N2", "N25", "N15" }, { { kMerge, "" } } },
         RightsCase { "NoRightsAtAll", false, nullptr, nullptr, nullptr, nullptr, 2,
                      { "N108", "N105", "N77", "N78", "N104", "Restart1" },
                      { "N5", "N6", "N1", "N2", "N24", "N25", "N7", "N15", "N86", "N76" },
-                     { { kIssue, "" }, { kByReference, "frmAtfShow" }, { kLogger, "" } } }),
+                     { { kIssue, "" }, { kByReference, "frmAtfShow" }, { kLogger, "frmLogger" } } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlainUser {
+    const char* name;
+    const char* setting;
+    const char* doc;
+    const char* rep;
+    const char* tools;
+    bool workplaces;
+};
+
+class ButtonsWithoutACommand : public LoginTest, public ::testing::WithParamInterface<PlainUser> {};
+
+// The ribbon's buttons that open a window of their own ask for no right; only the
+// workplaces, where whole books are made and dropped, ask for the restore right.
+TEST_P(ButtonsWithoutACommand, ActForAnOrdinaryUser)
+{
+    const std::vector<std::pair<std::string, std::string>> open_to_all = {
+        { "بهینه سازی(&T)", "frmDbOptimizer" },
+        { "واقعه نگار(&V)", "frmLogger" },
+        { "واقعه نگار(&X)", "frmLogger" },
+        { "ورود کد دریافتنی و پرداختنی(&X)", "frmDarPar" },
+        { "تعریف حسابهای بانکی(&Z)", "frmBanks" },
+        { "مدیریت اسناد دریافتنی(&Z)", "frmDarCheqsGrid" },
+        { "ثبت دریافت / پرداخت(&Y)", "frmDP" },
+        { "مشاهده دریافت / پرداخت ها(&X)", "frmDPGrid" },
+        { "تعریف هزینه ها(&Z)", "frmCost" },
+        { "حسابهایی که ماهیت آنها رعایت نشده است(&W)", "frmTeydorehProblems" },
+        { "سود و زیان(&X)", "frmSoodZiyan" },
+    };
+    const PlainUser& user = GetParam();
+    add_user("5", "4321", false, user.setting, user.doc, user.rep, user.tools);
+    log_in("5", "4321");
+    ASSERT_TRUE(prog->frmPass.b);
+    bool shown = false;
+    through_splash([&](TfrmMain& main) {
+        shown = true;
+        for (const auto& [caption, window] : open_to_all) {
+            services.clear_record();
+            services.close_modal_with(window, ui::ModalResult::Cancel);
+            main.ribbon_button("", "", caption)->click();
+            EXPECT_EQ(services.shown_forms(), std::vector<std::string> { window }) << caption;
+        }
+        services.clear_record();
+        if (user.workplaces)
+            services.close_modal_with("frmWorkPlace", ui::ModalResult::Cancel);
+        main.ribbon_button("", "", "مدیریت محیط های کاری(&Y)")->click();
+        EXPECT_EQ(services.shown_forms().size(), user.workplaces ? 1u : 0u);
+        // The backup of every workplace asks its dialog, which confirms; cancelled, nothing.
+        services.answer_save(std::nullopt);
+        main.ribbon_button("", "", "تهیه پشتیبان از تمام محیط های کاری(&X)")->click();
+        EXPECT_EQ(services.dialogs().size(), 1u);
+        main.N78.click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(services.script_done());
+    EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, ButtonsWithoutACommand,
+    ::testing::Values(PlainUser { "NoRights", nullptr, nullptr, nullptr, nullptr, false },
+                      PlainUser { "EveryRight", "1111", "1111111111", "1111111111", "1111111111", true },
+                      PlainUser { "OnlyTheRestoreRight", "0001", nullptr, nullptr, "0000010000", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginTest, LevelsZeroWarnsOnceWhenTheMainWindowShows)

@@ -185,6 +185,21 @@ TEST_F(BanksTest, BadInputIsRefusedAndNothingIsStored)
         { "letters in a sub-detail code", [&] { fill("ملت", "1"), choose({ "1112", "1", "101" }), type_into(f.cmbRizTafsil, "x"); },
           tx::badRizTafsil, &f.cmbRizTafsil },
         { "a balance past 64 bits", [&] { fill("ملت", "1", "99999999999999999999"); }, tx::badMojoodi, &f.txtMojoodi },
+        // Codes the lists did not offer, typed all the same: the chart refuses them.
+        { "a detail code under a subsidiary that takes none", [&] { fill("ملت", "1"), choose({ "1111", "1", "101" }); },
+          tx::badTafsil, &f.cmbTafsil },
+        { "a detail code the subsidiary's groups do not hold", [&] { fill("ملت", "1"), choose({ "1112", "2", "101" }); },
+          tx::badTafsil, &f.cmbTafsil },
+        { "an unknown detail code", [&] { fill("ملت", "1"), choose({ "1112", "1", "11" }); }, tx::badTafsil, &f.cmbTafsil },
+        { "an inactive detail account", [&] { fill("ملت", "1"), choose({ "1112", "1", "103" }); }, tx::badTafsil, &f.cmbTafsil },
+        { "a detail code without its general account", [&] { fill("ملت", "1"), type_into(f.cmbTafsil, "101"); },
+          tx::badTafsil, &f.cmbTafsil },
+        { "a sub-detail code under a detail account that takes none",
+          [&] { fill("ملت", "1"), choose({ "1112", "1", "102", "201" }); }, tx::badRizTafsil, &f.cmbRizTafsil },
+        { "a sub-detail code not related to the detail account",
+          [&] { fill("ملت", "1"), choose({ "1112", "1", "101", "999" }); }, tx::badRizTafsil, &f.cmbRizTafsil },
+        { "a sub-detail code without a detail code", [&] { fill("ملت", "1"), choose({ "1112", "1", "", "201" }); },
+          tx::badRizTafsil, &f.cmbRizTafsil },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

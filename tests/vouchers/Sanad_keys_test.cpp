@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -160,6 +161,43 @@ TEST_F(VoucherKeys, F9OnAStoredRowBalancesItAgainstTheOtherLines)
     expect_no_errors();
 }
 
+// F9 zeroes one amount and shuts it; walking on to the other amount must not open it again.
+TEST_F(VoucherKeys, TheAmountF9ZeroedStaysShutOnItsRow)
+{
+    struct Case {
+        std::string name;
+        std::function<void(Typist&)> earlier_lines;
+        const char* zeroed;
+        const char* balanced;
+        std::string difference;
+        forms::Shift to_zeroed;   // the Tab that walks from the balanced cell to the zeroed one
+    };
+    const std::vector<Case> cases = {
+        { "against a credit the debit takes the difference", [](Typist& u) { credit(u, "a"); }, "bes", "bed", "100", {} },
+        { "against a debit the credit takes it", [](Typist& u) { u.line("1111", "1", "a", "120", ""); }, "bed", "bes", "120",
+          { .shift = true } },
+    };
+    Typist user(sanad());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        user.header("0203", "head");
+        c.earlier_lines(user);
+        user.type_enter("3111");
+        user.type_enter("1");
+        sanad().press(forms::Key::F9);
+        ASSERT_EQ(cell(c.balanced), c.difference);
+        ASSERT_EQ(cell(c.zeroed), "0");
+        sanad().press(forms::Key::Tab, c.to_zeroed);
+        ASSERT_EQ(sanad().DBGrid1.column_field(sanad().DBGrid1.selected_index()), c.zeroed);
+        user.type("7");
+        EXPECT_EQ(cell(c.zeroed), "0");
+        EXPECT_EQ(cell(c.balanced), c.difference);
+        sanad().press(forms::Key::Escape);
+    }
+    expect_no_errors();
+}
+
 TEST_F(VoucherKeys, EachKeyOpensItsWindowOrAsksTheDesktop)
 {
     struct Case {
@@ -300,5 +338,36 @@ TEST_F(VoucherKeys, TheFilesOfADiscardedVoucherGoWithIt)
     ASSERT_EQ(std::distance(fs::directory_iterator(attachments()), fs::directory_iterator {}), 1);
     sanad().press(forms::Key::Escape);
     EXPECT_EQ(std::distance(fs::directory_iterator(attachments()), fs::directory_iterator {}), 0);
+    expect_no_errors();
+}
+
+// The voucher without files offers to add some; one choice of the dialog brings several.
+TEST_F(VoucherKeys, SeveralFilesAreAttachedInOneChoice)
+{
+    const fs::path drive = prog->frmPass.strDrive;
+    std::ofstream(drive / "a.pdf") << "scan";
+    std::ofstream(drive / "b.jpg") << "photo";
+    show();
+    Typist user(sanad());
+    services.answer_next(ui::ModalResult::Yes);
+    services.answer_open_files({ (drive / "a.pdf").string(), (drive / "gone.pdf").string(), (drive / "b.jpg").string() });
+    sanad().lblAttach.click();
+    ASSERT_EQ(services.dialogs().size(), 1u);
+    EXPECT_EQ(services.dialogs()[0].kind, ui::ScriptedServices::DialogKind::OpenFiles);
+    // The file that is not there is named; the two beside it are copied all the same.
+    EXPECT_EQ(services.last_message().text, "اين فايل ضميمه نشد:\n" + (drive / "gone.pdf").string());
+    user.balanced_voucher();
+    std::vector<std::string> filed;
+    for (const auto& entry : fs::directory_iterator(attachments() / "1")) filed.push_back(entry.path().filename().string());
+    std::sort(filed.begin(), filed.end());
+    EXPECT_EQ(filed, (std::vector<std::string> { "a.pdf", "b.jpg" }));
+
+    // A cancelled dialog copies nothing.
+    services.clear_record();
+    services.answer_open_files({});
+    sanad().btnAttach.click();
+    EXPECT_TRUE(services.messages().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(attachments() / "1"), fs::directory_iterator {}), 2);
+    EXPECT_TRUE(services.script_done());
     expect_no_errors();
 }

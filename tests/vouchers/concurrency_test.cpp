@@ -39,6 +39,7 @@ public:
     }
     void show_exception(const std::exception& error) override { inner.show_exception(error); }
     std::optional<std::string> open_dialog(const ui::FileDialog& d) override { return inner.open_dialog(d); }
+    std::vector<std::string> open_files_dialog(const ui::FileDialog& d) override { return inner.open_files_dialog(d); }
     std::optional<std::string> save_dialog(const ui::FileDialog& d) override { return inner.save_dialog(d); }
     std::optional<std::string> input_box(const std::string& caption, const std::string& prompt,
                                          const std::string& value) override

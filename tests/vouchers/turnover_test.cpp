@@ -71,6 +71,35 @@ TEST_F(TurnoverTest, TurnoverIsTheSumOfTheAccountsLinesOfTheYear)
     });
 }
 
+// Another kol picked from either list clears the previous account's sums, as typing does.
+TEST_F(TurnoverTest, AnotherKolFromTheListsClearsTheSumsShown)
+{
+    header(1, year(), "");
+    add({ 1, year(), 1, 1113, 1, "", 700'000, 0 });
+    add({ 1, year(), 2, 1111, 1, "", 0, 700'000 });
+    const std::pair<const char*, forms::ComboBox TfrmGardesh::*> lists[] = {
+        { "the number list", &TfrmGardesh::cmbKNo },
+        { "the title list", &TfrmGardesh::cmbKName },
+    };
+    for (const auto& [name, list] : lists) {
+        SCOPED_TRACE(name);
+        open([&, list = list](TfrmGardesh& f) {
+            type_enter("1113");
+            f.btnShow.user_click();
+            ASSERT_EQ(f.txtResult.text(), "700'000");
+            forms::ComboBox& box = f.*list;
+            box.choose(f.cmbKNo.items().index_of("1111"));
+            EXPECT_EQ(f.cmbKNo.text(), "1111");
+            EXPECT_EQ(f.txtBed.text(), "0");
+            EXPECT_EQ(f.txtBes.text(), "0");
+            EXPECT_EQ(f.txtResult.text(), "0");
+            EXPECT_EQ(f.Label7.caption(), "");
+            f.btnShow.user_click();
+            EXPECT_EQ(f.txtBes.text(), "700'000");
+        });
+    }
+}
+
 TEST_F(TurnoverTest, UnknownKolGivesNoTitleAndKeepsTheFocus)
 {
     open([&](TfrmGardesh& f) {

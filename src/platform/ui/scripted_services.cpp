@@ -37,7 +37,11 @@ void ScriptedServices::close_modal_with(std::string form_name, ModalResult resul
     on_modal(std::move(form_name), [result](forms::Form&) { return result; }, repeat);
 }
 
-void ScriptedServices::answer_open(std::optional<std::string> path) { m_open_answers.push_back(std::move(path)); }
+void ScriptedServices::answer_open(std::optional<std::string> path)
+{
+    m_open_answers.push_back(path ? std::vector<std::string> { std::move(*path) } : std::vector<std::string> {});
+}
+void ScriptedServices::answer_open_files(std::vector<std::string> paths) { m_open_answers.push_back(std::move(paths)); }
 void ScriptedServices::answer_save(std::optional<std::string> path) { m_save_answers.push_back(std::move(path)); }
 void ScriptedServices::answer_input(std::optional<std::string> value) { m_input_answers.push_back(std::move(value)); }
 
@@ -162,17 +166,37 @@ std::optional<std::string> ScriptedServices::next_dialog_answer(std::deque<std::
     return answer;
 }
 
+std::vector<std::string> ScriptedServices::next_open_answer(const FileDialog& dialog)
+{
+    if (m_open_answers.empty()) throw UnexpectedPrompt("unscripted open dialog \"" + dialog.title + "\"");
+    auto answer = std::move(m_open_answers.front());
+    m_open_answers.pop_front();
+    return answer;
+}
+
 std::optional<std::string> ScriptedServices::open_dialog(const FileDialog& dialog)
 {
-    auto answer = next_dialog_answer(m_open_answers, "open dialog \"" + dialog.title + "\"");
-    m_dialogs.push_back({DialogKind::Open, dialog, {}, {}, {}, answer});
+    const auto files = next_open_answer(dialog);
+    if (files.size() > 1) throw UnexpectedPrompt("several files for the open dialog \"" + dialog.title + "\" of one");
+    std::optional<std::string> answer;
+    if (!files.empty()) answer = files.front();
+    m_dialogs.push_back({DialogKind::Open, dialog, {}, {}, {}, answer, files});
     return answer;
+}
+
+std::vector<std::string> ScriptedServices::open_files_dialog(const FileDialog& dialog)
+{
+    auto files = next_open_answer(dialog);
+    std::optional<std::string> first;
+    if (!files.empty()) first = files.front();
+    m_dialogs.push_back({DialogKind::OpenFiles, dialog, {}, {}, {}, first, files});
+    return files;
 }
 
 std::optional<std::string> ScriptedServices::save_dialog(const FileDialog& dialog)
 {
     auto answer = next_dialog_answer(m_save_answers, "save dialog \"" + dialog.title + "\"");
-    m_dialogs.push_back({DialogKind::Save, dialog, {}, {}, {}, answer});
+    m_dialogs.push_back({DialogKind::Save, dialog, {}, {}, {}, answer, {}});
     return answer;
 }
 
@@ -180,7 +204,7 @@ std::optional<std::string> ScriptedServices::input_box(const std::string& captio
                                                        const std::string& value)
 {
     auto answer = next_dialog_answer(m_input_answers, "input box \"" + prompt + "\"");
-    m_dialogs.push_back({DialogKind::Input, {}, caption, prompt, value, answer});
+    m_dialogs.push_back({DialogKind::Input, {}, caption, prompt, value, answer, {}});
     return answer;
 }
 

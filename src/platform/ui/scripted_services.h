@@ -28,14 +28,15 @@ public:
         std::string name;
         ModalResult result = ModalResult::None;   // of EndModal
     };
-    enum class DialogKind { Open, Save, Input };
+    enum class DialogKind { Open, OpenFiles, Save, Input };
     struct DialogRecord {
         DialogKind kind;
         FileDialog file;          // open and save
         std::string caption;      // input
         std::string prompt;
         std::string value;
-        std::optional<std::string> answer;
+        std::optional<std::string> answer;   // the first file of several
+        std::vector<std::string> files;      // every file chosen in an open dialog
     };
     struct DesktopRecord {
         DesktopRequest request;
@@ -55,7 +56,12 @@ public:
     // a repeating script stays for every later showing.
     void on_modal(std::string form_name, ModalScript script, bool repeat = false);
     void close_modal_with(std::string form_name, ModalResult result, bool repeat = false);
+    // The next open dialog's answer: one file, or nothing (cancelled). A dialog that
+    // takes several files gets the one as a list.
     void answer_open(std::optional<std::string> path);
+    // The next open dialog's answer as several files; an empty list cancels it. A dialog
+    // of one file refuses more than one.
+    void answer_open_files(std::vector<std::string> paths);
     void answer_save(std::optional<std::string> path);
     void answer_input(std::optional<std::string> value);
     // Nothing scripted left over (answers, modal scripts, dialog answers).
@@ -92,6 +98,7 @@ public:
                             Buttons buttons) override;
     void show_exception(const std::exception& error) override;
     std::optional<std::string> open_dialog(const FileDialog& dialog) override;
+    std::vector<std::string> open_files_dialog(const FileDialog& dialog) override;
     std::optional<std::string> save_dialog(const FileDialog& dialog) override;
     std::optional<std::string> input_box(const std::string& caption, const std::string& prompt,
                                          const std::string& value) override;
@@ -121,7 +128,8 @@ private:
 
     std::deque<ModalResult> m_answers;
     std::map<std::string, std::deque<ScriptEntry>> m_modal_scripts;
-    std::deque<std::optional<std::string>> m_open_answers;
+    std::vector<std::string> next_open_answer(const FileDialog& dialog);
+    std::deque<std::vector<std::string>> m_open_answers;   // an empty list: cancelled
     std::deque<std::optional<std::string>> m_save_answers;
     std::deque<std::optional<std::string>> m_input_answers;
 

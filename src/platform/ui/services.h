@@ -66,6 +66,8 @@ public:
     // The default error box for an exception no handler caught.
     virtual void show_exception(const std::exception& error) = 0;
     virtual std::optional<std::string> open_dialog(const FileDialog& dialog) = 0;
+    // An open dialog that takes several files at once; nothing when it is cancelled.
+    virtual std::vector<std::string> open_files_dialog(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> save_dialog(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> input_box(const std::string& caption, const std::string& prompt,
                                                  const std::string& value) = 0;
