@@ -3,6 +3,9 @@
 #include "platform/db/value.h"
 #include "platform/os/paths.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
+#include "treasury/Banks_Unit.h"
 #include "session/SchemaSteps.h"
 #include "session/ShamsiDate.h"
 
