@@ -16,6 +16,7 @@
 #include "platform/os/paths.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "session/main_Unit.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,6 +10,10 @@
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "reports/TKol8_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <iostream>
 

@@ -12,6 +12,8 @@
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <iostream>
 #include <stdexcept>

@@ -11,6 +11,14 @@
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "reports/DaftMoein_Unit.h"
+#include "reports/DaftTaf_Unit.h"
+#include "reports/TAmaliyat_Unit.h"
+#include "reports/TarazAmaliyat_Unit.h"
+#include "reports/TarazTafsil_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <iostream>
 

@@ -12,6 +12,8 @@
 #include "platform/os/files.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 #include "session/ShamsiDate.h"
 
 #include <benchmark/benchmark.h>

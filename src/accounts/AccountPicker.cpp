@@ -2,6 +2,7 @@
 
 #include "accounts/PickLists.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 
 AccountPicker::AccountPicker(Program& prog, std::string name, std::string code_field, std::string name_field)
     : forms::Form(prog.services, std::move(name))

@@ -1,6 +1,8 @@
 #include "accounts/CodedRecords.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
 #include "session/Text.h"
 
 #include <algorithm>

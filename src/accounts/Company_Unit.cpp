@@ -1,6 +1,7 @@
 #include "accounts/Company_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 
 namespace {
 

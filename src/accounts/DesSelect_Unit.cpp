@@ -1,6 +1,7 @@
 #include "accounts/DesSelect_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/utf8.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "session/Text.h"
 
 #include <algorithm>

@@ -5,6 +5,8 @@
 #include "accounts/GroupEditors.h"
 #include "accounts/PickLists.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;

@@ -1,6 +1,8 @@
 #include "accounts/Kala_Unit.h"
 
 #include "program/Program.h"
+#include "accounts/Unit_Unit.h"
+#include "session/Horuf_Unit.h"
 
 #include <array>
 

@@ -2,6 +2,10 @@
 
 #include "accounts/Chart.h"
 #include "program/Program.h"
+#include "accounts/kol_Unit.h"
+#include "vouchers/Sanad_Unit.h"
+#include "vouchers/SoodZiyan_Unit.h"
+#include "vouchers/TeydorehProblems_Unit.h"
 
 TfrmKolGrid::TfrmKolGrid(Program& prog)
     : AccountPicker(prog, "frmKolGrid", "K#", "KName")

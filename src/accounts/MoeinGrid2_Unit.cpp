@@ -3,6 +3,8 @@
 #include "accounts/ChartTexts.h"
 #include "accounts/PickLists.h"
 #include "program/Program.h"
+#include "accounts/moein_Unit.h"
+#include "session/Horuf_Unit.h"
 
 namespace tx = chart_texts;
 

@@ -2,6 +2,10 @@
 
 #include "accounts/Chart.h"
 #include "program/Program.h"
+#include "accounts/TafsilGrid_Unit.h"
+#include "vouchers/Sanad_Unit.h"
+#include "vouchers/SoodZiyan_Unit.h"
+#include "vouchers/TeydorehProblems_Unit.h"
 
 TfrmMoeinGrid::TfrmMoeinGrid(Program& prog)
     : AccountPicker(prog, "frmMoeinGrid", "M#", "MName")

@@ -1,6 +1,8 @@
 #include "accounts/PB_Persons_Unit.h"
 
 #include "program/Program.h"
+#include "accounts/PB_Main_Unit.h"
+#include "session/Horuf_Unit.h"
 
 #include <array>
 

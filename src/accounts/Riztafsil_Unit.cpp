@@ -2,6 +2,9 @@
 
 #include "accounts/Chart.h"
 #include "program/Program.h"
+#include "vouchers/Sanad_Unit.h"
+#include "vouchers/SoodZiyan_Unit.h"
+#include "vouchers/TeydorehProblems_Unit.h"
 
 TfrmRiztafsil::TfrmRiztafsil(Program& prog)
     : AccountPicker(prog, "frmRiztafsil", "T#", "TName")

@@ -4,6 +4,8 @@
 #include "accounts/ChartTexts.h"
 #include "accounts/PickLists.h"
 #include "program/Program.h"
+#include "accounts/tafsil_Unit.h"
+#include "session/Horuf_Unit.h"
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;

@@ -2,6 +2,10 @@
 
 #include "accounts/Chart.h"
 #include "program/Program.h"
+#include "accounts/Riztafsil_Unit.h"
+#include "vouchers/Sanad_Unit.h"
+#include "vouchers/SoodZiyan_Unit.h"
+#include "vouchers/TeydorehProblems_Unit.h"
 
 TfrmTafsilGrid::TfrmTafsilGrid(Program& prog)
     : AccountPicker(prog, "frmTafsilGrid", "T#", "TName")

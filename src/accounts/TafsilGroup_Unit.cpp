@@ -3,6 +3,7 @@
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;

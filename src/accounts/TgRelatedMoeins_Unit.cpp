@@ -3,6 +3,9 @@
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 
 namespace ce = chart_editors;

@@ -6,6 +6,10 @@
 #include "accounts/GroupEditors.h"
 #include "accounts/PickLists.h"
 #include "program/Program.h"
+#include "accounts/TgRelatedMoeins_Unit.h"
+#include "accounts/TgrelatedTafsils_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;

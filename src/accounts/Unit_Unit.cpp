@@ -1,6 +1,8 @@
 #include "accounts/Unit_Unit.h"
 
 #include "program/Program.h"
+#include "accounts/Kala_Unit.h"
+#include "session/Horuf_Unit.h"
 #include "session/Text.h"
 
 namespace {

@@ -4,6 +4,10 @@
 #include "accounts/ChartEditors.h"
 #include "accounts/ChartTexts.h"
 #include "program/Program.h"
+#include "accounts/KolGrid_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <algorithm>
 

@@ -5,6 +5,10 @@
 #include "accounts/EditorCommands.h"
 #include "accounts/PickLists.h"
 #include "program/Program.h"
+#include "accounts/MoeinGrid2_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 namespace ce = chart_editors;
 namespace tx = chart_texts;

@@ -7,6 +7,11 @@
 #include "accounts/PickLists.h"
 #include "accounts/Subtafsil_Unit.h"
 #include "program/Program.h"
+#include "accounts/TafsilGroup_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <memory>
 

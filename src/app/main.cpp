@@ -2,6 +2,7 @@
 #include "gui/application_setup.h"
 #include "gui/qt_services.h"
 #include "program/Program.h"
+#include "session/pass_Unit.h"
 
 #include <QApplication>
 

@@ -5,6 +5,8 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/DaftTaf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/Text.h"
 
 TfrmDaftRizTaf::TfrmDaftRizTaf(Program& prog)

@@ -5,6 +5,7 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/DaftMoein_Unit.h"
 #include "session/Text.h"
 
 TfrmDaftTaf::TfrmDaftTaf(Program& prog)

@@ -4,6 +4,8 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 #include "session/Text.h"
 
 TfrmFactRep::TfrmFactRep(Program& prog)

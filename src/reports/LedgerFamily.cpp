@@ -3,6 +3,9 @@
 #include "reports/LevelReports.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/OrderReport_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/Text.h"
 
 #include <cctype>

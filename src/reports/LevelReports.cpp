@@ -1,6 +1,8 @@
 #include "reports/LevelReports.h"
 
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 
 #include <stdexcept>

@@ -5,6 +5,10 @@
 #include "reports/OrderReportTexts.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Search_Unit.h"
 #include "session/ShamsiDate.h"
 
 #include <iterator>

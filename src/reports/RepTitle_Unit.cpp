@@ -2,6 +2,7 @@
 
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "session/main_Unit.h"
 
 namespace {
 

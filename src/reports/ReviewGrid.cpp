@@ -5,6 +5,10 @@
 #include "reports/ReportTexts.h"
 #include "reports/ReviewTexts.h"
 #include "program/Program.h"
+#include "reports/OrderReport_Unit.h"
+#include "reports/TarazTafsil_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/Text.h"
 
 ReviewGrid::ReviewGrid(Program& prog, std::string name, Texts texts, level_reports::Level level)

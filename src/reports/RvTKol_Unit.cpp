@@ -3,6 +3,9 @@
 #include "reports/ReportTexts.h"
 #include "reports/ReviewTexts.h"
 #include "program/Program.h"
+#include "reports/RvTMoein_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "session/main_Unit.h"
 
 TfrmRvTKol::TfrmRvTKol(Program& prog)
     : ReviewGrid(prog, "frmRvTKol",

@@ -4,6 +4,8 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReviewTexts.h"
 #include "program/Program.h"
+#include "reports/RvTTafsil_Unit.h"
+#include "reports/TKol_Unit.h"
 
 TfrmRvTMoein::TfrmRvTMoein(Program& prog)
     : ReviewGrid(prog, "frmRvTMoein",

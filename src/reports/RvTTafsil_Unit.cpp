@@ -4,6 +4,7 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReviewTexts.h"
 #include "program/Program.h"
+#include "reports/RvTRTafsil_Unit.h"
 #include "session/Text.h"
 
 TfrmRvTTafsil::TfrmRvTTafsil(Program& prog)

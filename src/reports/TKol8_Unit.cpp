@@ -5,6 +5,9 @@
 #include "reports/LedgerFamily.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/OrderReport_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 TfrmTkol8::TfrmTkol8(Program& prog)
     : forms::Form(prog.services, "frmTkol8")

@@ -3,6 +3,8 @@
 #include "reports/LevelReports.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 #include "session/Text.h"
 
 TfrmTKol::TfrmTKol(Program& prog)

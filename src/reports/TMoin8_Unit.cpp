@@ -6,6 +6,9 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/OrderReport_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 TfrmTMoein8::TfrmTMoein8(Program& prog)
     : forms::Form(prog.services, "frmTMoein8")

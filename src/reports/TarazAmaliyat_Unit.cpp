@@ -4,6 +4,9 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 

@@ -5,6 +5,9 @@
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/TKol_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 #include "session/Text.h"
 
 TfrmTTafsil::TfrmTTafsil(Program& prog)

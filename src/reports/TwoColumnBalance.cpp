@@ -2,6 +2,9 @@
 
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/OrderReport_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 TwoColumnBalance::TwoColumnBalance(Program& prog, const char* name)
     : forms::Form(prog.services, name)

@@ -3,6 +3,9 @@
 #include "reports/CodeZeroRows.h"
 #include "reports/ReportFamilyTexts.h"
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 TfrmUsedCodes::TfrmUsedCodes(Program& prog)
     : forms::Form(prog.services, "frmUsedCodes")

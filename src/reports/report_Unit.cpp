@@ -3,6 +3,15 @@
 #include "platform/os/paths.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
+#include "reports/DaftMoein_Unit.h"
+#include "reports/DaftRizTaf_Unit.h"
+#include "reports/DaftTaf_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "reports/TarazTafsil_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "session/About_Unit.h"
 
 #include "program/Program.h"
+#include "session/main_Unit.h"
 
 TfrmAbout::TfrmAbout(Program& prog)
     : forms::Form(prog.services, "frmAbout")

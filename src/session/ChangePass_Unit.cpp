@@ -2,6 +2,9 @@
 
 #include "session/Passwords.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <array>
 

@@ -3,6 +3,10 @@
 #include "platform/db/value.h"
 #include "platform/os/paths.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 #include "session/ShamsiDate.h"
 #include "session/WorkPlace_Unit.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 

@@ -4,6 +4,9 @@
 #include "platform/db/error.h"
 #include "session/Passwords.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 #include "session/Text.h"
 
 #include <algorithm>

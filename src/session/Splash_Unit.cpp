@@ -1,6 +1,7 @@
 #include "session/Splash_Unit.h"
 
 #include "program/Program.h"
+#include "session/main_Unit.h"
 
 #include <array>
 #include <map>

@@ -5,6 +5,8 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <algorithm>
 #include <array>

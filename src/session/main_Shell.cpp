@@ -3,6 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/os/paths.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
 #include "session/ShamsiDate.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "session/pass_Unit.h"
 
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 #include "treasury/ChequeReport.h"
 
 void TfrmPass::show_expired_on_run(const std::string& days)

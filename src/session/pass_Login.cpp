@@ -3,6 +3,12 @@
 #include "platform/db/error.h"
 #include "platform/forms/utf8.h"
 #include "program/Program.h"
+#include "session/About_Unit.h"
+#include "session/ChangePass_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/Splash_Unit.h"
+#include "session/main_Unit.h"
+#include "treasury/AlarmExpired_Unit.h"
 #include "session/SchemaSteps.h"
 #include "session/ShamsiDate.h"
 

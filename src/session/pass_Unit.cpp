@@ -5,6 +5,8 @@
 #include "platform/os/paths.h"
 #include "platform/os/program_location.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/SchemaSteps.h"
 
 #include <charconv>

@@ -2,6 +2,7 @@
 
 #include "reports/LevelReports.h"
 #include "program/Program.h"
+#include "session/pass_Unit.h"
 #include "treasury/TreasuryTexts.h"
 
 namespace tx = treasury_texts;

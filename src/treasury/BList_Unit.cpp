@@ -3,6 +3,8 @@
 #include "accounts/ChartEditors.h"
 #include "platform/db/connection.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "treasury/StatementAccounts.h"
 #include "treasury/TreasuryTexts.h"
 

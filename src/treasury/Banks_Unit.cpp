@@ -2,6 +2,9 @@
 
 #include "accounts/ChartEditors.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 #include "session/ShamsiDate.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/DC_Unit.h"

@@ -3,6 +3,8 @@
 #include "accounts/ChartEditors.h"
 #include "session/AmountWords.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/TreasuryTexts.h"

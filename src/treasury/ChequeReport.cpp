@@ -6,6 +6,7 @@
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 #include "treasury/TreasuryTexts.h"
+#include "reports/report_Unit.h"
 
 namespace cheque_report {
 

@@ -2,6 +2,9 @@
 
 #include "accounts/ChartEditors.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 #include "treasury/StatementAccounts.h"
 #include "treasury/TreasuryTexts.h"
 

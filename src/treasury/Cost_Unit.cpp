@@ -3,6 +3,7 @@
 #include "accounts/Chart.h"
 #include "accounts/ChartEditors.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "treasury/TreasuryTexts.h"
 
 namespace ce = chart_editors;

@@ -1,6 +1,7 @@
 #include "treasury/CustGrid_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/DP_Unit.h"
 #include "treasury/TreasuryTexts.h"

@@ -2,6 +2,7 @@
 
 #include "accounts/ChartEditors.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "treasury/AccountSelectors.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/DCCheqsGrid_Unit.h"

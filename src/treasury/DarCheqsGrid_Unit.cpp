@@ -2,6 +2,8 @@
 
 #include "accounts/ChartEditors.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 #include "treasury/BankGridVagozar_Unit.h"
 #include "treasury/Cheq_Unit.h"

@@ -1,6 +1,8 @@
 #include "treasury/PCheqGrid_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "treasury/Banks_Unit.h"
 #include "treasury/TreasuryTexts.h"
 
 namespace tx = treasury_texts;

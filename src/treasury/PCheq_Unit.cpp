@@ -3,6 +3,7 @@
 #include "accounts/ChartEditors.h"
 #include "session/AmountWords.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "treasury/AccountSelectors.h"
 #include "treasury/ChequeLists.h"
 #include "treasury/TreasuryTexts.h"

@@ -1,6 +1,7 @@
 #include "treasury/frmCheqGrid_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "treasury/DarCheqsGrid_Unit.h"
 #include "treasury/TreasuryTexts.h"
 

@@ -1,6 +1,8 @@
 #include "vouchers/AtfShow_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/Text.h"
 #include "vouchers/BrowseTexts.h"
 

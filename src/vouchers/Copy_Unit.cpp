@@ -1,6 +1,9 @@
 #include "vouchers/Copy_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 #include "vouchers/MaintenanceTexts.h"
 #include "vouchers/VoucherNumbers.h"
 

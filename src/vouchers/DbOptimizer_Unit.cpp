@@ -1,6 +1,8 @@
 #include "vouchers/DbOptimizer_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
 #include "vouchers/MaintenanceTexts.h"
 
 namespace {

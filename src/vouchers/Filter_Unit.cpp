@@ -1,6 +1,8 @@
 #include "vouchers/Filter_Unit.h"
 
 #include "program/Program.h"
+#include "session/main_Unit.h"
+#include "vouchers/Filtered_Unit.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 #include "vouchers/BrowseTexts.h"

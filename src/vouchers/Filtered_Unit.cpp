@@ -2,6 +2,10 @@
 
 #include "platform/forms/display_format.h"
 #include "program/Program.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Filter_Unit.h"
 #include "vouchers/BrowseTexts.h"
 
 namespace tx = line_filter_texts;

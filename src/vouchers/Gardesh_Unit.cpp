@@ -3,6 +3,8 @@
 #include "accounts/Chart.h"
 #include "reports/ReportFilter.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/BrowseTexts.h"
 

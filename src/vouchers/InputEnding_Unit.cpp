@@ -1,6 +1,9 @@
 #include "vouchers/InputEnding_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 #include "vouchers/VoucherNumbers.h"
 #include "vouchers/YearEnd.h"
 #include "vouchers/YearEndTexts.h"

@@ -1,6 +1,7 @@
 #include "vouchers/PeygiriShow_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/BrowseTexts.h"
 

@@ -1,6 +1,7 @@
 #include "vouchers/RangePicker_Unit.h"
 
 #include "program/Program.h"
+#include "session/main_Unit.h"
 #include "vouchers/MaintenanceTexts.h"
 
 #include <optional>

@@ -2,6 +2,15 @@
 
 #include "accounts/Chart.h"
 #include "program/Program.h"
+#include "accounts/KolGrid_Unit.h"
+#include "accounts/MoeinGrid_Unit.h"
+#include "accounts/Riztafsil_Unit.h"
+#include "accounts/TafsilGrid_Unit.h"
+#include "accounts/kol_Unit.h"
+#include "accounts/moein_Unit.h"
+#include "accounts/tafsil_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "vouchers/SanadTexts.h"
 
 #include <algorithm>

@@ -4,6 +4,9 @@
 #include "platform/db/error.h"
 #include "platform/forms/utf8.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Peygiri_Unit.h"
 #include "session/Text.h"
 #include "vouchers/SanadTexts.h"
 

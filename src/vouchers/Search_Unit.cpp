@@ -2,6 +2,8 @@
 
 #include "reports/ReportFilter.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 #include "session/Text.h"
 #include "vouchers/BrowseTexts.h"

@@ -1,6 +1,7 @@
 #include "vouchers/SecondaryShow_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
 #include "session/Text.h"
 #include "vouchers/BrowseTexts.h"
 

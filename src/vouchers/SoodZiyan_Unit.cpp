@@ -2,6 +2,12 @@
 
 #include "accounts/Chart.h"
 #include "program/Program.h"
+#include "accounts/KolGrid_Unit.h"
+#include "accounts/MoeinGrid_Unit.h"
+#include "accounts/Riztafsil_Unit.h"
+#include "accounts/TafsilGrid_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "vouchers/VoucherNumbers.h"
 #include "vouchers/YearEnd.h"
 #include "vouchers/YearEndForms.h"

@@ -1,6 +1,10 @@
 #include "vouchers/SortBySDate_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/DelS_Unit.h"
 #include "vouchers/MaintenanceTexts.h"
 #include "vouchers/VoucherNumbers.h"
 

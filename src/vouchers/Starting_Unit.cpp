@@ -1,6 +1,7 @@
 #include "vouchers/Starting_Unit.h"
 
 #include "program/Program.h"
+#include "vouchers/InputStarting_Unit.h"
 #include "vouchers/YearEndTexts.h"
 
 namespace tx = yearend_texts;

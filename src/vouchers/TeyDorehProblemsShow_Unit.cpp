@@ -1,6 +1,9 @@
 #include "vouchers/TeyDorehProblemsShow_Unit.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "vouchers/SoodZiyan_Unit.h"
+#include "vouchers/TeydorehProblems_Unit.h"
 #include "vouchers/YearEndTexts.h"
 
 namespace tx = yearend_texts;

@@ -1,6 +1,8 @@
 #include "vouchers/VoucherList_Unit.h"
 
 #include "program/Program.h"
+#include "session/main_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 #include "vouchers/BrowseTexts.h"
 
 namespace tx = voucher_lists_texts;

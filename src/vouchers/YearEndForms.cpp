@@ -1,6 +1,8 @@
 #include "vouchers/YearEndForms.h"
 
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
 #include "vouchers/YearEnd.h"
 #include "vouchers/YearEndTexts.h"

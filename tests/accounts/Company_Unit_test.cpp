@@ -1,4 +1,6 @@
 #include "base_data_fixture.h"
+#include "accounts/Company_Unit.h"
+#include "session/Horuf_Unit.h"
 
 using accounts_test::BaseDataTest;
 using accounts_test::Rows;

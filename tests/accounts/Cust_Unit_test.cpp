@@ -1,4 +1,5 @@
 #include "base_data_fixture.h"
+#include "accounts/Cust_Unit.h"
 
 using accounts_test::BaseDataTest;
 using accounts_test::Rows;

@@ -1,4 +1,6 @@
 #include "base_data_fixture.h"
+#include "accounts/DesSelect_Unit.h"
+#include "accounts/Des_Unit.h"
 
 using accounts_test::BaseDataTest;
 using accounts_test::Rows;

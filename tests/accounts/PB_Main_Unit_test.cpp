@@ -1,4 +1,6 @@
 #include "base_data_fixture.h"
+#include "accounts/PB_Main_Unit.h"
+#include "accounts/PB_Persons_Unit.h"
 
 using accounts_test::BaseDataTest;
 using accounts_test::Rows;

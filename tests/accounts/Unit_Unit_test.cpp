@@ -1,4 +1,6 @@
 #include "base_data_fixture.h"
+#include "accounts/Kala_Unit.h"
+#include "accounts/Unit_Unit.h"
 
 using accounts_test::BaseDataTest;
 using accounts_test::Rows;

@@ -4,6 +4,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "session/Horuf_Unit.h"
 
 #include <gtest/gtest.h>
 

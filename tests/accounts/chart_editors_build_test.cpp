@@ -2,6 +2,11 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/kol_Unit.h"
+#include "accounts/moein_Unit.h"
+#include "accounts/tafsil_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 using chart_editors_test::ChartEditorsTest;
 using chart_editors_test::Rows;

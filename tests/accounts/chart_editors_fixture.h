@@ -4,6 +4,7 @@
 
 #include "accounts/Grp_Unit.h"
 #include "accounts/Tg_Unit.h"
+#include "session/main_Unit.h"
 
 #include <fstream>
 #include <string>

@@ -2,6 +2,9 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/kol_Unit.h"
+#include "accounts/moein_Unit.h"
+#include "accounts/tafsil_Unit.h"
 
 #include <functional>
 

@@ -6,6 +6,9 @@
 #include "accounts/Subtafsil_Unit.h"
 #include "accounts/moein_Unit.h"
 #include "accounts/tafsil_Unit.h"
+#include "accounts/TgRelatedMoeins_Unit.h"
+#include "accounts/TgrelatedTafsils_Unit.h"
+#include "reports/report_Unit.h"
 
 #include <functional>
 

@@ -2,6 +2,8 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartTexts.h"
+#include "accounts/kol_Unit.h"
+#include "accounts/moein_Unit.h"
 
 using voucher_test::Rows;
 using voucher_test::Typist;

@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 
 #include "platform/db/query.h"
+#include "session/Horuf_Unit.h"
 
 #include <gtest/gtest.h>
 

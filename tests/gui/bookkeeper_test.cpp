@@ -6,6 +6,13 @@
 #include "gui/form_window.h"
 #include "program_fixture.h"
 #include "program/Program.h"
+#include "reports/ORDaftar_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/SStatus_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,6 +7,9 @@
 #include "program_fixture.h"
 #include "platform/os/paths.h"
 #include "program/Program.h"
+#include "session/Splash_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,6 +5,10 @@
 
 #include "platform/db/query.h"
 #include "reports/ReportTexts.h"
+#include "reports/RvTKol_Unit.h"
+#include "reports/RvTMoein_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -5,6 +5,11 @@
 
 #include "gui/form_window.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "treasury/Banks_Unit.h"
+#include "treasury/DP_Unit.h"
+#include "treasury/conflict_Rep_Unit.h"
 #include "treasury/TreasuryTexts.h"
 
 #include <QApplication>

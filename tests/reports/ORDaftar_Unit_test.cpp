@@ -1,5 +1,7 @@
 #include "book_fixture.h"
 #include "reports/ReportTexts.h"
+#include "reports/ORDaftar_Unit.h"
+#include "reports/report_Unit.h"
 
 #include <gtest/gtest.h>
 

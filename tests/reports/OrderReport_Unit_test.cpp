@@ -3,6 +3,10 @@
 #include "book_fixture.h"
 #include "reports/OrderReportTexts.h"
 #include "reports/ReportTexts.h"
+#include "reports/OrderReport_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 #include "book_fixture.h"
 #include "platform/report/amount_text.h"
 #include "reports/ReportTexts.h"
+#include "reports/TKol_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,9 @@
 
 #include "platform/db/value.h"
 #include "reports/ReportTexts.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 namespace reports_test {
 

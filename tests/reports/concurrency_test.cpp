@@ -1,6 +1,10 @@
 // Two workstations printing vouchers at the same moment over one book: each printout
 // holds its own range, and the work tables come out of the runs whole.
 #include "book_fixture.h"
+#include "reports/OrderReport_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,11 @@
 #include "reports/BalanceTexts.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
+#include "reports/TKol8_Unit.h"
+#include "reports/TMoin8_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

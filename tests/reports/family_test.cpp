@@ -5,6 +5,19 @@
 #include "platform/report/html.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
+#include "reports/DaftMoein_Unit.h"
+#include "reports/DaftRizTaf_Unit.h"
+#include "reports/DaftTaf_Unit.h"
+#include "reports/FactRep_Unit.h"
+#include "reports/ORDaftar_Unit.h"
+#include "reports/TAmaliyat_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "reports/TarazAmaliyat_Unit.h"
+#include "reports/TarazTafsil_Unit.h"
+#include "reports/UsedCodes_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

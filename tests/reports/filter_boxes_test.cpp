@@ -1,5 +1,11 @@
 #include "book_fixture.h"
 #include "reports/ReportTexts.h"
+#include "reports/ORDaftar_Unit.h"
+#include "reports/OrderReport_Unit.h"
+#include "reports/RepTitle_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

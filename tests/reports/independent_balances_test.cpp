@@ -5,6 +5,11 @@
 #include "reports/BalanceTexts.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
+#include "reports/TafsilMos_Unit.h"
+#include "reports/TarazEntekhabi_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <gtest/gtest.h>
 

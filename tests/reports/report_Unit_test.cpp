@@ -1,6 +1,10 @@
 #include "book_fixture.h"
 #include "platform/report/report_error.h"
 #include "reports/ReportTexts.h"
+#include "reports/RepTitle_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <gtest/gtest.h>
 

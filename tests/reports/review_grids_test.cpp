@@ -3,6 +3,13 @@
 #include "book_fixture.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReviewTexts.h"
+#include "reports/RvTKol_Unit.h"
+#include "reports/RvTMoein_Unit.h"
+#include "reports/RvTRTafsil_Unit.h"
+#include "reports/RvTTafsil_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "session/Horuf_Unit.h"
+#include "session/Logger_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,19 @@
 #include "platform/ini/ini_file.h"
 #include "session/Passwords.h"
 #include "session/main_CommandTable.h"
+#include "accounts/tafsil_Unit.h"
+#include "reports/DaftRizTaf_Unit.h"
+#include "reports/OrderReport_Unit.h"
+#include "reports/TKol8_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "session/ChangePass_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/Splash_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "treasury/AlarmExpired_Unit.h"
+#include "treasury/spar_Unit.h"
+#include "vouchers/Filter_Unit.h"
 
 #include <gtest/gtest.h>
 

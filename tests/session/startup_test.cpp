@@ -5,6 +5,11 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
+#include "session/Calender_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,9 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "session/Passwords.h"
+#include "session/ChangePass_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "session/Passwords.h"
+#include "session/Horuf_Unit.h"
+#include "session/Password_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <gtest/gtest.h>
 

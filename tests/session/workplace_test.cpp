@@ -5,6 +5,12 @@
 #include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
 #include "session/ShamsiDate.h"
+#include "session/AutoUpdate_Unit.h"
+#include "session/CurrentYear_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/WorkPlace_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "bank_helpers.h"
 
 #include "treasury/DC_Unit.h"
+#include "session/Horuf_Unit.h"
 
 using treasury_test::BanksTest;
 using treasury_test::Rows;

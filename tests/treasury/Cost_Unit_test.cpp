@@ -3,6 +3,8 @@
 #include "treasury/Cost_Unit.h"
 #include "treasury/DarPar_Unit.h"
 #include "treasury/TreasuryTexts.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 
 #include "treasury/Banks_Unit.h"
 #include "treasury/TreasuryTexts.h"
+#include "session/main_Unit.h"
 
 namespace treasury_test {
 

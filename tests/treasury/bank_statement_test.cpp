@@ -2,6 +2,8 @@
 
 #include "treasury/BList_Unit.h"
 #include "treasury/TreasuryTexts.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 using treasury_test::Rows;
 using treasury_test::TreasuryTest;

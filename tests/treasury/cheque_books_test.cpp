@@ -6,6 +6,7 @@
 #include "treasury/DC_Unit.h"
 #include "treasury/PCheq_Unit.h"
 #include "treasury/TreasuryTexts.h"
+#include "session/Horuf_Unit.h"
 
 #include <functional>
 

@@ -4,6 +4,13 @@
 #include "platform/ini/ini_file.h"
 #include "reports/ReportTexts.h"
 #include "treasury/TreasuryTexts.h"
+#include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "treasury/AlarmExpired_Unit.h"
+#include "treasury/ExpiredCheqs_Unit.h"
+#include "treasury/spar_Unit.h"
 
 #include <algorithm>
 #include <ctime>

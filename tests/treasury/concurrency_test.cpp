@@ -10,6 +10,10 @@
 #include "treasury/TreasuryStore.h"
 #include "treasury/TreasuryTexts.h"
 #include "treasury/conflict_Rep_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "treasury/Banks_Unit.h"
+#include "treasury/DP_Unit.h"
 
 #include <functional>
 #include <latch>

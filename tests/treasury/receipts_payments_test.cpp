@@ -4,6 +4,12 @@
 #include "session/ShamsiDate.h"
 #include "treasury/DPGrid_Unit.h"
 #include "treasury/TreasuryTexts.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "treasury/CustGrid_Unit.h"
+#include "treasury/DP_Unit.h"
+#include "treasury/PCheqGrid_Unit.h"
+#include "treasury/frmCheqGrid_Unit.h"
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "treasury/Cheq_Unit.h"
 #include "treasury/DarCheqsGrid_Unit.h"
 #include "treasury/TreasuryTexts.h"
+#include "session/Horuf_Unit.h"
 
 #include <functional>
 

@@ -3,6 +3,9 @@
 #include "treasury/Conflict1_Unit.h"
 #include "treasury/TreasuryTexts.h"
 #include "treasury/conflict_Rep_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <algorithm>
 

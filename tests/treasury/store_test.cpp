@@ -3,6 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "treasury/TreasuryStore.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 using treasury_test::Rows;
 using treasury_test::TreasuryTest;

@@ -4,6 +4,8 @@
 
 #include "platform/forms/forms.h"
 #include "session/ShamsiDate.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

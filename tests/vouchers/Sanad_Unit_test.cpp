@@ -1,4 +1,7 @@
 #include "voucher_fixture.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,12 @@
 
 #include "accounts/DesSelect_Unit.h"
 #include "session/ShamsiDate.h"
+#include "reports/TafsilMos_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/Attachments_Unit.h"
+#include "vouchers/Help_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <gtest/gtest.h>
 

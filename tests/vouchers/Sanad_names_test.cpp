@@ -2,6 +2,9 @@
 
 #include "accounts/Chart.h"
 #include "platform/forms/utf8.h"
+#include "accounts/moein_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,9 @@
 #include "voucher_fixture.h"
 
 #include "platform/db/postgres_engine.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "voucher_fixture.h"
+#include "session/main_Unit.h"
 
 #include <cstdint>
 #include <string>

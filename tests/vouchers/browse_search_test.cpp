@@ -1,6 +1,9 @@
 #include "browse_fixture.h"
 
 #include "vouchers/BrowseTexts.h"
+#include "session/main_Unit.h"
+#include "vouchers/PeygiriShow_Unit.h"
+#include "vouchers/Search_Unit.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,9 @@
 #include "browse_fixture.h"
 
 #include "vouchers/BrowseTexts.h"
+#include "reports/report_Unit.h"
+#include "vouchers/Filter_Unit.h"
+#include "vouchers/Filtered_Unit.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 #include "voucher_fixture.h"
+#include "vouchers/DbOptimizer_Unit.h"
 
 #include <gtest/gtest.h>
 

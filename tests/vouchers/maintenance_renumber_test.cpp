@@ -3,6 +3,14 @@
 #include "platform/db/connection.h"
 #include "platform/db/engine.h"
 #include "session/ShamsiDate.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/ChangeSno_Unit.h"
+#include "vouchers/Copy_Unit.h"
+#include "vouchers/DelS_Unit.h"
+#include "vouchers/Fixer_Unit.h"
+#include "vouchers/MergSanad_Unit.h"
 
 #include <gtest/gtest.h>
 

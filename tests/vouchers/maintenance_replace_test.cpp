@@ -1,6 +1,10 @@
 #include "voucher_fixture.h"
 
 #include "vouchers/YearEnd.h"
+#include "session/main_Unit.h"
+#include "vouchers/ChangeSno_Unit.h"
+#include "vouchers/Fixer_Unit.h"
+#include "vouchers/ReplaceCode_Unit.h"
 
 #include <gtest/gtest.h>
 

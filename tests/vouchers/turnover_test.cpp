@@ -1,6 +1,9 @@
 #include "browse_fixture.h"
 
 #include "vouchers/BrowseTexts.h"
+#include "session/main_Unit.h"
+#include "vouchers/Gardesh_Unit.h"
+#include "vouchers/Search_Unit.h"
 
 namespace {
 

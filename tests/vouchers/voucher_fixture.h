@@ -4,6 +4,9 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <gtest/gtest.h>
 

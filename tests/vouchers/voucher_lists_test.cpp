@@ -4,6 +4,11 @@
 #include "browse_fixture.h"
 
 #include "vouchers/BrowseTexts.h"
+#include "session/main_Unit.h"
+#include "vouchers/AtfShow_Unit.h"
+#include "vouchers/SStatus_Unit.h"
+#include "vouchers/Search_Unit.h"
+#include "vouchers/SecondaryShow_Unit.h"
 
 #include <functional>
 #include <string>

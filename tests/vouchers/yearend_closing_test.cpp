@@ -1,6 +1,11 @@
 #include "yearend_fixture.h"
 
 #include "vouchers/YearEndTexts.h"
+#include "session/main_Unit.h"
+#include "vouchers/Ending_Unit.h"
+#include "vouchers/InputStarting_Unit.h"
+#include "vouchers/SoodZiyan_Unit.h"
+#include "vouchers/Starting_Unit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,11 @@
 #include "voucher_fixture.h"
 
 #include "accounts/Chart.h"
+#include "session/CurrentYear_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/SoodZiyan_Unit.h"
+#include "vouchers/YearEndForms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,10 @@
 #include "yearend_fixture.h"
 
 #include "vouchers/YearEndTexts.h"
+#include "accounts/MoeinGrid_Unit.h"
+#include "reports/report_Unit.h"
+#include "vouchers/TeyDorehProblemsShow_Unit.h"
+#include "vouchers/TeydorehProblems_Unit.h"
 
 #include <gtest/gtest.h>
 

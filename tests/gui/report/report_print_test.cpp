@@ -9,6 +9,13 @@
 #include "platform/os/paths.h"
 #include "platform/report/amount_text.h"
 #include "platform/report/definition.h"
+#include "reports/ORDaftar_Unit.h"
+#include "reports/OrderReport_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "reports/TarazAmaliyat_Unit.h"
+#include "reports/TarazTafsil_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
 
 #include <QImage>
 #include <QPrinter>
