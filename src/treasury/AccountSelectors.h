@@ -52,9 +52,6 @@ public:
     // Every box emptied, and the detail lists; the general and subsidiary lists stay.
     void clear_binding();
 
-    // Names are kept with the Arabic yeh and kaf, whichever the keyboard types.
-    static void arabic_letters(forms::KeyPressEvent& e);
-
 private:
     enum class Level { Kol, Moein, Tafsil, Riz };
     struct Pair {
