@@ -1,6 +1,7 @@
 #include "accounts/AccountPicker.h"
 
 #include "accounts/PickLists.h"
+#include "platform/text/letters.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
 
@@ -39,8 +40,8 @@ void AccountPicker::wire_events()
         // An emptied box keeps the last filter; typing filters the rows already loaded.
         if (typed.empty() || !adoqGrid.active()) return;
         const int column = adoqGrid.field(m_name_field).index();
-        adoqGrid.set_filter([typed, column](const std::vector<db::Value>& row) {
-            return db::to_text(row[static_cast<std::size_t>(column)]).find(typed) != std::string::npos;
+        adoqGrid.set_filter([part = text::TypedText(typed), column](const std::vector<db::Value>& row) {
+            return part.found_in(db::to_text(row[static_cast<std::size_t>(column)]));
         });
     };
     txtName.on_key_down = [this](forms::KeyEvent& e) {

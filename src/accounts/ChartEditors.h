@@ -23,7 +23,7 @@ using text::all_digits;
 using text::trim;
 
 // The widest code an int column holds, typed as digits.
-inline constexpr int int_code_digits = 9;
+inline constexpr int int_code_digits = forms::digits_of(forms::WholeNumber::Int);
 inline constexpr std::int64_t int_code_max = 999'999'999;
 inline constexpr int title_length = 150;
 
@@ -32,10 +32,10 @@ inline constexpr int title_length = 150;
 inline std::int64_t checked_code(const std::string& text, std::int64_t max, bool zero_allowed)
 {
     const std::string t = trim(text);
-    if (!all_digits(t) || t.size() > 10) throw std::invalid_argument("the code \"" + t + "\" is not a whole number");
+    if (!all_digits(t) || t.size() > 10) throw std::invalid_argument("کد \"" + t + "\" عدد صحيح نيست");
     const std::int64_t v = std::stoll(t);
-    if (v > max) throw std::out_of_range("the code " + t + " is beyond the column's range 0.." + std::to_string(max));
-    if (v == 0 && !zero_allowed) throw std::invalid_argument("the code 0 stands for no account and cannot be stored");
+    if (v > max) throw std::out_of_range("کد " + t + " بزرگتر از " + std::to_string(max) + " است");
+    if (v == 0 && !zero_allowed) throw std::invalid_argument("کد 0 به معناي نبود حساب است و ثبت نمي شود");
     return v;
 }
 
@@ -43,7 +43,7 @@ inline std::int64_t checked_code(const std::string& text, std::int64_t max, bool
 inline void check_title(const std::string& title, int max_chars)
 {
     if (forms::utf8::length(title) > max_chars)
-        throw std::length_error("the title holds more than " + std::to_string(max_chars) + " characters");
+        throw std::length_error("متن بيش از " + std::to_string(max_chars) + " حرف دارد");
 }
 
 // A code for a lookup: digits give the number, anything else matches no row.

@@ -285,10 +285,10 @@ void TfrmDes::BitBtn9Click() { close(); }
 
 void TfrmDes::adoqDesBeforePost(db::Query& query)
 {
-    if (!codes_given()) throw std::logic_error("a description is stored only under a general and a subsidiary account");
+    if (!codes_given()) throw std::logic_error("شرح فقط زير يک حساب کل و معين ثبت مي شود");
     const std::string text = query.field("des").as_string();
     if (forms::utf8::length(text) > kDesLength)
-        throw std::length_error("a description holds at most 500 characters");
+        throw std::length_error("شرح حداکثر 500 حرف دارد");
     query.field("k#") = code_value(txtKNo.text());
     query.field("m#") = code_value(txtMNo.text());
 }

@@ -1,5 +1,6 @@
 #include "accounts/PB_Main_Unit.h"
 
+#include "platform/text/letters.h"
 #include "program/Program.h"
 #include "accounts/PB_Persons_Unit.h"
 #include "accounts/PB_View_Unit.h"
@@ -130,8 +131,8 @@ void TfrmPB_Main::btnSearchClick()
     const std::string text = text::trim_blanks((rbFname.checked() ? txtFname : rbCompany.checked() ? txtCompany : txtName).text());
     if (text.empty()) return;
     const int column = adoqPB.field(field).index();
-    adoqPB.set_filter([column, text](const std::vector<db::Value>& row) {
-        return db::to_text(row[static_cast<std::size_t>(column)]).find(text) != std::string::npos;
+    adoqPB.set_filter([column, part = text::TypedText(text)](const std::vector<db::Value>& row) {
+        return part.found_in(db::to_text(row[static_cast<std::size_t>(column)]));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "platform/text/letters.h"
 
 #include <functional>
 #include <string>
@@ -90,8 +91,8 @@ inline void wire(forms::Form& form, const Controls& c, const std::function<void(
 inline void filter(db::Query& rows, int column, const std::string& typed)
 {
     if (typed.empty() || !rows.active()) return;
-    rows.set_filter([typed, column](const std::vector<db::Value>& row) {
-        return db::to_text(row[static_cast<std::size_t>(column)]).find(typed) != std::string::npos;
+    rows.set_filter([part = text::TypedText(typed), column](const std::vector<db::Value>& row) {
+        return part.found_in(db::to_text(row[static_cast<std::size_t>(column)]));
     });
 }
 

@@ -24,15 +24,6 @@ bool same_text_ignoring_case(const std::string& a, const std::string& b)
     return true;
 }
 
-// Names are kept with Arabic yeh and kaf, whichever the keyboard types.
-void arabic_letters(forms::KeyPressEvent& e)
-{
-    if (e.ch == "\u06CC" || e.ch == "\u0649")
-        e.ch = "\u064A";
-    else if (e.ch == "\u06A9")
-        e.ch = "\u0643";
-}
-
 void run(const std::function<void()>& f)
 {
     if (f)
@@ -81,7 +72,7 @@ void wire_box(forms::ComboBox& box, forms::ComboBox& partner, BoxRules rules, bo
 void wire_pair(forms::ComboBox& code, forms::ComboBox& name, BoxRules code_rules, BoxRules name_rules, bool& in_enter)
 {
     code.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
-    name.on_key_press = [](forms::KeyPressEvent& e) { arabic_letters(e); };
+    name.on_key_press = [](forms::KeyPressEvent& e) { forms::arabic_letters(e); };
     wire_box(code, name, std::move(code_rules), in_enter);
     wire_box(name, code, std::move(name_rules), in_enter);
 }

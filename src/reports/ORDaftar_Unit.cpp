@@ -98,13 +98,7 @@ void TfrmORDaftar::wire_pair(forms::ComboBox& code, forms::ComboBox& name, bool 
     code.on_select = [&code, &name] { name.set_item_index(code.item_index()); };
     code.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
     name.on_select = [&code, &name] { code.set_item_index(name.item_index()); };
-    // Names are kept with Arabic yeh and kaf, whichever the keyboard types.
-    name.on_key_press = [](forms::KeyPressEvent& e) {
-        if (e.ch == "\u06CC" || e.ch == "\u0649")
-            e.ch = "\u064A";
-        else if (e.ch == "\u06A9")
-            e.ch = "\u0643";
-    };
+    name.on_key_press = [](forms::KeyPressEvent& e) { forms::arabic_letters(e); };
     code.on_key_down = [this, &code, &name, upper](forms::KeyEvent& e) {
         if (e.key != forms::Key::Enter || code.text().empty())
             return;

@@ -218,8 +218,10 @@ void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1,
     f.rbBoth.set_caption(report_texts::kBoth);
     f.rbtnCurrentYear.set_caption(report_texts::kCurrentYear);
     f.rbtnYearsFU.set_caption(report_texts::kYearsFU);
-    for (auto* box : { &f.txtSF, &f.txtSU })
+    for (auto* box : { &f.txtSF, &f.txtSU }) {
         box->on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+        box->set_max_length(forms::WholeNumber::Int);
+    }
     f.txtFYear.set_read_only(true);
     f.txtUYear.set_read_only(true);
     f.UpDown1.set_associate(&f.txtFYear);

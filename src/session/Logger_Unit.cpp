@@ -1,6 +1,7 @@
 #include "session/Logger_Unit.h"
 
 #include "platform/db/error.h"
+#include "platform/text/letters.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
 #include "session/ShamsiDate.h"
@@ -250,8 +251,8 @@ bool TfrmLogger::apply_filter()
     if (chkSystem.checked())
         conditions.push_back(text_condition(column("sysid"), [id = txtSystem.text()](const std::string& t) { return t == id; }));
     if (chkDes.checked())
-        conditions.push_back(text_condition(column("des"), [part = txtDes.text()](const std::string& t) {
-            return t.find(part) != std::string::npos;
+        conditions.push_back(text_condition(column("des"), [part = text::TypedText(txtDes.text())](const std::string& t) {
+            return part.found_in(t);
         }));
     adoqLogger.set_filter([conditions = std::move(conditions)](const Row& row) {
         for (const Condition& condition : conditions)

@@ -14,6 +14,9 @@ namespace passwords {
 
 namespace {
 
+// What the login and the change of password say of a password that is no number.
+const char* const kNotANumber = "رمز عبور بايد عدد باشد";
+
 // The platform's whole-number conversion: an optional sign and digits, 32 bits. The text
 // is a password: the error names no part of it.
 std::int64_t whole_number(const std::string& text)
@@ -23,7 +26,7 @@ std::int64_t whole_number(const std::string& text)
     const char* last = text.data() + text.size();
     auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
-        throw db::DbError(db::ErrorKind::Conversion, 0, "the password is not a valid integer value");
+        throw db::DbError(db::ErrorKind::Conversion, 0, kNotANumber);
     return value;
 }
 
@@ -52,7 +55,7 @@ OldKey old_key(const ini::IniFile& settings)
     key.offset = settings.read_integer("Setting", "pwoffset", 13);
     key.factor = settings.read_integer("Setting", "pwfactor", 7);
     if (key.factor <= 0 || key.offset < 0)
-        throw std::runtime_error("the keys pwoffset and pwfactor of Setting.ini must be positive whole numbers");
+        throw std::runtime_error("کليدهاي pwoffset و pwfactor در Setting.ini بايد عدد صحيح مثبت باشند");
     return key;
 }
 

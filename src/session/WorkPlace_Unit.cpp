@@ -75,7 +75,7 @@ const std::string& checked_catalogue(const std::string& name)
     const bool plain = !name.empty() && name.size() <= 120 && !std::isdigit(static_cast<unsigned char>(name[0]))
         && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     if (!plain)
-        throw std::invalid_argument("'" + name + "' is not a database name this system uses");
+        throw std::invalid_argument("'" + name + "' نام پايگاه داده اي نيست که اين سيستم به کار مي برد");
     return name;
 }
 
@@ -135,15 +135,6 @@ const std::array<const char*, 5> kKeptTables = { "Kol", "Moein", "microsoft_sql"
 bool kept(const std::string& table)
 {
     return std::any_of(kKeptTables.begin(), kKeptTables.end(), [&](const char* k) { return os::iequals(table, k); });
-}
-
-// Names are stored with the Arabic letters, as every other text of the system.
-void arabic_letters(forms::KeyPressEvent& e)
-{
-    if (e.ch == "\u06CC" || e.ch == "\u0649")
-        e.ch = "\u064A";
-    else if (e.ch == "\u06A9")
-        e.ch = "\u0643";
 }
 
 }  // namespace
@@ -284,7 +275,7 @@ void TfrmWorkPlace::make_database(const std::string& source, const std::string& 
 {
     db::Connection& accounting = prog.dmHoruf.ADOConnection;
     if (accounting.database_exists(target))
-        throw std::runtime_error("The database " + target + " already exists");
+        throw std::runtime_error("پايگاه داده " + target + " از قبل وجود دارد");
 
     const auto folder = os::resolve_path(prog.frmPass.strDrive, "Zoda_vusk/DB");
     os::ensure_folder(folder);
@@ -364,7 +355,7 @@ void TfrmWorkPlace::btnDeleteClick()
     if (entry->database.empty())
         return;
     if (workplaces::is_system_catalogue(entry->database))
-        throw std::invalid_argument("The database " + entry->database + " belongs to the suite and is not dropped");
+        throw std::invalid_argument("پايگاه داده " + entry->database + " از پايگاه هاي خود سيستم است و حذف نمي شود");
     prog.dmHoruf.ADOConnection.drop_database(workplaces::checked_catalogue(entry->database));
 }
 
@@ -383,7 +374,8 @@ void TfrmWorkPlace::txtCreatNameKeyDown(forms::KeyEvent& e)
 
 void TfrmWorkPlace::txtCreatNameKeyPress(forms::KeyPressEvent& e)
 {
-    arabic_letters(e);
+    // Names are stored with the Arabic letters, as every other text of the system.
+    forms::arabic_letters(e);
 }
 
 void TfrmWorkPlace::cmbSimilarKeyPress(forms::KeyPressEvent& e)

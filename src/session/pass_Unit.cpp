@@ -41,8 +41,7 @@ std::int32_t whole_number(const std::string& text, const std::string& key)
         --last;
     auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
-        throw std::runtime_error("'" + text + "' is not a valid whole number for the setting " + key
-                                 + " of Setting.ini");
+        throw std::runtime_error("مقدار '" + text + "' براي کليد " + key + " در Setting.ini عدد صحيح نيست");
     return value;
 }
 

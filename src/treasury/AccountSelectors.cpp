@@ -18,14 +18,6 @@ AccountSelectors::AccountSelectors(Boxes boxes, db::Query& chart, Variant varian
     for (const Pair* p : { &m_kol, &m_moein, &m_tafsil, &m_riz }) wire(*p);
 }
 
-void AccountSelectors::arabic_letters(forms::KeyPressEvent& e)
-{
-    if (e.ch == "\u06CC" || e.ch == "\u0649")
-        e.ch = "\u064A";
-    else if (e.ch == "\u06A9")
-        e.ch = "\u0643";
-}
-
 void AccountSelectors::wire(const Pair& pair)
 {
     wire_box(pair.code, pair.name, pair);
@@ -48,7 +40,7 @@ void AccountSelectors::wire_box(forms::ComboBox& box, forms::ComboBox& partner, 
             e.clear();
             detached(box, [&] { entered(box, partner, pair); });
         } else if (is_name) {
-            arabic_letters(e);
+            forms::arabic_letters(e);
         }
     };
 }

@@ -55,9 +55,6 @@ public:
     // it, as voucher entry would refuse it in a line; nothing when the binding holds.
     forms::ComboBox* refused_code() const;
 
-    // Names are kept with the Arabic yeh and kaf, whichever the keyboard types.
-    static void arabic_letters(forms::KeyPressEvent& e);
-
 private:
     enum class Level { Kol, Moein, Tafsil, Riz };
     struct Pair {

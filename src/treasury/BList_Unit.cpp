@@ -46,11 +46,13 @@ TfrmBList::TfrmBList(Program& prog)
     DBGrid1.set_popup_menu(&PopupMenu1);
     DBGrid1.set_data_source(&adoqBList);
     DBGrid1.add_column("r#", tx::colRow, 50).set_read_only(true);
-    DBGrid1.add_column("mdate", tx::colDate, 80);
-    DBGrid1.add_column("s#", tx::colDocNo, 110);
-    DBGrid1.add_column("des", tx::colLineDes, 260);
-    DBGrid1.add_column("bed", tx::colBed, 110).set_display_format("#,##0");
-    DBGrid1.add_column("bes", tx::colBes, 110).set_display_format("#,##0");
+    DBGrid1.add_column("mdate", tx::colDate, 80).set_max_length(date_length);
+    DBGrid1.add_column("s#", tx::colDocNo, 110).set_max_length(number_length);
+    DBGrid1.add_column("des", tx::colLineDes, 260).set_max_length(des_length);
+    for (forms::GridColumn* amount : { &DBGrid1.add_column("bed", tx::colBed, 110), &DBGrid1.add_column("bes", tx::colBes, 110) }) {
+        amount->set_display_format("#,##0");
+        amount->set_max_length(forms::WholeNumber::BigInt);
+    }
     btnEscape.set_visible(false);
     btnEscape.set_cancel(true);
     lay_out();

@@ -113,7 +113,7 @@ void TfrmBanks::wire_events()
     btnExit.on_click = [this] { close(); };
     DBGrid1.on_cell_click = [this](forms::GridColumn*) { DBGrid1CellClick(); };
     for (forms::Edit* box : std::initializer_list<forms::Edit*> { &cmbBank, &txtDep, &txtAcc, &txtOwner, &txtDes })
-        treasury::enter_moves_on(*box, AccountSelectors::arabic_letters);
+        treasury::enter_moves_on(*box, forms::arabic_letters);
     treasury::enter_moves_on(txtMojoodi, ce::refuse_non_digit);
     // The balance is never empty.
     txtMojoodi.on_change = [this] {

@@ -51,7 +51,7 @@ TfrmCheq::TfrmCheq(Program& prog)
     cmbBank.set_max_length(bank_length);
     txtDep.set_max_length(dep_length);
     txtACCNo.set_max_length(acc_length);
-    txtCPrice.set_max_length(18);
+    txtCPrice.set_max_length(forms::WholeNumber::BigInt);
     txtPayer.set_max_length(name_length);
     txtVajh.set_max_length(name_length);
     txtDes.set_max_length(des_length);
@@ -77,7 +77,7 @@ void TfrmCheq::wire_events()
     for (forms::Edit* box : std::initializer_list<forms::Edit*> { &txtFDate, &txtCHNo, &txtEDate, &cmbBank, &txtDep, &txtBCHNo,
                                                                   &txtHoruf, &txtACCNo, &txtPayer, &txtVajh, &txtDes })
         treasury::enter_moves_on(*box);
-    treasury::enter_moves_on(txtCPrice, ce::refuse_non_digit);
+    treasury::enter_moves_on(txtCPrice, treasury::amount_key);
 }
 
 void TfrmCheq::FormShow()
@@ -143,7 +143,9 @@ void TfrmCheq::btnSaveClick()
     if (ce::trim(txtCHNo.text()).empty()) return refuse(tx::needChNo, txtCHNo);
     if (!treasury::cheque_date(txtEDate.text())) return refuse(tx::needEDate, txtEDate);
     if (ce::trim(cmbBank.text()).empty()) return refuse(tx::needBankName, cmbBank);
-    if (!treasury::cheque_amount(txtCPrice.text())) return refuse(tx::needCPrice, txtCPrice);
+    // A point typed stays in the box and is refused here: dropped, it would make 1.5 into 15.
+    if (const std::string price = ce::trim(txtCPrice.text()); !treasury::cheque_amount(price))
+        return refuse(price.empty() || ce::all_digits(price) ? tx::needCPrice : tx::badPrice, txtCPrice);
     if (!treasury::cheque_date(txtFDate.text())) return refuse(tx::badFDate, txtFDate);
     // The words always follow the amount saved, however the box was left.
     txtCPriceExit();

@@ -1,5 +1,6 @@
 #include "treasury/CustGrid_Unit.h"
 
+#include "platform/text/letters.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
 #include "treasury/ChequeLists.h"
@@ -94,12 +95,13 @@ void TfrmCustGrid::FormShow()
 
 void TfrmCustGrid::cmbCNameChange()
 {
-    // An emptied box keeps the last filter; the text is matched as typed, wildcards and all.
+    // An emptied box keeps the last filter; the text is matched as typed, wildcards and all,
+    // whichever forms of yeh and kaf the keyboard gave.
     const std::string typed = cmbCName.text();
     if (typed.empty()) return;
     const int name = adoqCust.field("cname").index();
-    adoqCust.set_filter([typed, name](const std::vector<db::Value>& row) {
-        return db::to_text(row[static_cast<std::size_t>(name)]).find(typed) != std::string::npos;
+    adoqCust.set_filter([part = text::TypedText(typed), name](const std::vector<db::Value>& row) {
+        return part.found_in(db::to_text(row[static_cast<std::size_t>(name)]));
     });
 }
 

@@ -66,7 +66,7 @@ void TfrmDC::wire_events()
     btnDelete.on_click = [this] { btnDeleteClick(); };
     btnCheqs.on_click = [this] { btnCheqsClick(); };
     btnExit.on_click = [this] { close(); };
-    for (forms::Edit* box : { &txtDCName, &txtDes }) treasury::enter_moves_on(*box, AccountSelectors::arabic_letters);
+    for (forms::Edit* box : { &txtDCName, &txtDes }) treasury::enter_moves_on(*box, forms::arabic_letters);
     for (forms::Edit* box : { &txtFirstSerial, &txtPCount }) {
         treasury::enter_moves_on(*box, treasury::amount_key);
         box->on_change = [box] {

@@ -1,6 +1,7 @@
 #include "treasury/DPGrid_Unit.h"
 
 #include "accounts/ChartEditors.h"
+#include "platform/text/letters.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
 #include "treasury/ChequeLists.h"
@@ -70,8 +71,8 @@ TfrmDPGrid::TfrmDPGrid(Program& prog)
     for (forms::Edit* box : std::initializer_list<forms::Edit*> { &txtRec, &txtPay, &txtDes, &txtDate, &txtPriceFrom,
                                                                   &txtPriceUntil })
         box->set_enabled(false);
-    txtPriceFrom.set_max_length(18);
-    txtPriceUntil.set_max_length(18);
+    txtPriceFrom.set_max_length(forms::WholeNumber::BigInt);
+    txtPriceUntil.set_max_length(forms::WholeNumber::BigInt);
     btnShowAll.set_caption(tx::showAll);
     btnDel.set_caption(tx::delHint);
     btnDel.set_hint(tx::delHint);
@@ -179,7 +180,7 @@ void TfrmDPGrid::filter_adoqDP()
     const int bes = adoqDP.field("bes").index();
     adoqDP.set_filter([=](const std::vector<db::Value>& row) {
         auto at = [&](int i) -> const db::Value& { return row[static_cast<std::size_t>(i)]; };
-        auto holds = [&](int i, const std::string& part) { return db::to_text(at(i)).find(part) != std::string::npos; };
+        auto holds = [&](int i, const std::string& part) { return text::holds(db::to_text(at(i)), part); };
         if (number_in(at(f)) >= 0) return false;
         if (!rec.empty() && (!holds(name, rec) || number_in(at(bes)) != 0)) return false;
         if (!pay.empty() && (!holds(name, pay) || number_in(at(bed)) != 0)) return false;
@@ -229,7 +230,7 @@ void TfrmDPGrid::delete_from_tasvieh(std::int64_t operation, std::int64_t row_id
     // Another workstation's delete renumbers: the row shown must still carry its number.
     if (!ce::exists(suite, "select 1 from \"tasvieh\" where \"id\" = :id and \"f#\" = :f and \"pkind\" = :kind",
                     { { "id", row_id }, op[0], op[1] }))
-        throw std::runtime_error("the operation was renumbered or deleted since the list was read");
+        throw std::runtime_error("اين عمليات پس از خواندن فهرست در ايستگاه ديگري تغيير کرده يا حذف شده است");
 
     // Its received cheques go back to where the operation found them, as long as nothing
     // has moved them on since.

@@ -84,7 +84,7 @@ TfrmDP::TfrmDP(Program& prog)
     lblPrice.set_caption(tx::lblDPPrice);
     lblDes.set_caption(tx::lblDPDes);
     txtDate.set_edit_mask("00/00/00;1;_");
-    txtPrice.set_max_length(18);
+    txtPrice.set_max_length(forms::WholeNumber::BigInt);
     memDes.set_max_length(memo_length);
     memDes.set_width(320);
     memDes.set_height(60);

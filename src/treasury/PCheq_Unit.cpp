@@ -33,7 +33,7 @@ TfrmPCheq::TfrmPCheq(Program& prog)
     lblRec.set_caption(tx::lblRec);
     lblDes.set_caption(tx::lblDesDC);
     txtEDate.set_edit_mask("!99/99/00;1;_");
-    txtPrice.set_max_length(18);
+    txtPrice.set_max_length(forms::WholeNumber::BigInt);
     for (forms::Edit* box : { &txtVajh, &txtRec, &txtDes }) box->set_max_length(text_length);
     btnSave.set_caption(tx::saveHint);
     btnExit.set_caption(tx::exitHint);
@@ -57,7 +57,7 @@ void TfrmPCheq::wire_events()
         const std::string digits = ce::trim(txtPrice.text());
         lblHoruf.set_caption(ce::all_digits(digits) ? Ragham_be_horuf(digits) : std::string());
     };
-    for (forms::Edit* box : { &txtVajh, &txtRec, &txtDes }) treasury::enter_moves_on(*box, AccountSelectors::arabic_letters);
+    for (forms::Edit* box : { &txtVajh, &txtRec, &txtDes }) treasury::enter_moves_on(*box, forms::arabic_letters);
 }
 
 void TfrmPCheq::update_pcheq()

@@ -18,7 +18,7 @@ TfrmAtfShow::TfrmAtfShow(Program& prog)
     set_position(forms::Position::ScreenCenter);
     lblAtf.set_caption(tx::atf_heading);
     // The reference number is a whole number of the header.
-    txtAtf.set_max_length(9);
+    txtAtf.set_max_length(forms::WholeNumber::Int);
     btnShowSanad.set_caption(tx::show_voucher);
     btnShowAll.set_caption(tx::show_all);
     lay_out();

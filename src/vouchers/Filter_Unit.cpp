@@ -55,6 +55,13 @@ TfrmFilter::TfrmFilter(Program& prog)
         m_fields[i].show->set_checked(true, forms::AllowCallback::No);
         m_fields[i].range->set_caption(captions[i]);
     }
+    // A bound holds no more digits than its column's type, so that it always converts.
+    for (const auto& f : m_fields) {
+        if (f.kind != K::Number) continue;
+        const bool amount = f.from == &txtBedF || f.from == &txtBesF;
+        for (forms::Edit* box : { f.from, f.until })
+            box->set_max_length(amount ? forms::WholeNumber::BigInt : forms::WholeNumber::Int);
+    }
     GroupBox1.set_caption(tx::group);
     lblShow.set_caption(tx::show_column);
     lblRange.set_caption(tx::range_column);
@@ -179,8 +186,8 @@ void TfrmFilter::BitBtn1Click()
     if (texts.empty() && dates.empty()) {
         q.clear_filter();
     } else {
-        // Texts match letter for letter, and dates on both sides of 1400 order by their
-        // four-digit year: both are held on the fetched rows.
+        // Texts match whichever letter forms were typed, and dates on both sides of 1400
+        // order by their four-digit year: both are held on the fetched rows.
         q.set_filter([texts, dates](const std::vector<db::Value>& row) {
             if (!vouchers::row_holds(row, texts)) return false;
             for (const auto& d : dates) {

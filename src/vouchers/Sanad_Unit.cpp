@@ -23,7 +23,7 @@ namespace {
 void check_length(const std::string& column, const std::string& text, std::size_t limit)
 {
     if (forms::utf8::split(text).size() > limit)
-        throw db::DbError(db::ErrorKind::Constraint, 8152, "String or binary data would be truncated (column '" + column + "')");
+        throw db::DbError(db::ErrorKind::Constraint, 8152, "متن ستون " + column + " بيش از " + std::to_string(limit) + " حرف دارد");
 }
 
 }  // namespace

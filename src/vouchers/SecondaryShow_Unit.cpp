@@ -17,7 +17,7 @@ TfrmSecondaryShow::TfrmSecondaryShow(Program& prog)
     set_position(forms::Position::ScreenCenter);
     lblSecondary.set_caption(tx::secondary_heading);
     // The secondary number is a whole number of the header.
-    txtSecondary.set_max_length(9);
+    txtSecondary.set_max_length(forms::WholeNumber::Int);
     lay_out();
     wire_events();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/db/value.h"
+#include "platform/text/letters.h"
 
 #include <string>
 #include <utility>
@@ -12,11 +13,12 @@ namespace vouchers {
 // Columns of a query's rows and the text each must hold.
 using TextConditions = std::vector<std::pair<int, std::string>>;
 
-// Whether a row's columns hold their texts, letter for letter.
+// Whether a row's columns hold their texts, whichever forms of yeh, kaf and the digits
+// were typed or stored.
 inline bool row_holds(const std::vector<db::Value>& row, const TextConditions& conditions)
 {
     for (const auto& [column, part] : conditions)
-        if (db::to_text(row[column]).find(part) == std::string::npos) return false;
+        if (!text::holds(db::to_text(row[column]), part)) return false;
     return true;
 }
 

@@ -40,6 +40,12 @@ TEST_F(PhoneBookTest, SearchByCompanyKeepsMatchesAndAnEmptyBoxShowsEveryone)
     enter(frm());
     ASSERT_EQ(frm().adoqPB.record_count(), 1);
     EXPECT_EQ(frm().adoqPB.field("name").as_string(), "مريم");
+    // A surname typed with the Persian yeh finds the one stored with the Arabic yeh.
+    frm().rbFname.user_click();
+    type_into(frm().txtFname, "\u0631\u0636\u0627\u06CC\u06CC");
+    enter(frm());
+    ASSERT_EQ(frm().adoqPB.record_count(), 1);
+    EXPECT_EQ(frm().adoqPB.field("id").as_string(), "4");
     frm().press(forms::Key::Escape);
     EXPECT_EQ(frm().adoqPB.record_count(), 2);
     EXPECT_FALSE(frm().txtCompany.enabled());

@@ -4,6 +4,7 @@
 #include "accounts/ChartTexts.h"
 #include "accounts/MoeinGrid2_Unit.h"
 #include "accounts/Subtafsil_Unit.h"
+#include "accounts/kol_Unit.h"
 #include "accounts/moein_Unit.h"
 #include "accounts/tafsil_Unit.h"
 #include "accounts/TgRelatedMoeins_Unit.h"
@@ -117,6 +118,35 @@ TEST_F(ChartListsTest, TheSubsidiaryListDialogLoadsTheChosenAccountIntoTheEditor
     EXPECT_EQ(m.cmbMNo.text(), "1");
     EXPECT_TRUE(m.clbTg.checked(m.clbTg.items().index_of("customers")));
     EXPECT_TRUE(m.DBGrid1.enabled());
+    expect_no_errors();
+}
+
+// Names are found as a Persian keyboard types them (keheh, Persian yeh) though the chart
+// holds the Arabic kaf and yeh: in the general-account picker and in the list dialogs.
+TEST_F(ChartListsTest, ThePickersFindANameTypedWithThePersianLetters)
+{
+    prog->frmKol.show();
+    services.on_modal("frmKolGrid", [](forms::Form& f) {
+        f.type_text("\u0628\u0627\u0646\u06A9");   // بانک
+        f.press(forms::Key::Enter);
+        return ui::ModalResult::Cancel;
+    });
+    prog->frmKol.btnSelect.user_click();
+    EXPECT_EQ(prog->frmKol.txtKNo.text(), "1112");
+    prog->frmKol.close();
+
+    services.on_modal("frmMoeinGrid2", [this](forms::Form& f) {
+        TfrmMoeinGrid2& d = prog->frmMoeinGrid2;
+        d.cmbMname.set_focus();
+        f.type_text("\u0628\u0627\u0646\u06A9 \u0645\u0644\u06CC");   // بانک ملی
+        EXPECT_EQ(d.adoqList.record_count(), 1);
+        EXPECT_EQ(d.adoqList.field("MName").as_string(), "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A");
+        return ui::ModalResult::Cancel;
+    });
+    prog->frmMoein.show();
+    prog->frmMoein.press(forms::Key::F8);
+    prog->frmMoein.close();
+    EXPECT_TRUE(services.script_done());
     expect_no_errors();
 }
 

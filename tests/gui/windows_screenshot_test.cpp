@@ -349,4 +349,20 @@ TEST_F(DataWindows, SearchWindowWithTheVouchersFound)
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// "بانک" typed on a Persian keyboard (keheh) finds the chart's "بانك ها" (Arabic kaf).
+TEST_F(DataWindows, SearchWindowFindsTheBanksTypedWithThePersianKaf)
+{
+    TfrmSearch& search = prog->frmSearch;
+    EXPECT_FALSE(blank(shot(search, "search_titles")));
+    gui::FormWindow* window = services.window_of(search);
+    gui_test::user_click(window->widget_of("rbKol"));
+    gui_test::user_click(window->widget_of("txtBI"));
+    gui_test::user_enter_fields(window, { QString::fromUtf8("\u0628\u0627\u0646\u06A9") });
+    ASSERT_TRUE(gui_test::wait_until([&] { return search.adoqTitles.active() && search.adoqTitles.record_count() == 1; }));
+    EXPECT_EQ(search.DBGrid2.cell_text(0, 0), "1112");
+    EXPECT_FALSE(blank(shot(search, "search_titles_bank")));
+    search.close();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
 }  // namespace

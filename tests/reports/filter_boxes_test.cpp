@@ -76,6 +76,11 @@ TEST_F(FilterBoxes, NumberBoxesTakeTheDigitsOfEveryLayoutAndRefuseTheRest)
         w.code.set_text("");
         w.form.type_text("11x\u06F1\u0661.5");
         EXPECT_EQ(w.code.text(), "11115");
+        // A voucher number takes no more digits than its column holds, so it always converts.
+        w.txtSF.set_focus();
+        w.txtSF.select_all();
+        w.form.type_text(std::string(20, '9'));
+        EXPECT_EQ(w.txtSF.text(), std::string(9, '9'));
 
         // What reaches a box without the keyboard is checked before anything runs.
         services.clear_record();

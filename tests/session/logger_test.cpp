@@ -115,6 +115,8 @@ TEST_F(LoggerTest, FiltersGiveTheRowsTheyShould)
         { "workstation", [](TfrmLogger& w) { filter(w, w.chkSystem, w.txtSystem, "2"); }, { 3, 4 } },
         { "text", [](TfrmLogger& w) { filter(w, w.chkDes, w.txtDes, "ثبت"); }, { 2, 5 } },
         { "a quote is only a character", [](TfrmLogger& w) { filter(w, w.chkDes, w.txtDes, "' or ''='"); }, {} },
+        { "Persian digits and yeh against the stored Latin digits and Arabic yeh",
+          [](TfrmLogger& w) { filter(w, w.chkDes, w.txtDes, "\u06F1\u06F5 \u0648\u06CC\u0631\u0627\u06CC\u0634"); }, { 3 } },
         { "together",
           [](TfrmLogger& w) {
               filter(w, w.chkId, w.txtId, "7");

@@ -33,6 +33,7 @@ namespace {
 const std::string kWrongUser = "شماره كاربري اشتباه است";
 const std::string kWrongPass = "رمز عبور اشتباه است";
 const std::string kLoggedIn = "کاربري وارد سيستم شد ";
+const std::string kNotANumber = "رمز عبور بايد عدد باشد";
 const std::string kLockOutStart = "هشدار: مرکز امنيت ";
 const std::string kBackupPrompt = "آيا مايل به تهيه نسخه پشتيبان از اطلاعات هستيد";
 const std::string kNoLevels = "سطوح سرفصل هاي سيستم تعيين نشده اند";
@@ -232,9 +233,7 @@ TEST_F(LoginTest, TheShippedUserIsStoredHashedAndOpensWithItsPassword)
 TEST_F(LoginTest, APasswordIsNeverShownAndItsBoxesHoldFourCharacters)
 {
     log_in("1", "98x7");
-    ASSERT_EQ(services.errors().size(), 1u);
-    for (const char* part : { "98x7", "98", "x7" })
-        EXPECT_EQ(services.errors().front().find(part), std::string::npos) << services.errors().front();
+    EXPECT_EQ(services.take_errors(), (std::vector<std::string> { kNotANumber }));
 
     services.on_modal("frmChangePass", [&](forms::Form& form) {
         auto& w = static_cast<TfrmChangePass&>(form);
@@ -261,10 +260,10 @@ TEST_F(LoginTest, BadInputIsRefusedAndWritesNothing)
     const Rows stored = rows(book(), "select \"loginfo\", \"pwhash\" from \"microsoft_sql\"");
     log_in("abc", "1234");
     EXPECT_EQ(services.message_texts(), (std::vector<std::string> { kWrongUser, kWrongUser }));
-    // Not a number: the conversion error, no failure counted, nothing stored.
+    // Not a number: said in Persian, no failure counted, nothing stored.
     for (int i = 0; i < 3; ++i)
         log_in("1", "12x4");
-    EXPECT_EQ(services.errors().size(), 3u);
+    EXPECT_EQ(services.take_errors(), std::vector<std::string>(3, kNotANumber));
     EXPECT_FALSE(services.terminated());
     EXPECT_FALSE(prog->frmPass.b);
     EXPECT_TRUE(rows(book(), "select * from \"transactions\"").empty());

@@ -303,7 +303,7 @@ TEST_F(ProgramTest, WorkstationNumberFallsBackAndRefusesText)
         EXPECT_EQ(own.terminated(), c.error) << c.sysid << "/" << c.e5;
         EXPECT_EQ(program.frmMain.created(), !c.error) << c.sysid << "/" << c.e5;
         if (c.error) {
-            EXPECT_NE(own.errors().front().find("is not a valid whole number"), std::string::npos);
+            EXPECT_NE(own.errors().front().find("عدد صحيح نيست"), std::string::npos) << own.errors().front();
         }
     }
 }

@@ -120,7 +120,7 @@ TEST_F(ChangePassTest, ChecksOfTheGoButtonInOrder)
         });
         EXPECT_EQ(services.message_texts(), (std::vector<std::string> { c.message })) << c.id << c.old << c.fresh;
     }
-    // A new password that is not a number: the conversion error, and the old one still opens.
+    // A new password that is not a number: said in Persian, and the old one still opens.
     services.clear_record();
     change([](TfrmChangePass& w) {
         w.txtID.set_text("1");
@@ -129,7 +129,7 @@ TEST_F(ChangePassTest, ChecksOfTheGoButtonInOrder)
         w.txtReNewPass.set_text("12ab");
         w.btnGo.user_click();
     });
-    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(services.take_errors(), (std::vector<std::string> { "رمز عبور بايد عدد باشد" }));
     EXPECT_TRUE(services.message_texts().empty());
     EXPECT_TRUE(opens("1", "1234"));
     EXPECT_TRUE(log().empty());

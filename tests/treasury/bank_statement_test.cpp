@@ -165,7 +165,6 @@ TEST_F(BankStatementTest, BadInputIsRefusedAndNothingStored)
     };
     const Case cases[] = {
         { "an amount with a letter", nullptr, "12a", tx::badAmount },
-        { "an amount beyond a bigint", nullptr, "12345678901234567890", tx::badAmount },
         { "a general code that is no number", "11x2", "500", tx::badKol },
         { "an emptied general code", "", "500", tx::badKol },
     };
@@ -183,12 +182,24 @@ TEST_F(BankStatementTest, BadInputIsRefusedAndNothingStored)
         EXPECT_EQ(services.last_message().text, c.message);
         EXPECT_TRUE(lines().empty());
     }
-    // A text longer than its column is refused on both engines alike.
+}
+
+// Each cell takes as many characters as its column holds, the amounts as many digits as a
+// bigint holds, so that a line typed past them is stored rather than refused in an error box.
+TEST_F(BankStatementTest, CellsTakeNoMoreThanTheirColumnsHold)
+{
+    frm().show();
     choose("1112", "1");
-    services.clear_record();
-    line("05/01/10", std::string(21, '9'), "الف", "500", "");
-    EXPECT_EQ(services.errors().size(), 1u);
-    EXPECT_TRUE(lines().empty());
+    std::string des;
+    for (int i = 0; i < 400; ++i) des += "\u0634";   // ش
+    line("05/01/109", std::string(25, '7'), des, std::string(20, '9'), "");
+    expect_no_errors();
+    const Rows stored = lines();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0][3], "05/01/10");
+    EXPECT_EQ(stored[0][4], std::string(20, '7'));
+    EXPECT_EQ(stored[0][5], des.substr(0, 300 * 2));
+    EXPECT_EQ(stored[0][6], std::string(18, '9'));
 }
 
 }  // namespace

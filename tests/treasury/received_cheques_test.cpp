@@ -122,6 +122,9 @@ TEST_F(ReceivedChequesTest, ARegistrationWithABoxMissingOrImpossibleIsRefusedAnd
         { { .bank = "" }, tx::needBankName },
         { { .price = "" }, tx::needCPrice },
         { { .price = "0" }, tx::needCPrice },
+        // A point is kept as typed and refused, never dropped to make 1.5 into 15.
+        { { .price = "1.5" }, tx::badPrice },
+        { { .price = "2500000." }, tx::badPrice },
     };
     for (const auto& c : cases) {
         services.clear_record();
@@ -130,10 +133,10 @@ TEST_F(ReceivedChequesTest, ARegistrationWithABoxMissingOrImpossibleIsRefusedAnd
         EXPECT_EQ(services.messages().front().text, c.message) << c.cheque.number << c.cheque.due << c.cheque.price;
     }
     EXPECT_TRUE(cheques().empty());
-    // Letters never reach the amount; leaving it writes its words.
+    // Letters and a sign never reach the amount; leaving it writes its words.
     services.on_modal("frmCheq", [](forms::Form& f) {
         auto& r = static_cast<TfrmCheq&>(f);
-        type_into(r.txtCPrice, "12a00", true);
+        type_into(r.txtCPrice, "-12a00", true);
         EXPECT_EQ(r.txtCPrice.text(), "1200");
         EXPECT_EQ(r.txtHoruf.text(), Ragham_be_horuf("1200") + " ريال");
         EXPECT_TRUE(r.cmbBank.focused());

@@ -125,6 +125,47 @@ TEST_F(SearchTest, TitleSearchListsAccountsOfTheChosenKind)
     }
 }
 
+// A Persian keyboard types keheh, Persian yeh and Persian digits; the books hold Arabic kaf
+// and yeh, and digits of either kind. Both tabs find what was meant.
+TEST_F(SearchTest, EitherKeyboardsLettersFindTheStoredText)
+{
+    header(1, year(), "\u0648\u0627\u0631\u064A\u0632 \u0628\u0647 \u0628\u0627\u0646\u0643");   // واريز به بانك
+    line(1, year(), 1, 1112, 1, "\u0686\u06A9 \u06F1\u06F2\u06F3");                        // چک ۱۲۳
+    header(2, year(), "\u062E\u0631\u06CC\u062F");                                          // خرید
+    line(2, year(), 1, 1111, 1, "cheque 456");
+    struct Case {
+        const char* what;
+        forms::RadioButton TfrmSearch::*kind;
+        bool titles;
+        std::string typed;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        { "keheh against the chart's kaf", &TfrmSearch::rbKol, true, "\u0628\u0627\u0646\u06A9", { "1112" } },
+        { "Persian yeh and keheh against a subsidiary title", &TfrmSearch::rbMoein, true,
+          "\u0628\u0627\u0646\u06A9 \u0645\u0644\u06CC", { "1" } },
+        { "keheh against a header", &TfrmSearch::rbHeaderDes, false, "\u0628\u0627\u0646\u06A9", { "1" } },
+        { "Arabic yeh against a header's Persian yeh", &TfrmSearch::rbHeaderDes, false, "\u062E\u0631\u064A\u062F", { "2" } },
+        { "Latin digits against Persian ones", &TfrmSearch::rbRowDes, false, "123", { "1" } },
+        { "Persian digits against Latin ones", &TfrmSearch::rbRowDes, false, "\u06F4\u06F5\u06F6", { "2" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        search([&](TfrmSearch& f) {
+            f.PageControl1.choose_page(c.titles ? f.tsTitles : f.tsSanad);
+            (f.*c.kind).user_click();
+            forms::Edit& box = c.titles ? f.txtBI : f.txtSSearch;
+            box.user_click();
+            box.select_all();
+            f.type_text(c.typed);
+            f.press(forms::Key::Enter);
+            EXPECT_EQ(column(c.titles ? f.DBGrid2 : f.DBGrid1, 0), c.found);
+        });
+    }
+    // Matching folds the letters; what is stored stays as it was typed.
+    EXPECT_EQ(rows("select \"des\" from \"bs\" where \"s#\" = 1").at(0).at(0), "\u0686\u06A9 \u06F1\u06F2\u06F3");
+}
+
 TEST_F(BrowseTest, FollowUpListNarrowsByDatesAcross1400)
 {
     exec("update \"Moein\" set \"expire\" = 1 where \"K#\" = 1111");

@@ -85,6 +85,8 @@ TEST_F(LineFilterTest, RangesNarrowTheSavedLinesAndTheTotalsMatchAHandSum)
           { "پرداخت" }, "0", "1,000", "1,000", tx::credit_side },
         { "a description is matched without its blanks, a wildcard as itself", [&] { range(f().chkDesI, f().txtDes, " 10% "); },
           { "بانك 10%" }, "40", "0", "40", tx::debit_side },
+        { "a description typed with keheh and Persian digits", [&] { range(f().chkDesI, f().txtDes, "\u0628\u0627\u0646\u06A9 \u06F1\u06F0"); },
+          { "بانك 10%" }, "40", "0", "40", tx::debit_side },
         { "a cheque number as typed", [&] { range(f().chkChNoI, f().txtChNo, "2 3"); },
           { "دريافت  نقد" }, "1,234,567", "0", "1,234,567", tx::debit_side },
         { "due dates across 1400, the upper bound left open", [&] { range(f().chkEdateI, f().txtEdateF, "991220"); },
@@ -126,6 +128,24 @@ TEST_F(LineFilterTest, EmptyOrNonNumericBoundIsRefusedBeforeAnyQuery)
         EXPECT_TRUE(f().txtKU.focused());
     }
     EXPECT_EQ(rows("select count(*) from \"bs\"")[0][0], "7");
+}
+
+// A bound is typed only as far as its column's type reaches, so no bound fails to convert.
+TEST_F(LineFilterTest, ABoundTakesNoMoreDigitsThanItsColumnHolds)
+{
+    const std::string twenty(20, '9');
+    for (auto [box, digits] : { std::pair { &f().txtSnoF, 9 }, std::pair { &f().txtKU, 9 }, std::pair { &f().txtBedF, 18 },
+                                std::pair { &f().txtBesU, 18 } }) {
+        box->set_focus();
+        box->select_all();
+        f().type_text(twenty);
+        EXPECT_EQ(box->text(), std::string(digits, '9')) << box->name();
+    }
+    for (auto& field : f().fields()) field.range->set_checked(false);
+    range(f().chkSnoI, f().txtSnoF, twenty, twenty);
+    f().BitBtn1.user_click();
+    expect_no_errors();
+    EXPECT_TRUE(found().empty());
 }
 
 TEST_F(LineFilterTest, ShowBoxesHideColumnsAndDisableTheirRanges)

@@ -23,7 +23,7 @@ std::string_view trimmed(std::string_view s)
 
 [[noreturn]] void not_a_number(const std::string& text, std::string_view wanted)
 {
-    throw DbError(ErrorKind::Conversion, 0, "'" + text + "' is not a valid " + std::string(wanted));
+    throw DbError(ErrorKind::Conversion, 0, "'" + text + "' " + std::string(wanted) + " معتبر نيست");
 }
 
 } // namespace
@@ -56,7 +56,7 @@ std::int64_t to_int64(const Value& v)
     }
     if (const auto* d = std::get_if<double>(&v)) {
         if (!std::isfinite(*d) || std::fabs(*d) >= 9.2e18) {
-            not_a_number(to_text(v), "integer value");
+            not_a_number(to_text(v), "عدد صحيح");
         }
         return std::llround(*d);
     }
@@ -68,7 +68,7 @@ std::int64_t to_int64(const Value& v)
         std::int64_t out = 0;
         const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
         if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) {
-            not_a_number(*s, "integer value");
+            not_a_number(*s, "عدد صحيح");
         }
         return out;
     }
@@ -91,7 +91,7 @@ double to_double(const Value& v)
         double out = 0;
         const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
         if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) {
-            not_a_number(*s, "floating point value");
+            not_a_number(*s, "عدد");
         }
         return out;
     }

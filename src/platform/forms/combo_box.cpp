@@ -2,11 +2,24 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/utf8.h"
+#include "platform/text/letters.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace forms {
+
+namespace {
+
+// What a typed text and an item are compared as when the list is searched.
+std::string list_key(std::string_view s)
+{
+    std::string key = text::folded_letters(s);
+    for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+}  // namespace
 
 ComboBox::ComboBox(Container& parent, std::string name)
     : Edit(parent, std::move(name)), m_items([this] { items_changed(); })
@@ -83,13 +96,13 @@ void ComboBox::choose(int index)
 void ComboBox::complete_from_items()
 {
     if (m_text.empty()) return;
-    // Latin letters match in either case, as the platform's list search does.
-    auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
+    // Latin letters match in either case, as the platform's list search does, and the
+    // Persian and Arabic forms of a letter or digit as one.
+    const std::string wanted = list_key(m_text);
     for (int i = 0; i < m_items.count(); ++i) {
         const std::string& item = m_items[i];
-        if (item.size() <= m_text.size() || !std::equal(m_text.begin(), m_text.end(), item.begin(), same)) continue;
+        const std::string key = list_key(item);
+        if (key.size() <= wanted.size() || !key.starts_with(wanted)) continue;
         const int typed = length();
         m_text = item;
         changed(Property::Text);
@@ -149,15 +162,11 @@ void ComboBox::key_press_event(KeyPressEvent& e)
     }
     // A list-only box jumps to the next item that starts with the typed character.
     if (e.ch.empty() || is_control_char(e.ch)) return;
-    auto lower = [](std::string s) {
-        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    const std::string wanted = lower(e.ch);
+    const std::string wanted = list_key(e.ch);
     const int n = m_items.count();
     for (int i = 1; i <= n; ++i) {
         int index = (m_item_index + i + n) % n;
-        if (lower(utf8::mid(m_items[index], 0, 1)) == wanted) {
+        if (list_key(utf8::mid(m_items[index], 0, 1)) == wanted) {
             if (index != m_item_index) choose(index);
             return;
         }

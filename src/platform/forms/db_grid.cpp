@@ -357,6 +357,8 @@ void DBGrid::key_press_event(KeyPressEvent& e)
     }
     if (is_control_char(e.ch)) return;
     const bool fresh = !m_editor_open;
+    const int limit = m_columns.empty() ? 0 : column(m_selected_index).max_length();
+    if (!fresh && limit > 0 && utf8::length(m_editor_text) + utf8::length(e.ch) > limit) return;
     begin_edit();
     // The first character typed replaces the cell, as the editor opens with all selected.
     m_editor_text = fresh ? e.ch : m_editor_text + e.ch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.h"
+#include "platform/forms/whole_number.h"
 
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ public:
     // How the cells show their values ("#,##0" groups the digits); empty shows them as stored.
     const std::string& display_format() const { return m_display_format; }
     void set_display_format(std::string format);
+    // The characters a cell takes as it is typed: what its column holds (0: no limit).
+    int max_length() const { return m_max_length; }
+    void set_max_length(int n) { m_max_length = n > 0 ? n : 0; }
+    void set_max_length(WholeNumber type) { set_max_length(digits_of(type)); }
     int index() const;
 
 private:
@@ -53,6 +58,7 @@ private:
     std::optional<Color> m_color;
     Alignment m_alignment = Alignment::Left;
     std::string m_display_format;
+    int m_max_length = 0;
 };
 
 struct GridOptions {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/control.h"
+#include "platform/forms/whole_number.h"
 
 namespace forms {
 
@@ -14,8 +15,11 @@ public:
     virtual void set_text(std::string text, AllowCallback allow = AllowCallback::Yes);
     void clear() { set_text({}); }
 
+    // A text box takes as many characters as its column holds, a number box as many digits
+    // as its type holds.
     int max_length() const { return m_max_length; }   // 0: no limit
     void set_max_length(int n);
+    void set_max_length(WholeNumber type) { set_max_length(digits_of(type)); }
     // Shown instead of each character ("*"); empty: the text itself.
     const std::string& password_char() const { return m_password_char; }
     void set_password_char(std::string ch);

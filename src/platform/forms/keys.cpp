@@ -146,18 +146,6 @@ bool is_control_char(std::string_view ch)
     return ch.size() == 1 && (static_cast<unsigned char>(ch[0]) < 0x20 || ch[0] == '\x7f');
 }
 
-std::optional<std::string> latin_digit(std::string_view ch)
-{
-    if (ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9') return std::string(ch);
-    if (ch.size() != 2) return std::nullopt;
-    const auto lead = static_cast<unsigned char>(ch[0]);
-    const auto trail = static_cast<unsigned char>(ch[1]);
-    // U+06F0..U+06F9 is DB B0..DB B9 in UTF-8, U+0660..U+0669 is D9 A0..D9 A9.
-    if (lead == 0xDB && trail >= 0xB0 && trail <= 0xB9) return std::string(1, static_cast<char>('0' + trail - 0xB0));
-    if (lead == 0xD9 && trail >= 0xA0 && trail <= 0xA9) return std::string(1, static_cast<char>('0' + trail - 0xA0));
-    return std::nullopt;
-}
-
 bool refuse_non_digit(KeyPressEvent& e)
 {
     if (e.ch == "\b" || e.ch == "\r") return false;
@@ -168,5 +156,7 @@ bool refuse_non_digit(KeyPressEvent& e)
     e.clear();
     return true;
 }
+
+void arabic_letters(KeyPressEvent& e) { e.ch = text::arabic_letter(e.ch); }
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/letters.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,13 +45,13 @@ struct KeyPressEvent {
 };
 // Enter, Backspace, Escape, the other characters below the blank and DEL: keys, not text.
 bool is_control_char(std::string_view ch);
-// The Latin digit "0" to "9" of a digit typed on any keyboard layout: Latin, Persian
-// (U+06F0 to U+06F9) or Arabic-Indic (U+0660 to U+0669); nothing for any other character.
-std::optional<std::string> latin_digit(std::string_view ch);
+using text::latin_digit;
 // Code and number boxes take only digits (a Persian one arrives as its Latin digit) and
 // Backspace; Enter passes on to the box's own handler. True when the key was refused (and
 // swallowed).
 bool refuse_non_digit(KeyPressEvent& e);
+// Name boxes keep the Arabic yeh and kaf, whichever the keyboard types.
+void arabic_letters(KeyPressEvent& e);
 
 enum class MouseButton { Left, Right, Middle };
 

@@ -324,5 +324,28 @@ TEST_F(Edits, ComboBoxAutoCompleteFillsTheRestAndTheNextKeyReplacesIt)
     EXPECT_EQ(plain.text(), "صن");
 }
 
+// The list is searched as the Persian keyboard types: keheh and Persian yeh find the Arabic
+// kaf and yeh of the items, and the box then shows the item as it is stored.
+TEST_F(Edits, ComboBoxFindsItemsWhicheverFormsOfYehAndKafAreTyped)
+{
+    ComboBox cmb{form, "cmb"};
+    cmb.items().assign({"\u0635\u0646\u062F\u0648\u0642", "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A"});
+    cmb.set_auto_complete(true);
+    cmb.set_focus();
+    form.type_text("\u0628\u0627\u0646\u06A9");   // بانک
+    EXPECT_EQ(cmb.text(), "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A");
+    EXPECT_EQ(cmb.sel_text(), " \u0645\u0644\u064A");
+    EXPECT_EQ(cmb.item_index(), 1);
+
+    ComboBox list{form, "list"};
+    list.items().assign({"\u0635\u0646\u062F\u0648\u0642", "\u0643\u0627\u0644\u0627", "\u064A\u0627\u0631"});
+    list.set_style(ComboStyle::DropDownList);
+    list.set_focus();
+    form.type_text("\u06A9");   // keheh: the item that starts with kaf
+    EXPECT_EQ(list.item_index(), 1);
+    form.type_text("\u06CC");   // Persian yeh: the one with the Arabic yeh
+    EXPECT_EQ(list.item_index(), 2);
+}
+
 }  // namespace
 }  // namespace forms::testing
