@@ -133,6 +133,58 @@ TEST_F(ReviewGrids, BalancesLevelByLevelWithDrillAndPrint)
     EXPECT_TRUE(reached_sub_detail);
 }
 
+TEST_F(ReviewGrids, EachDrillKeepsTheTabRangeAndStateItWasOpenedFrom)
+{
+    // Dates of vouchers 1 and 2, permanent only: voucher 1 alone. The voucher boxes name
+    // voucher 3, which the date tab does not read.
+    TfrmRvTKol& kol = prog->frmRvTKol;
+    auto same_filter = [&](ReviewGrid& w) {
+        EXPECT_EQ(w.TabControl1.active_page_index(), 1);
+        EXPECT_TRUE(w.pnlD.visible());
+        EXPECT_FALSE(w.pnlS.visible());
+        EXPECT_EQ(w.txtDF.text(), "05/01/01");
+        EXPECT_EQ(w.txtDU.text(), "05/02/28");
+        EXPECT_TRUE(w.rbFix.checked());
+        EXPECT_FALSE(w.rbBoth.checked());
+    };
+    std::vector<std::string> reached;
+    services.on_modal("frmRvTRTafsil", [&](forms::Form&) {
+        reached.push_back("sub-detail");
+        same_filter(prog->frmRvTRTafsil);
+        EXPECT_EQ(grid(prog->frmRvTRTafsil), (Rows { { "20", "500", "0", "500", "0" } }));
+        return ui::ModalResult::Cancel;
+    });
+    services.on_modal("frmRvTTafsil", [&](forms::Form&) {
+        reached.push_back("detail");
+        same_filter(prog->frmRvTTafsil);
+        EXPECT_EQ(grid(prog->frmRvTTafsil), (Rows { { "10", "500", "0", "500", "0" } }));
+        drill(prog->frmRvTTafsil, "10");
+        return ui::ModalResult::Cancel;
+    });
+    services.on_modal("frmRvTMoein", [&](forms::Form&) {
+        reached.push_back("subsidiary");
+        same_filter(prog->frmRvTMoein);
+        EXPECT_EQ(grid(prog->frmRvTMoein), (Rows { { "2", "500", "0", "500", "0" } }));
+        drill(prog->frmRvTMoein, "2");
+        return ui::ModalResult::Cancel;
+    });
+    services.on_modal("frmRvTKol", [&](forms::Form&) {
+        kol.TabControl1.choose_page(kol.TabSheet2);
+        kol.txtDF.set_text("05/01/01");
+        kol.txtDU.set_text("05/02/28");
+        kol.txtSF.set_text("3");
+        kol.txtSU.set_text("3");
+        kol.rbFix.set_checked(true);
+        kol.btnShow.user_click();
+        EXPECT_EQ(grid(kol), (Rows { { "1111", "500", "0", "500", "0" }, { "3111", "0", "500", "0", "500" } }));
+        drill(kol, "1111");
+        return ui::ModalResult::Cancel;
+    });
+    prog->frmMain.d3.click();
+    no_errors();
+    EXPECT_EQ(reached, (std::vector<std::string> { "subsidiary", "detail", "sub-detail" }));
+}
+
 TEST_F(ReviewGrids, ChecksAndEmptyGrids)
 {
     TfrmRvTMoein& w = prog->frmRvTMoein;
