@@ -5,6 +5,7 @@
 
 #include "gui/menu_builder.h"
 #include "reports/OrderReport_Unit.h"
+#include "session/main_Unit.h"
 
 #include <QAction>
 #include <QMenu>

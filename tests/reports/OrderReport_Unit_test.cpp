@@ -2,7 +2,9 @@
 // over a small book whose lines are counted again by hand.
 #include "book_fixture.h"
 #include "reports/OrderReportTexts.h"
+#include "reports/OrderReport_Unit.h"
 #include "reports/ReportTexts.h"
+#include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
 

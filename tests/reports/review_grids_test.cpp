@@ -147,27 +147,27 @@ TEST_F(ReviewGrids, EachDrillKeepsTheTabRangeAndStateItWasOpenedFrom)
         EXPECT_TRUE(w.rbFix.checked());
         EXPECT_FALSE(w.rbBoth.checked());
     };
+    // Each level down shows the one account it was opened on and opens the next.
+    struct Level {
+        ReviewGrid& w;
+        Rows rows;
+        const char* next;   // the code drilled into, none at the last level
+    };
+    const Level levels[] = {
+        { prog->frmRvTMoein, { { "2", "500", "0", "500", "0" } }, "2" },
+        { prog->frmRvTTafsil, { { "10", "500", "0", "500", "0" } }, "10" },
+        { prog->frmRvTRTafsil, { { "20", "500", "0", "500", "0" } }, nullptr },
+    };
     std::vector<std::string> reached;
-    services.on_modal("frmRvTRTafsil", [&](forms::Form&) {
-        reached.push_back("sub-detail");
-        same_filter(prog->frmRvTRTafsil);
-        EXPECT_EQ(grid(prog->frmRvTRTafsil), (Rows { { "20", "500", "0", "500", "0" } }));
-        return ui::ModalResult::Cancel;
-    });
-    services.on_modal("frmRvTTafsil", [&](forms::Form&) {
-        reached.push_back("detail");
-        same_filter(prog->frmRvTTafsil);
-        EXPECT_EQ(grid(prog->frmRvTTafsil), (Rows { { "10", "500", "0", "500", "0" } }));
-        drill(prog->frmRvTTafsil, "10");
-        return ui::ModalResult::Cancel;
-    });
-    services.on_modal("frmRvTMoein", [&](forms::Form&) {
-        reached.push_back("subsidiary");
-        same_filter(prog->frmRvTMoein);
-        EXPECT_EQ(grid(prog->frmRvTMoein), (Rows { { "2", "500", "0", "500", "0" } }));
-        drill(prog->frmRvTMoein, "2");
-        return ui::ModalResult::Cancel;
-    });
+    for (const Level& level : levels)
+        services.on_modal(level.w.name(), [&](forms::Form&) {
+            reached.push_back(level.w.name());
+            same_filter(level.w);
+            EXPECT_EQ(grid(level.w), level.rows);
+            if (level.next)
+                drill(level.w, level.next);
+            return ui::ModalResult::Cancel;
+        });
     services.on_modal("frmRvTKol", [&](forms::Form&) {
         kol.TabControl1.choose_page(kol.TabSheet2);
         kol.txtDF.set_text("05/01/01");
@@ -182,7 +182,7 @@ TEST_F(ReviewGrids, EachDrillKeepsTheTabRangeAndStateItWasOpenedFrom)
     });
     prog->frmMain.d3.click();
     no_errors();
-    EXPECT_EQ(reached, (std::vector<std::string> { "subsidiary", "detail", "sub-detail" }));
+    EXPECT_EQ(reached, (std::vector<std::string> { "frmRvTMoein", "frmRvTTafsil", "frmRvTRTafsil" }));
 }
 
 TEST_F(ReviewGrids, ChecksAndEmptyGrids)
