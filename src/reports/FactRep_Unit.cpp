@@ -82,6 +82,9 @@ void TfrmFactRep::btnShowClick()
         level_reports::warn(*this, report_texts::kChooseYear);
         return;
     }
+    // The header's year is a number: 13yy for 50 to 99, 14yy below.
+    static const std::string invoice_year
+        = "(case when \"hf\".\"syear\" < 50 then 1400 else 1300 end + \"hf\".\"syear\")";
     level_reports::with_button_disabled(btnShow, [&] {
         db::Query& q = prog.frmReport.adoqTemp;
         q.close();
@@ -89,7 +92,9 @@ void TfrmFactRep::btnShowClick()
         q.sql().add("select \"hf\".\"f#\", \"hf\".\"fdate\", \"cust\".\"kh#\", \"cust\".\"khname\", \"cust\".\"tel\",");
         q.sql().add("\"cust\".\"fax\", \"cust\".\"addr\", \"bf\".\"r#\", \"bf\".\"kala#\", \"bf\".\"kname\", \"bf\".\"kcount\",");
         q.sql().add("\"bf\".\"vahed\", \"bf\".\"fi\", \"bf\".\"jam\", \"hf\".\"total\", \"hf\".\"dis\", \"hf\".\"pish\",");
-        q.sql().add("\"hf\".\"pay\", \"hf\".\"horuf\", \"hf\".\"ecode\"");
+        // The four-digit year comes last, so that the columns keep their places; the report
+        // tells the invoices of different years apart by it.
+        q.sql().add("\"hf\".\"pay\", \"hf\".\"horuf\", \"hf\".\"ecode\", " + invoice_year + " as \"fyear\"");
         // The year is a number in the headers and text in the lines. A customer missing from
         // its table drops neither the invoice nor a line: it prints without a name.
         q.sql().add("from \"hf\" join \"bf\" on \"hf\".\"s#\" = \"bf\".\"s#\" and \"hf\".\"f#\" = \"bf\".\"f#\"");
@@ -99,8 +104,7 @@ void TfrmFactRep::btnShowClick()
             q.sql().add("where \"hf\".\"syear\" = :year");
             q.param("year") = db::to_int64(db::Value(prog.frmMain.strCurrentYear));
         } else {
-            q.sql().add("where (case when \"hf\".\"syear\" < 50 then 1400 else 1300 end + \"hf\".\"syear\")"
-                        " between :FYear and :UYear");
+            q.sql().add("where " + invoice_year + " between :FYear and :UYear");
             q.param("FYear") = db::to_int64(db::Value(text::trim_blanks(txtFYear.text())));
             q.param("UYear") = db::to_int64(db::Value(text::trim_blanks(txtUYear.text())));
         }
@@ -113,8 +117,9 @@ void TfrmFactRep::btnShowClick()
             q.param("SF") = db::to_int64(db::Value(txtSF.text()));
             q.param("SU") = db::to_int64(db::Value(txtSU.text()));
         }
-        // Invoice numbers restart every year: a range of years prints year by year.
-        q.sql().add("order by \"hf\".\"syear\", \"hf\".\"f#\", \"bf\".\"r#\"");
+        // Invoice numbers restart every year: a range of years prints year by year, 1399
+        // before 1400.
+        q.sql().add("order by \"fyear\", \"hf\".\"f#\", \"bf\".\"r#\"");
         q.open();
         const TfrmReport::Params params { { "title", prog.frmMain.RepTitle }, { "ecode", strEcode } };
         prog.frmReport.run_report({ chkFooter.checked() ? "factor1" : "factor", params, false, false, nullptr, {} });

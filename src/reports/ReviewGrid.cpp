@@ -216,6 +216,24 @@ void ReviewGrid::print_detail_trial_balance(bool sub_detail)
     w.btnShowTafsilClick();
 }
 
+void ReviewGrid::drill_filter_into(ReviewGrid& next)
+{
+    // The dates go into boxes that already have this year's mask: a window shown for the
+    // first time would otherwise set it on activation and empty them.
+    report_filter::activate(next.filter(), prog.frmMain.strCurrentYear);
+    copy_filter_into(next);
+    if (next.TabControl1.active_page_index() != TabControl1.active_page_index()) {
+        // The tab's panel shows; which box holds the focus stays the next window's own.
+        forms::Control* focused = next.active_control();
+        next.TabControl1.set_active_page_index(TabControl1.active_page_index());
+        report_filter::tab_changed(next.filter());
+        next.set_active_control(focused);
+    }
+    for (auto [from, to] : { std::pair { &rbTemp, &next.rbTemp }, std::pair { &rbFix, &next.rbFix },
+                             std::pair { &rbBoth, &next.rbBoth } })
+        to->set_checked(from->checked(), forms::AllowCallback::No);
+}
+
 void ReviewGrid::btnPrintClick()
 {
     if (print)

@@ -47,6 +47,10 @@ public:
         w.rbtnYearsFU.set_checked(rbtnYearsFU.checked());
     }
 
+    // What a drill hands to the grid of the next level: the boxes above, and the tab and
+    // voucher state too, so that the account shows the figures it was opened from.
+    void drill_filter_into(ReviewGrid& next);
+
     db::Query adoqReview;
     db::Query adoqTemp;
 

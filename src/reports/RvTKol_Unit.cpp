@@ -52,7 +52,7 @@ void TfrmRvTKol::FormShow()
 void TfrmRvTKol::DBGrid1DblClick()
 {
     auto& next = prog.frmRvTMoein;
-    copy_filter_into(next);
+    drill_filter_into(next);
     const auto row = current_row();
     next.cmbKno.set_text(row ? row->first : "");
     next.cmbKname.set_text(row ? row->second : "");

@@ -48,7 +48,7 @@ void TfrmRvTMoein::DBGrid1DblClick()
     if (!row || !check_if_moein_has_Tafsil(cmbKno.text(), row->first))
         return;
     auto& next = prog.frmRvTTafsil;
-    copy_filter_into(next);
+    drill_filter_into(next);
     next.cmbKno.set_text(cmbKno.text());
     next.cmbKname.set_text(cmbKname.text());
     next.cmbMno.set_text(row->first);

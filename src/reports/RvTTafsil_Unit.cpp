@@ -68,7 +68,7 @@ void TfrmRvTTafsil::DBGrid1DblClick()
     auto& next = prog.frmRvTRTafsil;
     next.init_Kcombos();
     next.init_TComboes();
-    copy_filter_into(next);
+    drill_filter_into(next);
     next.cmbKno.set_text(cmbKno.text());
     next.cmbKname.set_text(cmbKname.text());
     next.cmbMno.set_text(cmbMno.text());

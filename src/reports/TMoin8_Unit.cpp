@@ -96,7 +96,9 @@ void TfrmTMoein8::FormClose(forms::CloseAction&)
 
 void TfrmTMoein8::run(forms::Button& button, bool pairs)
 {
-    if (!eight_column::checks_pass(*this, range(), chkAll.checked(), cmbTnoF, cmbTnoU,
+    // Unlike the general window, both detail codes are asked for with all accounts ticked too.
+    constexpr bool codes_optional = false;
+    if (!eight_column::checks_pass(*this, range(), codes_optional, cmbTnoF, cmbTnoU,
                                    pairs ? report_texts::kLedgerChooseRiz : report_texts::kLedgerChooseTafsil))
         return;
     eight_column::run(prog, button, pairs ? eight_column::Level::DetailPair : eight_column::Level::Detail,

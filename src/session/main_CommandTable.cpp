@@ -241,6 +241,13 @@ const std::vector<commands::Command>& TfrmMain::command_table()
         { &M::N47, &M::N46, "كل و معين", modal<TfrmOR>({ titled("گزارش عناوين حساب ها"), shown("pnlKM") }) },
         { &M::N48, &M::N46, "تفصيل", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "1") }) },
         { &M::N49, &M::N46, "ريز تفصيل", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "2") }) },
+        // The title listings of detail levels 3 to 8 (detail_listing_items).
+        { &M::RizTafsil1, &M::N46, "ريز تفصيل1", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "3") }) },
+        { &M::RizTafsil2, &M::N46, "ريزتفصيل2", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "4") }) },
+        { &M::RizTafsil3, &M::N46, "ريز تفصيل3", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "5") }) },
+        { &M::RizTafsil4, &M::N46, "ريزتفصيل4", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "6") }) },
+        { &M::RizTafsil5, &M::N46, "ريزتفصيل5", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "7") }) },
+        { &M::RizTafsil6, &M::N46, "ريزتفصيل6", modal<TfrmOR>({ shown("pnlT"), field(&TfrmOR::strTL, "8") }) },
         { &M::N115, &M::N24, "فروش", group },
         { &M::N116, &M::N115, "فاکتور فروش", modal<TfrmFactRep>() },
         { &M::N118, &M::N24, "مغايرت بانکي", modal<TfrmConflictRep>() },

@@ -166,6 +166,11 @@ std::vector<std::pair<forms::MenuItem*, int>> TfrmMain::independent_detail_items
     return { { &N111, 3 }, { &N211, 4 }, { &N311, 5 }, { &N411, 6 }, { &N54, 7 }, { &N64, 8 } };
 }
 
+std::vector<std::pair<forms::MenuItem*, int>> TfrmMain::detail_listing_items()
+{
+    return { { &RizTafsil1, 3 }, { &RizTafsil2, 4 }, { &RizTafsil3, 5 }, { &RizTafsil4, 6 }, { &RizTafsil5, 7 }, { &RizTafsil6, 8 } };
+}
+
 void TfrmMain::init_menues(std::int32_t L)
 {
     if (L == 0) {
@@ -181,6 +186,8 @@ void TfrmMain::init_menues(std::int32_t L)
         prog.frmOR.chk4Level.set_visible(true);
     }
     for (auto [item, level] : independent_detail_items())
+        item->set_visible(L >= level);
+    for (auto [item, level] : detail_listing_items())
         item->set_visible(L >= level);
 }
 

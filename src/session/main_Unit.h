@@ -83,6 +83,8 @@ public:
     static const std::vector<commands::Command>& command_table();
     // The independent detail balance items of levels 3 to 8, each with its level.
     std::vector<std::pair<forms::MenuItem*, int>> independent_detail_items();
+    // The title listings of detail levels 3 to 8, each with its level.
+    std::vector<std::pair<forms::MenuItem*, int>> detail_listing_items();
     void hide_to_tray();
     void CreateTrayIcon(const std::string& version);
     // A close request (Alt+F4, the window's close box): the backup prompt first.
@@ -185,6 +187,13 @@ public:
     forms::MenuItem N47 { N46, "N47" };
     forms::MenuItem N48 { N46, "N48" };
     forms::MenuItem N49 { N46, "N49" };
+    // The title listings of detail levels 3 to 8, shown while the level is in use.
+    forms::MenuItem RizTafsil1 { N46, "RizTafsil1" };
+    forms::MenuItem RizTafsil2 { N46, "RizTafsil2" };
+    forms::MenuItem RizTafsil3 { N46, "RizTafsil3" };
+    forms::MenuItem RizTafsil4 { N46, "RizTafsil4" };
+    forms::MenuItem RizTafsil5 { N46, "RizTafsil5" };
+    forms::MenuItem RizTafsil6 { N46, "RizTafsil6" };
     forms::MenuItem N115 { N24, "N115" };
     forms::MenuItem N116 { N115, "N116" };
     forms::MenuItem N118 { N24, "N118" };

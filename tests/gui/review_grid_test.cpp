@@ -139,20 +139,47 @@ TEST_F(ReviewOnScreen, OpenedFromTheRibbonItShowsEveryBalanceWholeAndDrillsDown)
         gui_test::screenshot(&window(kol), "review_general_accounts_options");
         EXPECT_EQ(read(kol), (Rows { { "1111", "صندوق", "1,250,000,000", "0", "1,250,000,000", "0" },
                                      { "3111", "سرمايه", "0", "1,250,000,000", "0", "1,250,000,000" } }));
+        // Then by date: the day of voucher 2 alone, both states.
+        auto* tabs = qobject_cast<QTabWidget*>(widget(kol, "TabControl1"));
+        ASSERT_NE(tabs, nullptr);
+        gui_test::user_click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    });
+    std::string day;
+    script.step("run one day", [&] { return usable(widget(kol, "txtDF")); }, [&] {
+        // The year's digits stand in the box already: the user types the month and the day.
+        day = prog->frmMain.strCurrentYear + "/01/12";
+        for (const char* box : { "txtDF", "txtDU" }) {
+            gui_test::user_click(widget(kol, box));
+            gui_test::user_type(widget(kol, box), "0112");
+        }
+        EXPECT_EQ(kol.txtDF.text(), day);
+        EXPECT_EQ(kol.txtDU.text(), day);
+        gui_test::user_click(widget(kol, "rbBoth"));
+        gui_test::user_click(widget(kol, "btnShow"));
+        EXPECT_EQ(read(kol), (Rows { { "1111", "صندوق", "0", "34,500,000", "0", "34,500,000" },
+                                     { "5111", "هزينه هاي اداري", "34,500,000", "0", "34,500,000", "0" } }));
         drill(kol, "1111");
     });
     script.step("read the subsidiary accounts", [&] { return usable(&window(moein)) && grid(moein)->model()->rowCount() > 0; },
                 [&] {
-                    gui_test::screenshot(&window(moein), "review_subsidiary_accounts");
                     EXPECT_EQ(moein.cmbKno.text(), "1111");
+                    // The drill keeps the date tab, the day and both states: the account shows the
+                    // figures it was opened from.
                     const Rows rows = read(moein);
                     ASSERT_EQ(rows.size(), 1u);
                     EXPECT_EQ(rows[0][0], "1");
-                    // The drill hands over the range and the years; the voucher states are its own.
                     EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 2, rows[0].end()),
-                              (std::vector<std::string> { "1,250,000,000", "34,500,000", "1,215,500,000", "0" }));
-                    gui_test::user_key(&window(moein), Qt::Key_Escape);
+                              (std::vector<std::string> { "0", "34,500,000", "0", "34,500,000" }));
+                    gui_test::user_click(widget(moein, "SpeedButton1"));
                 });
+    script.step("see the subsidiary window's options", [&] { return usable(widget(moein, "txtDF")); }, [&] {
+        gui_test::screenshot(&window(moein), "review_drill_after_date_tab");
+        EXPECT_EQ(moein.TabControl1.active_page_index(), 1);
+        EXPECT_FALSE(widget(moein, "txtSF")->isVisible());
+        EXPECT_EQ(moein.txtDF.text(), day);
+        EXPECT_TRUE(moein.rbBoth.checked());
+        gui_test::user_key(&window(moein), Qt::Key_Escape);
+    });
     script.step("close the review", [&] { return !moein.visible() && usable(&window(kol)); },
                 [&] { gui_test::user_key(&window(kol), Qt::Key_Escape); });
     script.step("done", [&] { return !kol.visible(); }, [] {});

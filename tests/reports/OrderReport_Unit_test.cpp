@@ -2,8 +2,8 @@
 // over a small book whose lines are counted again by hand.
 #include "book_fixture.h"
 #include "reports/OrderReportTexts.h"
-#include "reports/ReportTexts.h"
 #include "reports/OrderReport_Unit.h"
+#include "reports/ReportTexts.h"
 #include "reports/report_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
@@ -144,6 +144,43 @@ TEST_F(OrderReport, ListingsOfTheChart)
     w.show_modal();
     EXPECT_EQ(services.errors().size(), 1u);
     EXPECT_TRUE(w.btnTshow.enabled());
+}
+
+TEST_F(OrderReport, TheListingsOfDetailLevelsThreeToEightFollowTheLevelsInUse)
+{
+    test_support::exec(prog->dmHoruf.ADOConnection, "delete from \"Tafsil\" where \"tl\" > 2");
+    for (int level = 3; level <= 8; ++level)
+        test_support::exec(prog->dmHoruf.ADOConnection,
+                           "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values ("
+                               + std::to_string(40 + level) + ", 'Level " + std::to_string(level) + "', '', "
+                               + std::to_string(level) + ", 1)");
+    TfrmMain& main = prog->frmMain;
+    const std::pair<forms::MenuItem*, int> items[] = { { &main.RizTafsil1, 3 }, { &main.RizTafsil2, 4 },
+                                                       { &main.RizTafsil3, 5 }, { &main.RizTafsil4, 6 },
+                                                       { &main.RizTafsil5, 7 }, { &main.RizTafsil6, 8 } };
+    TfrmOR& w = prog->frmOR;
+    for (const int levels : { 1, 2, 3, 5, 8 }) {
+        SCOPED_TRACE("levels in use: " + std::to_string(levels));
+        main.init_menues(levels);
+        for (const auto& [item, level] : items) {
+            EXPECT_EQ(item->visible(), level <= levels) << item->name();
+            if (!item->visible())
+                continue;
+            // Each opens the detail listing alone, at its own level.
+            shown.clear();
+            open_and_click(*item, [&, level = level] {
+                EXPECT_TRUE(w.pnlT.visible());
+                EXPECT_FALSE(w.pnlKM.visible());
+                EXPECT_EQ(w.strTL, std::to_string(level));
+                w.btnTshow.user_click();
+            });
+            no_errors();
+            ASSERT_EQ(shown.size(), 1u) << item->name();
+            EXPECT_EQ(prog->frmReport.IRep->name(), "AnavinT");
+            EXPECT_EQ(columns({ "J#", "Cname" }),
+                      (Rows { { std::to_string(40 + level), "Level " + std::to_string(level) } }));
+        }
+    }
 }
 
 TEST_F(OrderReport, PrintoutHoldsEveryLineOfTheRangeOnceAndWritesNoLine)

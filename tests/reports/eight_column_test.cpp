@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -225,6 +226,9 @@ TEST_F(EightColumn, DetailLevelsCountLinesWithoutADetailAccountEitherWay)
                           { "3111", "1", "0", "0", "1000", "0", "0" },      { "4111", "1", "0", "0", "0", "0", "300" },
                           { "5111", "1", "11", "0", "0", "80", "0" },       { "5111", "2", "0", "0", "0", "200", "0" } };
     auto detail_run = [&] {
+        // Codes outside the book: with all accounts ticked they are asked for, not applied.
+        w.cmbTnoF.set_text("70");
+        w.cmbTnoU.set_text("71");
         w.chkAll.user_click();
         w.btnShow.user_click();
         w.chkAll.user_click();
@@ -251,6 +255,45 @@ TEST_F(EightColumn, DetailLevelsCountLinesWithoutADetailAccountEitherWay)
     in_window(prog->frmMain.N57, "frmTMoein8", [&] { EXPECT_EQ(detail_run(), detail); });
 }
 
+TEST_F(EightColumn, DetailLevelsAskForBothCodesAlsoWithAllAccountsTicked)
+{
+    TfrmTMoein8& w = prog->frmTMoein8;
+    auto hosts_shown = [&] {
+        const auto shown = services.shown_forms();
+        return std::count(shown.begin(), shown.end(), "frmReport");
+    };
+    struct Case {
+        forms::MenuItem& item;
+        forms::Button& run;
+        const char* message;
+        const char* file;
+    };
+    for (const Case& c : { Case { prog->frmMain.N57, w.btnShow, report_texts::kLedgerChooseTafsil, "TfD8" },
+                           Case { prog->frmMain.N100, w.btnRize8Col, report_texts::kLedgerChooseRiz, "JfD8" } }) {
+        SCOPED_TRACE(c.file);
+        in_window(c.item, "frmTMoein8", [&] {
+            w.chkAll.user_click();
+            ASSERT_TRUE(w.chkAll.checked());
+            const auto printed_before = hosts_shown();
+            c.run.user_click();
+            EXPECT_EQ(services.last_message().text, c.message);
+            EXPECT_TRUE(w.cmbTnoF.focused());
+            w.cmbTnoF.set_text("10");
+            c.run.user_click();
+            EXPECT_EQ(services.last_message().text, c.message);
+            EXPECT_TRUE(w.cmbTnoU.focused());
+            EXPECT_EQ(hosts_shown(), printed_before);
+            // Both codes given: every account is reported, the codes bound nothing.
+            w.cmbTnoU.set_text("10");
+            c.run.user_click();
+            EXPECT_EQ(hosts_shown(), printed_before + 1);
+            EXPECT_EQ(prog->frmReport.IRep->name(), c.file);
+            EXPECT_GT(bound_rows(*prog).size(), 2u);
+            w.chkAll.user_click();
+        });
+    }
+}
+
 TEST_F(EightColumn, SubDetailLevelPairsTheTwoDetailCodes)
 {
     TfrmTMoein8& w = prog->frmTMoein8;
@@ -272,6 +315,8 @@ TEST_F(EightColumn, SubDetailLevelPairsTheTwoDetailCodes)
             got.push_back({ r[0], r[2], r[4], r[6], r[7], r[8], r[9], r[10], r[11] });
         EXPECT_EQ(got, (Rows { { "1111", "1", "10", "20", "Branch A", "0", "0", "300", "0" },
                                { "5111", "1", "11", "20", "Branch A", "0", "0", "80", "0" } }));
+        w.cmbTnoF.set_text("70");
+        w.cmbTnoU.set_text("71");
         w.chkAll.user_click();
         w.btnRize8Col.user_click();
         EXPECT_EQ(printed(0), (Rows { { "1000", "0", "0", "80" }, { "0", "0", "300", "0" }, { "0", "0", "0", "200" },

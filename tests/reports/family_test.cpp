@@ -421,6 +421,11 @@ TEST_F(Family, InvoicesKeepEveryLineWhateverTheCustomerAndGoodsTables)
              " values (2, 2, '05', 1, 98, 'more', 1, 'u', 400, 400)",
              "insert into \"bf\" (\"f#\", \"s#\", \"syear\", \"r#\", \"kala#\", \"kname\", \"kcount\", \"vahed\", \"fi\", \"jam\")"
              " values (1, 1, '04', 1, 98, 'old', 1, 'u', 90, 90)",
+             // Invoice 3 of 1399: its year code 99 is above 04 and 05, its year below.
+             "insert into \"hf\" (\"f#\", \"s#\", \"syear\", \"fdate\", \"kh#\", \"total\", \"dis\", \"pish\", \"pay\", \"horuf\", \"ecode\")"
+             " values (3, 7, 99, '99/11/02', 8, 60, 0, 0, 60, '', '')",
+             "insert into \"bf\" (\"f#\", \"s#\", \"syear\", \"r#\", \"kala#\", \"kname\", \"kcount\", \"vahed\", \"fi\", \"jam\")"
+             " values (3, 7, '99', 1, 98, 'older', 1, 'u', 60, 60)",
          })
         test_support::exec(prog->dmHoruf.ADOConnection, sql);
     TfrmFactRep& w = prog->frmFactRep;
@@ -435,16 +440,28 @@ TEST_F(Family, InvoicesKeepEveryLineWhateverTheCustomerAndGoodsTables)
     // Invoice, customer, line, amount: the lines of invoice 1 add up to its total.
     EXPECT_EQ(printed({ 0, 3, 7, 13 }), (Rows { { "1", "", "1", "1000" }, { "1", "", "2", "500" },
                                                { "2", "Buyer", "1", "400" } }));
-    // Years after 1390 are within reach; a range of years prints year by year.
+    // Years after 1390 are within reach; a range of years prints year by year, 1399 first,
+    // and each year's invoice 1 is an invoice of its own on paper.
     w.rbtnYearsFU.set_checked(true);
     EXPECT_GE(w.UpDown2.max(), 1406);
-    w.txtFYear.set_text("1404");
+    w.txtFYear.set_text("1399");
     w.txtUYear.set_text("1405");
-    w.chkFooter.set_checked(true);
-    w.btnShow.user_click();
-    no_errors();
-    EXPECT_EQ(prog->frmReport.IRep->name(), "factor1");
-    EXPECT_EQ(printed({ 0, 13 }), (Rows { { "1", "90" }, { "1", "1000" }, { "1", "500" }, { "2", "400" } }));
+    for (const bool footer : { false, true }) {
+        SCOPED_TRACE(footer ? "factor1" : "factor");
+        w.chkFooter.set_checked(footer);
+        w.btnShow.user_click();
+        no_errors();
+        EXPECT_EQ(prog->frmReport.IRep->name(), footer ? "factor1" : "factor");
+        EXPECT_EQ(printed({ 0, 13 }),
+                  (Rows { { "3", "60" }, { "1", "90" }, { "1", "1000" }, { "1", "500" }, { "2", "400" } }));
+        std::vector<std::string> invoices;
+        for (const auto& page : prog->frmReport.Viewer.pages().document().pages)
+            for (const auto& row : page.rows)
+                if (row.kind == report::RowKind::GroupHeader)
+                    invoices.push_back(row.cells.at(0).substr(0, row.cells.at(0).find(" - خريدار")));
+        EXPECT_EQ(invoices, (std::vector<std::string> { "فاکتور 3 - تاريخ 99/11/02", "فاکتور 1 - تاريخ 04/12/01",
+                                                        "فاکتور 1 - تاريخ 05/01/10", "فاکتور 2 - تاريخ 05/02/05" }));
+    }
 }
 
 TEST_F(Family, UsedCodesListsRowsWithoutDetailAccountsAndWritesTheCodeZeroRowsOnce)

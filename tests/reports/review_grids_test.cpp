@@ -140,6 +140,58 @@ TEST_F(ReviewGrids, BalancesLevelByLevelWithDrillAndPrint)
     EXPECT_TRUE(reached_sub_detail);
 }
 
+TEST_F(ReviewGrids, EachDrillKeepsTheTabRangeAndStateItWasOpenedFrom)
+{
+    // Dates of vouchers 1 and 2, permanent only: voucher 1 alone. The voucher boxes name
+    // voucher 3, which the date tab does not read.
+    TfrmRvTKol& kol = prog->frmRvTKol;
+    auto same_filter = [&](ReviewGrid& w) {
+        EXPECT_EQ(w.TabControl1.active_page_index(), 1);
+        EXPECT_TRUE(w.pnlD.visible());
+        EXPECT_FALSE(w.pnlS.visible());
+        EXPECT_EQ(w.txtDF.text(), "05/01/01");
+        EXPECT_EQ(w.txtDU.text(), "05/02/28");
+        EXPECT_TRUE(w.rbFix.checked());
+        EXPECT_FALSE(w.rbBoth.checked());
+    };
+    // Each level down shows the one account it was opened on and opens the next.
+    struct Level {
+        ReviewGrid& w;
+        Rows rows;
+        const char* next;   // the code drilled into, none at the last level
+    };
+    const Level levels[] = {
+        { prog->frmRvTMoein, { { "2", "500", "0", "500", "0" } }, "2" },
+        { prog->frmRvTTafsil, { { "10", "500", "0", "500", "0" } }, "10" },
+        { prog->frmRvTRTafsil, { { "20", "500", "0", "500", "0" } }, nullptr },
+    };
+    std::vector<std::string> reached;
+    for (const Level& level : levels)
+        services.on_modal(level.w.name(), [&](forms::Form&) {
+            reached.push_back(level.w.name());
+            same_filter(level.w);
+            EXPECT_EQ(grid(level.w), level.rows);
+            if (level.next)
+                drill(level.w, level.next);
+            return ui::ModalResult::Cancel;
+        });
+    services.on_modal("frmRvTKol", [&](forms::Form&) {
+        kol.TabControl1.choose_page(kol.TabSheet2);
+        kol.txtDF.set_text("05/01/01");
+        kol.txtDU.set_text("05/02/28");
+        kol.txtSF.set_text("3");
+        kol.txtSU.set_text("3");
+        kol.rbFix.set_checked(true);
+        kol.btnShow.user_click();
+        EXPECT_EQ(grid(kol), (Rows { { "1111", "500", "0", "500", "0" }, { "3111", "0", "500", "0", "500" } }));
+        drill(kol, "1111");
+        return ui::ModalResult::Cancel;
+    });
+    prog->frmMain.d3.click();
+    no_errors();
+    EXPECT_EQ(reached, (std::vector<std::string> { "frmRvTMoein", "frmRvTTafsil", "frmRvTRTafsil" }));
+}
+
 TEST_F(ReviewGrids, ChecksAndEmptyGrids)
 {
     TfrmRvTMoein& w = prog->frmRvTMoein;

@@ -45,20 +45,35 @@ Qt::LayoutDirection direction_of(const QString& text)
     return Qt::LeftToRight;
 }
 
-void draw_text(QPainter& painter, const QRectF& rect, Qt::Alignment align, const std::string& utf8)
+// A text wider than its rectangle wraps onto more lines when asked to, else it is cut
+// short with an ellipsis.
+void draw_text(QPainter& painter, const QRectF& rect, Qt::Alignment align, const std::string& utf8, bool wrap = false)
 {
     const QString text = QString::fromStdString(utf8);
+    if (wrap) {
+        painter.setLayoutDirection(direction_of(text));
+        painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextWordWrap), text);
+        return;
+    }
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
     painter.setLayoutDirection(direction_of(shown));
     painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 
-QFont sized(double pt, bool bold)
+// The height a wrapped text takes in a cell of that width.
+double wrapped_height(const QFont& font, QPaintDevice* device, double width, const std::string& utf8)
+{
+    const QFontMetricsF metrics(font, device);
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, QString::fromStdString(utf8)).height();
+}
+
+QFont sized(double pt, bool bold, bool underline = false)
 {
     QFont font = PagePainter::base_font();
     font.setPointSizeF(pt);
     font.setBold(bold);
+    font.setUnderline(underline);
     return font;
 }
 
@@ -122,6 +137,8 @@ void PagePainter::paint_table(QPainter& painter, const report::Page& page, const
     const auto& columns = m_pages.columns();
     if (columns.empty())
         return;
+    const report::CellStyle& heads = m_pages.head_style();
+    const report::CellStyle& body = m_pages.row_style();
     const int total_width = std::accumulate(columns.begin(), columns.end(), 0,
                                             [](int sum, const report::ColumnHead& c) { return sum + std::max(c.width, 1); });
 
@@ -143,10 +160,46 @@ void PagePainter::paint_table(QPainter& painter, const report::Page& page, const
         right -= width;
     }
 
+    auto head_font = [&](double pt) { return sized(pt, heads.bold, heads.underline); };
+    auto row_font = [&](double pt, const report::Row& row) {
+        return sized(pt, body.bold || row.kind != report::RowKind::Detail);
+    };
+    // A row that wraps is as tall as its tallest cell needs; every other row keeps the
+    // shared height.
+    auto heights_at = [&](double pt, double base) {
+        auto wrapped = [&](const QFont& font, const std::vector<std::string>& texts) {
+            double tallest = base;
+            for (std::size_t c = 0; c < texts.size() && c < cells.size(); ++c)
+                tallest = std::max(tallest, wrapped_height(font, painter.device(), cells[c].width() - 2 * padding,
+                                                           texts[c])
+                                                + 2 * padding);
+            return tallest;
+        };
+        std::vector<double> heights;
+        std::vector<std::string> captions;
+        for (const auto& c : columns)
+            captions.push_back(c.caption);
+        heights.push_back(heads.wrap ? wrapped(head_font(pt), captions) : base);
+        for (const auto& row : page.rows)
+            heights.push_back(body.wrap && row.kind != report::RowKind::GroupHeader ? wrapped(row_font(pt, row), row.cells)
+                                                                                     : base);
+        return heights;
+    };
+    std::vector<double> heights = heights_at(font_pt, row_height);
+    const double needed = std::accumulate(heights.begin(), heights.end(), 0.0);
+    if (needed > table.height()) {
+        // Wrapped rows that would run off the page: everything smaller, in proportion.
+        const double scale = table.height() / needed;
+        font_pt *= scale;
+        row_height *= scale;
+        heights = heights_at(font_pt, row_height);
+    }
+
     QPen grid(QColor(0x80, 0x80, 0x80));
     grid.setWidthF(points(painter, 0.5));
-    auto row_rect = [&](double y) { return QRectF(table.left(), y, table.width(), row_height); };
-    auto cell_rect = [&](std::size_t c, double y) { return cells[c].translated(0, y); };
+    double height = row_height;
+    auto row_rect = [&](double y) { return QRectF(table.left(), y, table.width(), height); };
+    auto cell_rect = [&](std::size_t c, double y) { return QRectF(cells[c].left(), y, cells[c].width(), height); };
     auto draw_borders = [&](double y, bool spanning) {
         painter.setPen(grid);
         painter.setBrush(Qt::NoBrush);
@@ -160,30 +213,34 @@ void PagePainter::paint_table(QPainter& painter, const report::Page& page, const
     };
 
     double y = table.top();
+    height = heights.front();
     painter.fillRect(row_rect(y), QColor(0xe4, 0xe4, 0xe4));
-    painter.setFont(sized(font_pt, true));
+    painter.setFont(head_font(font_pt));
     for (std::size_t c = 0; c < columns.size(); ++c)
-        draw_text(painter, cell_rect(c, y).adjusted(padding, 0, -padding, 0), Qt::AlignHCenter, columns[c].caption);
+        draw_text(painter, cell_rect(c, y).adjusted(padding, 0, -padding, 0), Qt::AlignHCenter, columns[c].caption,
+                  heads.wrap);
     draw_borders(y, false);
-    y += row_height;
+    y += height;
 
-    for (const auto& row : page.rows) {
+    for (std::size_t r = 0; r < page.rows.size(); ++r) {
+        const report::Row& row = page.rows[r];
+        height = heights[r + 1];
         const bool spanning = row.kind == report::RowKind::GroupHeader;
         if (row.kind == report::RowKind::GroupHeader)
             painter.fillRect(row_rect(y), QColor(0xf0, 0xf0, 0xf0));
         else if (row.kind == report::RowKind::Total)
             painter.fillRect(row_rect(y), QColor(0xe4, 0xe4, 0xe4));
-        painter.setFont(sized(font_pt, row.kind != report::RowKind::Detail));
+        painter.setFont(row_font(font_pt, row));
         if (spanning) {
             draw_text(painter, row_rect(y).adjusted(padding, 0, -padding, 0), alignment(report::Align::Start),
                       row.cells.empty() ? std::string() : row.cells.front());
         } else {
             for (std::size_t c = 0; c < row.cells.size() && c < columns.size(); ++c)
                 draw_text(painter, cell_rect(c, y).adjusted(padding, 0, -padding, 0), alignment(columns[c].align),
-                          row.cells[c]);
+                          row.cells[c], body.wrap);
         }
         draw_borders(y, spanning);
-        y += row_height;
+        y += height;
     }
 }
 

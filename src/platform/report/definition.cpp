@@ -126,6 +126,22 @@ std::vector<Term> parse_terms(const LineReader& reader, const std::string& expre
     return terms;
 }
 
+// A list of column names separated by commas, none of them empty.
+std::vector<std::string> split_list(const LineReader& reader, const Token& t)
+{
+    std::vector<std::string> names(1);
+    for (char c : t.value) {
+        if (c == ',')
+            names.emplace_back();
+        else
+            names.back() += c;
+    }
+    for (const auto& n : names)
+        if (n.empty())
+            reader.fail(t.key + " lists column names separated by commas, not \"" + t.value + "\"");
+    return names;
+}
+
 TextLineSpec text_line(const LineReader& reader, const std::vector<Token>& tokens)
 {
     TextLineSpec line;
@@ -254,6 +270,22 @@ Definition parse_definition(std::string_view text, const std::string& name)
             d.header.push_back(text_line(reader, tokens));
         } else if (keyword == "footer") {
             d.footer.push_back(text_line(reader, tokens));
+        } else if (keyword == "heads" || keyword == "rows") {
+            // The line names the whole style: what it leaves out is off.
+            CellStyle style;
+            for (std::size_t i = 1; i < tokens.size(); ++i) {
+                const Token& t = tokens[i];
+                if (t.key.empty() && t.value == "bold")
+                    style.bold = true;
+                else if (t.key.empty() && t.value == "underline")
+                    style.underline = true;
+                else if (t.key.empty() && t.value == "wrap")
+                    style.wrap = true;
+                else if (!(t.key.empty() && t.value == "plain"))
+                    reader.fail("unknown setting \"" + (t.key.empty() ? t.value : t.key) + "\" of " + keyword
+                                + " (bold, underline, wrap or plain)");
+            }
+            (keyword == "heads" ? d.heads : d.rows) = style;
         } else if (keyword == "column") {
             d.columns.push_back(column(reader, tokens));
         } else if (keyword == "sort") {
@@ -265,6 +297,8 @@ Definition parse_definition(std::string_view text, const std::string& name)
             for (std::size_t i = 1; i < tokens.size(); ++i) {
                 if (tokens[i].key == "alias")
                     g.alias = tokens[i].value;
+                else if (tokens[i].key == "within")
+                    g.within = split_list(reader, tokens[i]);
                 else if (tokens[i].key == "header")
                     g.header = tokens[i].value;
                 else if (tokens[i].key == "footer")

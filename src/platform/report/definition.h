@@ -19,6 +19,14 @@ struct TextLineSpec {
     bool bold = false;
 };
 
+// How the cells of the column heads or of the rows are set: a text wider than its cell
+// wraps onto more lines when asked to, and is cut short otherwise.
+struct CellStyle {
+    bool bold = false;
+    bool underline = false;
+    bool wrap = false;
+};
+
 // One term of a computed column: +alias or -alias.
 struct Term {
     std::string alias;
@@ -46,6 +54,9 @@ struct SortSpec {
 
 struct GroupSpec {
     std::string alias;
+    // Columns that tell groups of one alias apart, compared before it: invoice 1 of one
+    // year and invoice 1 of the next are two groups.
+    std::vector<std::string> within;
     std::string header;   // {name}: a parameter or a column of the group's first row
     std::string footer;   // shown beside the group's sums
 };
@@ -58,6 +69,8 @@ struct Definition {
     std::vector<std::string> parameters;
     std::vector<TextLineSpec> header;
     std::vector<ColumnDefinition> columns;
+    CellStyle heads { true, false, false };
+    CellStyle rows;   // the detail rows; group and total rows are bold whatever it says
     std::vector<SortSpec> sort;
     std::vector<GroupSpec> groups;
     bool has_total = false;

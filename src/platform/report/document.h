@@ -41,6 +41,8 @@ struct Document {
     std::string name;
     Orientation orientation = Orientation::Portrait;
     std::vector<ColumnHead> columns;
+    CellStyle heads { true, false, false };
+    CellStyle rows;
     std::vector<Page> pages;   // at least one, also for no rows
 };
 

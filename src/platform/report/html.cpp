@@ -42,6 +42,13 @@ void text_lines(std::string& out, const std::vector<TextLine>& lines, const char
                + html_escape(line.text) + "</div>\n";
 }
 
+std::string cell_css(const char* selector, const CellStyle& style)
+{
+    return std::string(selector) + " { font-weight: " + (style.bold ? "bold" : "normal")
+           + (style.underline ? "; text-decoration: underline" : "") + (style.wrap ? "" : "; white-space: nowrap")
+           + "; }\n";
+}
+
 }  // namespace
 
 std::string html_escape(const std::string& text)
@@ -80,7 +87,8 @@ std::string to_html(const Document& document)
                       "th, td { border: 1px solid #888; padding: 2px 4px; }\n"
                       "tr.group-header td { font-weight: bold; background: #eee; }\n"
                       "tr.group-footer td, tr.total td { font-weight: bold; }\n"
-                      "</style>\n</head>\n<body>\n";
+                      + cell_css("th", document.heads) + cell_css("tr.detail td", document.rows)
+                      + "</style>\n</head>\n<body>\n";
     const int total_width = std::accumulate(document.columns.begin(), document.columns.end(), 0,
                                             [](int sum, const ColumnHead& c) { return sum + c.width; });
     for (const auto& page : document.pages) {

@@ -141,9 +141,15 @@ void Pages::Layout::lay_out()
         terms.push_back(std::move(t));
         running_slot.push_back(c.running ? running_count++ : 0);
     }
-    std::vector<int> group;
-    for (const auto& g : def.groups)
-        group.push_back(find_column(rows, g.alias));
+    // Each group's columns, those it lies within first.
+    std::vector<std::vector<std::size_t>> group;
+    for (const auto& g : def.groups) {
+        std::vector<std::size_t> keys;
+        for (const auto& w : g.within)
+            keys.push_back(static_cast<std::size_t>(find_column(rows, w)));
+        keys.push_back(static_cast<std::size_t>(find_column(rows, g.alias)));
+        group.push_back(std::move(keys));
+    }
     std::vector<int> sort;
     for (const auto& s : def.sort)
         sort.push_back(find_column(rows, s.alias));
@@ -153,9 +159,10 @@ void Pages::Layout::lay_out()
     std::vector<std::size_t> order(rows.rows.size());
     std::iota(order.begin(), order.end(), 0);
     auto before = [&](std::size_t x, std::size_t y) {
-        for (int col : group)
-            if (int c = compare_values(rows.rows[x][static_cast<std::size_t>(col)], rows.rows[y][static_cast<std::size_t>(col)]))
-                return c < 0;
+        for (const auto& keys : group)
+            for (std::size_t col : keys)
+                if (int c = compare_values(rows.rows[x][col], rows.rows[y][col]))
+                    return c < 0;
         for (std::size_t k = 0; k < sort.size(); ++k)
             if (int c = compare_values(rows.rows[x][static_cast<std::size_t>(sort[k])], rows.rows[y][static_cast<std::size_t>(sort[k])]))
                 return def.sort[k].descending ? c > 0 : c < 0;
@@ -186,11 +193,12 @@ void Pages::Layout::lay_out()
         if (!previous)
             changed = 0;
         else
-            for (std::size_t l = 0; l < levels; ++l)
-                if (!same_text(row[static_cast<std::size_t>(group[l])], rows.rows[*previous][static_cast<std::size_t>(group[l])])) {
-                    changed = l;
-                    break;
-                }
+            for (std::size_t l = 0; l < levels && changed == levels; ++l)
+                for (std::size_t col : group[l])
+                    if (!same_text(row[col], rows.rows[*previous][col])) {
+                        changed = l;
+                        break;
+                    }
         if (changed < levels) {
             if (previous)
                 close_groups(changed);
@@ -281,6 +289,8 @@ Pages::Pages(Definition definition, std::shared_ptr<const db::Recordset> rows, s
     layout->frame.orientation = definition.orientation;
     for (const auto& c : definition.columns)
         layout->frame.columns.push_back({ c.caption, c.width, c.align });
+    layout->frame.heads = definition.heads;
+    layout->frame.rows = definition.rows;
     layout->def = std::move(definition);
     layout->data = std::move(rows);
     layout->values = std::move(values);
@@ -310,6 +320,16 @@ Orientation Pages::orientation() const
 const std::vector<ColumnHead>& Pages::columns() const
 {
     return m_layout->frame.columns;
+}
+
+const CellStyle& Pages::head_style() const
+{
+    return m_layout->frame.heads;
+}
+
+const CellStyle& Pages::row_style() const
+{
+    return m_layout->frame.rows;
 }
 
 int Pages::count() const

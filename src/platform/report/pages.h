@@ -25,6 +25,8 @@ public:
     const std::string& name() const;
     Orientation orientation() const;
     const std::vector<ColumnHead>& columns() const;
+    const CellStyle& head_style() const;
+    const CellStyle& row_style() const;
     int count() const;            // at least one, also for no rows
     // The rows of the fullest page, so that every page of one run can share a row height.
     int rows_per_page() const;

@@ -53,6 +53,8 @@ void Report::SetDataSource(std::shared_ptr<const db::Recordset> shared, int, int
         need(s.alias);
     for (const auto& g : m_definition.groups) {
         need(g.alias);
+        for (const auto& w : g.within)
+            need(w);
         for (const auto* text : { &g.header, &g.footer })
             for (const auto& name : placeholders(*text))
                 if (!m_definition.declares(name))

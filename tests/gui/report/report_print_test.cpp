@@ -16,6 +16,7 @@
 #include "reports/TarazTafsil_Unit.h"
 #include "reports/report_Unit.h"
 #include "session/main_Unit.h"
+#include "vouchers/TeydorehProblems_Unit.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -132,6 +133,49 @@ TEST_F(ReportOnPaper, TrialBalanceAsPictureAndPrintedToPdf)
     // Amounts keep their thousands separators on paper.
     EXPECT_TRUE(text.contains(QString::fromStdString(report::amount_text(125000000)))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(report::amount_text(148450000)))) << text.toStdString();
+}
+
+// The list of balances against nature printed from its window: the title row bold and
+// underlined, the rows bold, every caption whole. The first page is kept as a picture.
+TEST_F(ReportOnPaper, TheNatureAdjustmentListPrintsBoldUnderlinedAndWrapped)
+{
+    // Cash and rent taken for credit-nature accounts: both stand in debit against it.
+    exec_all({ "update \"Kol\" set \"mah\" = 2 where \"K#\" in (1111, 5111)" });
+    TfrmTeydorehProblems& w = prog->frmTeydorehProblems;
+    std::optional<report::Pages> printed;
+    services.on_modal("frmReport", [&](forms::Form&) {
+        printed.emplace(prog->frmReport.Viewer.pages());
+        return ui::ModalResult::Cancel;
+    });
+    services.on_modal("frmTeydorehProblems", [&](forms::Form&) {
+        EXPECT_EQ(w.StringGrid1.row_count(), 3);
+        w.btnPrint.user_click();
+        return ui::ModalResult::Cancel;
+    });
+    w.show_modal();
+    ASSERT_TRUE(services.errors().empty()) << services.errors().front();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->head_style().bold && printed->head_style().underline && printed->head_style().wrap);
+    EXPECT_TRUE(printed->row_style().bold && !printed->row_style().underline && printed->row_style().wrap);
+
+    const auto pdf = kOutput / "nature_adjustment.pdf";
+    gui::write_pdf(*printed, QString::fromStdString(pdf.string()));
+    const QString text = pdf_text(pdf);
+    for (const auto& column : report::load_definition(prog->frmReport.report_path("teydoreh")).columns)
+        EXPECT_TRUE(text.contains(QString::fromStdString(column.caption))) << column.caption << "\n" << text.toStdString();
+    // The table is set in the bold face.
+    QProcess fonts;
+    fonts.start("pdffonts", { QString::fromStdString(pdf.string()) });
+    ASSERT_TRUE(fonts.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(fonts.readAllStandardOutput()).contains("Bold"));
+
+    // The page as a picture, for a bookkeeper's eye.
+    QProcess png;
+    png.start("pdftoppm", { "-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf.string()),
+                            QString::fromStdString((kOutput / "nature_adjustment").string()) });
+    ASSERT_TRUE(png.waitForFinished(20000));
+    EXPECT_EQ(png.exitCode(), 0) << png.readAllStandardError().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(kOutput / "nature_adjustment.png"));
 }
 
 // A book with a subsidiary account that takes detail accounts, for the lower reports.
@@ -323,6 +367,69 @@ TEST_F(ReportsOnPaper, EveryKindPrintsTheFiguresOfItsRows)
         });
         EXPECT_NE(total_line, lines.end()) << "no total line in\n" << pdf_text(pdf).toStdString();
     }
+}
+
+// Dark pixels of a page picture.
+long ink(const QImage& image)
+{
+    long dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++dark;
+    return dark;
+}
+
+// The lowest line of the picture that holds a dark pixel: where the table ends.
+int last_inked_line(const QImage& image)
+{
+    for (int y = image.height(); y-- > 0;)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
+
+// One narrow column holding a long text, its head and its row styled as the layout asks.
+report::Document styled(report::CellStyle heads, report::CellStyle rows)
+{
+    report::Document doc;
+    doc.name = "styled";
+    doc.columns = { { "code", 10, report::Align::Center }, { "a long column head", 4, report::Align::Start },
+                    { "amount", 20, report::Align::End } };
+    doc.heads = heads;
+    doc.rows = rows;
+    report::Page page;
+    page.rows.push_back({ report::RowKind::Detail,
+                          { "1111", "alpha bravo charlie delta echo foxtrot golf hotel india juliet", "125,000" } });
+    doc.pages.push_back(page);
+    return doc;
+}
+
+TEST(ReportPdf, BoldUnderlineAndWrappingAreTheLayoutsToChoose)
+{
+    const report::CellStyle plain;
+    const report::CellStyle bold { true, false, false };
+    const report::CellStyle underlined { false, true, false };
+    const report::CellStyle wrapped { false, false, true };
+    auto picture = [](const report::Document& doc) { return gui::page_image(report::Pages(doc), 0, 150); };
+    const QImage base = picture(styled(plain, plain));
+
+    // Bold rows and an underlined head each put more ink on the page than the plain one.
+    EXPECT_GT(ink(picture(styled(plain, bold))), ink(base) * 21 / 20);
+    EXPECT_GT(ink(picture(styled(underlined, plain))), ink(base) * 101 / 100);
+
+    // Cut short, the text loses its last words; wrapped, it keeps them all on taller rows.
+    for (const bool wrap : { false, true }) {
+        SCOPED_TRACE(wrap ? "wrapped" : "cut short");
+        const report::Document doc = styled(wrap ? wrapped : plain, wrap ? wrapped : plain);
+        const auto pdf = kOutput / (wrap ? "styled_wrapped.pdf" : "styled_cut.pdf");
+        gui::write_pdf(report::Pages(doc), QString::fromStdString(pdf.string()));
+        const QString text = pdf_text(pdf);
+        EXPECT_EQ(text.contains("juliet"), wrap) << text.toStdString();
+        EXPECT_EQ(text.contains("head"), wrap) << text.toStdString();
+    }
+    EXPECT_GT(last_inked_line(picture(styled(wrapped, wrapped))), last_inked_line(base) + 30);
 }
 
 // Pages as the engine laid them out, one sheet each, turned as the layout says.

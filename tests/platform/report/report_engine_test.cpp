@@ -189,6 +189,16 @@ TEST(ReportEngine, EachFaultSaysWhichReportAndWhat)
         { "heading names no parameter", [&] { open_text("column alias=a\nheading \"{nope}\"\n", "bad"); },
           "report \"bad\": the page line \"{nope}\" names {nope}, which is not a declared parameter" },
         { "no columns", [&] { open_text("parameter title\n", "bad"); }, "report \"bad\" has no column" },
+        { "unknown cell style", [&] { open_text("column alias=a\nrows bold italic\n", "bad"); },
+          "report \"bad\", line 2: unknown setting \"italic\" of rows (bold, underline, wrap or plain)" },
+        { "empty name among a group's columns", [&] { open_text("column alias=a\ngroup alias=a within=y,\n", "bad"); },
+          "report \"bad\", line 2: within lists column names separated by commas, not \"y,\"" },
+        { "group within a column the rows lack", [&] {
+              db::Recordset r;
+              r.columns = { "a" };
+              open_text("column alias=a\ngroup alias=a within=year\n", "bad")->SetDataSource(r);
+          },
+          "report \"bad\" reads the column year, which its rows do not have (they have: a)" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(message_of(c.run), c.message) << c.what;
@@ -198,6 +208,28 @@ TEST(ReportEngine, EachFaultSaysWhichReportAndWhat)
     EXPECT_EQ(rep->name(), "LEDGER");
     EXPECT_TRUE(rep->definition().declares("date"));
     std::filesystem::remove_all(folder);
+}
+
+// Numbers that restart every year: the same number in two years makes two groups, in
+// the order of the years, each with its own sums.
+TEST(ReportEngine, AGroupWithinAnotherColumnBreaksOnEither)
+{
+    auto rep = open_text("column alias=r width=5\ncolumn alias=jam width=10 sum\n"
+                         "group alias=f within=year header=\"{year}/{f}\" footer=\"sum {f}\"\n",
+                         "invoices");
+    db::Recordset rows;
+    rows.columns = { "f", "year", "r", "jam" };
+    auto row = [](int f, int year, int r, int jam) {
+        return std::vector<Value> { Value(std::int64_t(f)), Value(std::int64_t(year)), Value(std::int64_t(r)),
+                                    Value(std::int64_t(jam)) };
+    };
+    rows.rows = { row(1, 1405, 1, 10), row(1, 1399, 1, 20), row(2, 1399, 1, 30), row(1, 1405, 2, 40) };
+    rep->SetDataSource(rows);
+    std::vector<std::string> lines;
+    for (const auto& r : all_rows(rep->render()))
+        lines.push_back(r.kind == RowKind::GroupHeader ? r.cells[0] : r.cells[0] + " " + r.cells[1]);
+    EXPECT_EQ(lines, (std::vector<std::string> { "1399/1", "1 20", "sum 1 20", "1399/2", "1 30", "sum 2 30", "1405/1",
+                                                 "1 10", "2 40", "sum 1 50" }));
 }
 
 TEST(ReportEngine, RowsAreCopiedSoTheQueryMayBeRefilled)
