@@ -60,6 +60,7 @@ public:
     void terminate() override;
     bool terminated() const override { return m_terminated; }
     void set_application_title(const std::string& title) override;
+    const std::string& application_title() const { return m_application_title; }
 
 private:
     std::optional<std::string> file_dialog(const ui::FileDialog& dialog, bool save);
@@ -74,6 +75,7 @@ private:
     forms::Form* m_main_form = nullptr;
     FormWindow* m_active = nullptr;
     bool m_terminated = false;
+    std::string m_application_title;
 };
 
 }  // namespace gui
