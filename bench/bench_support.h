@@ -83,7 +83,7 @@ inline void print(const std::string& engine, const std::string& what, Sample fig
 struct EngineChoice {
     std::string name; // "embedded" or "server"
     std::string server = ".\\sqlexpress";
-    std::string user;
+    std::string user{};
 };
 
 inline std::vector<EngineChoice> engines()

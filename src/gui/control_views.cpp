@@ -30,11 +30,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -174,6 +177,20 @@ protected:
         if (text_box()->toPlainText() != shown) text_box()->setPlainText(shown);
         text_box()->setReadOnly(m_memo.read_only());
         text_box()->setLineWrapMode(m_memo.word_wrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        // As the single-line box: the control's alignment, and its reading direction for
+        // every line, so that a line that starts with figures or Latin letters still runs
+        // right to left.
+        QTextOption option = text_box()->document()->defaultTextOption();
+        const Qt::LayoutDirection direction =
+            m_memo.bidi_mode() == forms::BidiMode::LeftToRight ? Qt::LeftToRight : Qt::RightToLeft;
+        // The document takes its alignment as it is drawn, not as read from the box's side.
+        const Qt::Alignment align = QStyle::visualAlignment(
+            direction, to_qalign(m_memo.alignment(), m_memo.bidi_mode()) & Qt::AlignHorizontal_Mask);
+        if (option.alignment() != align || option.textDirection() != direction) {
+            option.setAlignment(align);
+            option.setTextDirection(direction);
+            text_box()->document()->setDefaultTextOption(option);
+        }
         // The model counts "\r\n" as two characters; the box shows one line break.
         auto offset = [&](int characters) {
             QString before = qstr(m_memo.display_text());
@@ -670,57 +687,104 @@ protected:
     void sync_kind(Property) override { widget()->update(); }
 };
 
-// A table whose columns share out the room beyond the widths the window gives them, so
-// that a wide window shows no empty band beside the last column; a narrow one scrolls.
-class FittingTable final : public QTableView {
+// A table whose columns are as wide as the window gives them, or as their titles and
+// figures need where that is more, and share out the room beyond, so that a wide window
+// shows no empty band beside the last column; a narrow one scrolls. It asks for the width
+// its columns take, so that the window opens wide enough to read them.
+template <class Base>
+class FittingTable final : public Base {
 public:
-    using QTableView::QTableView;
+    using Base::Base;
 
     void set_given_widths(std::vector<int> widths)
     {
-        m_given = std::move(widths);
+        if (widths != m_given) {
+            m_given = std::move(widths);
+            m_measured = false;
+        }
         fit();
+    }
+    // The rows, the titles or the font changed: what the columns need is measured again.
+    void remeasure()
+    {
+        m_measured = false;
+        fit();
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = Base::sizeHint();
+        // Room for a vertical scroll bar as well, which a longer list brings.
+        int width = 2 * this->frameWidth() + this->verticalScrollBar()->sizeHint().width();
+        if (!this->verticalHeader()->isHidden()) width += this->verticalHeader()->sizeHint().width();
+        for (int c = 0; c < static_cast<int>(m_needed.size()); ++c)
+            if (!this->isColumnHidden(c)) width += m_needed[static_cast<std::size_t>(c)];
+        hint.setWidth(width);
+        return hint;
     }
 
 protected:
     // The viewport, not the table: a vertical scroll bar that comes or goes narrows it.
     bool viewportEvent(QEvent* event) override
     {
-        const bool handled = QTableView::viewportEvent(event);
+        const bool handled = Base::viewportEvent(event);
         if (event->type() == QEvent::Resize) fit();
         return handled;
     }
 
 private:
+    // The first rows stand for the rest: a long list is not read whole for its widths.
+    static constexpr int kRowsMeasured = 200;
+
+    void measure()
+    {
+        m_needed = m_given;
+        const QAbstractItemModel* rows = this->model();
+        const bool titles = !this->horizontalHeader()->isHidden();
+        const int count = rows ? std::min(rows->rowCount(), kRowsMeasured) : 0;
+        const int grid_line = this->showGrid() ? 1 : 0;
+        for (int c = 0; c < static_cast<int>(m_needed.size()); ++c) {
+            int& need = m_needed[static_cast<std::size_t>(c)];
+            if (titles) need = std::max(need, this->horizontalHeader()->sectionSizeHint(c));
+            for (int r = 0; r < count; ++r)
+                need = std::max(need, this->sizeHintForIndex(rows->index(r, c)).width() + grid_line);
+        }
+        m_measured = true;
+        this->updateGeometry();
+    }
+
     void fit()
     {
+        if (!m_measured) measure();
         int total = 0;
         int last = -1;
-        for (int c = 0; c < static_cast<int>(m_given.size()); ++c)
-            if (!isColumnHidden(c)) {
-                total += m_given[static_cast<std::size_t>(c)];
+        for (int c = 0; c < static_cast<int>(m_needed.size()); ++c)
+            if (!this->isColumnHidden(c)) {
+                total += m_needed[static_cast<std::size_t>(c)];
                 last = c;
             }
-        const int room = viewport()->width();
+        const int room = this->viewport()->width();
         int used = 0;
-        for (int c = 0; c < static_cast<int>(m_given.size()); ++c) {
-            if (isColumnHidden(c)) continue;
-            const int given = m_given[static_cast<std::size_t>(c)];
-            int width = given;
+        for (int c = 0; c < static_cast<int>(m_needed.size()); ++c) {
+            if (this->isColumnHidden(c)) continue;
+            const int needed = m_needed[static_cast<std::size_t>(c)];
+            int width = needed;
             if (total > 0 && room > total)
-                width = c == last ? room - used : static_cast<int>(static_cast<long long>(given) * room / total);
+                width = c == last ? room - used : static_cast<int>(static_cast<long long>(needed) * room / total);
             used += width;
-            setColumnWidth(c, width);
+            this->setColumnWidth(c, width);
         }
     }
 
     std::vector<int> m_given;
+    std::vector<int> m_needed;
+    bool m_measured = false;
 };
 
 class GridView final : public ControlView {
 public:
     GridView(FormWindow& w, forms::DBGrid& c, QWidget* parent)
-        : ControlView(w, c, new FittingTable(parent)), m_grid(c), m_model(std::make_unique<GridModel>(c))
+        : ControlView(w, c, new FittingTable<QTableView>(parent)), m_grid(c), m_model(std::make_unique<GridModel>(c))
     {
         table()->setModel(m_model.get());
         // The style's least section is wider than a row-number column: the window's widths hold.
@@ -736,10 +800,14 @@ public:
         QObject::connect(table()->horizontalHeader(), &QHeaderView::sectionClicked, table(), [this](int column) {
             window().dispatch([&] { m_grid.click_title(column); });
         });
-        QObject::connect(m_model.get(), &QAbstractItemModel::modelReset, table(), [this] { sync(Property::SelectedIndex); });
+        QObject::connect(m_model.get(), &QAbstractItemModel::modelReset, table(), [this] {
+            // Not while a cell is typed into: its column keeps its width under the user's keys.
+            if (!m_grid.editing()) table()->remeasure();
+            sync(Property::SelectedIndex);
+        });
         QObject::connect(m_model.get(), &GridModel::cursor_moved, table(), [this] { sync(Property::SelectedIndex); });
     }
-    FittingTable* table() const { return static_cast<FittingTable*>(widget()); }
+    FittingTable<QTableView>* table() const { return static_cast<FittingTable<QTableView>*>(widget()); }
     bool clicks_by_mouse() const override { return false; }
     bool dbl_clicks_by_mouse() const override { return true; }
     GridModel& model() const { return *m_model; }
@@ -748,6 +816,7 @@ protected:
     void sync_kind(Property property) override
     {
         const auto& options = m_grid.options();
+        if (property == Property::Font) table()->remeasure();
         if (property == Property::DataSource) m_model->rebind();
         if (property == Property::Data || property == Property::Editor || property == Property::Options ||
             property == Property::Columns)
@@ -788,7 +857,7 @@ private:
 class StringGridView final : public ControlView {
 public:
     StringGridView(FormWindow& w, forms::StringGrid& c, QWidget* parent)
-        : ControlView(w, c, new QTableWidget(parent)), m_grid(c)
+        : ControlView(w, c, new FittingTable<QTableWidget>(parent)), m_grid(c)
     {
         table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table()->verticalHeader()->setVisible(false);
@@ -796,7 +865,7 @@ public:
             window().dispatch([&] { m_grid.click_cell(col, row + m_grid.fixed_rows()); });
         });
     }
-    QTableWidget* table() const { return static_cast<QTableWidget*>(widget()); }
+    FittingTable<QTableWidget>* table() const { return static_cast<FittingTable<QTableWidget>*>(widget()); }
     bool clicks_by_mouse() const override { return false; }
 
 protected:
@@ -807,14 +876,17 @@ protected:
         table()->setColumnCount(m_grid.col_count());
         table()->setRowCount(std::max(0, m_grid.row_count() - fixed));
         QStringList titles;
+        std::vector<int> widths;
         for (int c = 0; c < m_grid.col_count(); ++c) {
             titles << (fixed > 0 ? qstr(m_grid.cell(c, 0)) : QString());
-            table()->setColumnWidth(c, m_grid.col_width(c));
+            widths.push_back(m_grid.col_width(c));
             for (int r = fixed; r < m_grid.row_count(); ++r)
                 table()->setItem(r - fixed, c, new QTableWidgetItem(qstr(m_grid.cell(c, r))));
         }
         table()->setHorizontalHeaderLabels(titles);
         table()->horizontalHeader()->setVisible(fixed > 0);
+        table()->set_given_widths(std::move(widths));
+        table()->remeasure();
     }
 
 private:

@@ -59,6 +59,13 @@ bool keeps_mouse(ComponentKind kind)
     }
 }
 
+// The screen less the desktop's panels: no window of ours is larger.
+QRect work_area()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
 bool has_size(const forms::Control& c) { return c.bounds().width > 0 && c.bounds().height > 0; }
 
 // Kinds that grow downwards with their content, so that a height of their own counts.
@@ -245,8 +252,7 @@ void FormWindow::present()
         if (!m_placed) place_first_time();
     } else if (m_form.window_state() == forms::WindowState::Normal) {
         resize(std::max(120, m_form.width()), std::max(80, m_form.height()));
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+        const QRect area = work_area();
         if (m_form.position() == forms::Position::Designed) move(m_form.left(), m_form.top());
         else move(area.center() - QPoint(width() / 2, height() / 2));
     }
@@ -259,6 +265,9 @@ void FormWindow::present()
     raise();
     activateWindow();
     focus_active_control();
+    // The desktop's frame is known once the window shows: it may not push the window off.
+    if (is_arranged(m_form) && m_form.window_state() == forms::WindowState::Normal)
+        QMetaObject::invokeMethod(this, [this] { keep_on_screen(); }, Qt::QueuedConnection);
 }
 
 void FormWindow::conceal()
@@ -321,7 +330,10 @@ QWidget* FormWindow::arranged_widget(const forms::Arrangement& item)
     // The window's own sizes are the least a control gets; the layout may give it more.
     if (control.width() > 0) widget->setMinimumWidth(control.width());
     if (control.height() > 0 && is_tall(control.kind())) widget->setMinimumHeight(control.height());
-    if (item.fills()) widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (item.fills()) {
+        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        if (std::find(m_fills.begin(), m_fills.end(), widget) == m_fills.end()) m_fills.emplace_back(widget);
+    }
     return widget;
 }
 
@@ -404,9 +416,11 @@ void FormWindow::relayout()
 
 void FormWindow::place_first_time()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
-    if (layout()) layout()->activate();
+    const QRect area = work_area();
+    if (layout()) {
+        layout()->activate();
+        yield_to(area.size());
+    }
     QSize size = sizeHint();
     if (m_form.size_given()) size = size.expandedTo(QSize(m_form.width(), m_form.height()));
     size = size.boundedTo(area.size());
@@ -419,9 +433,53 @@ void FormWindow::place_first_time()
     m_placed = true;
 }
 
+void FormWindow::yield_to(const QSize& room)
+{
+    // The sizes the window gives its grids and lists are the least they get; where they add
+    // up to more than the screen holds, the controls that take the rest give the excess
+    // back, so that no edge of the window lies off the screen.
+    const QSize least = layout()->minimumSize();
+    int tall = least.height() - room.height();
+    int wide = least.width() - room.width();
+    for (QWidget* widget : m_fills) {
+        if (!widget || (tall <= 0 && wide <= 0)) continue;
+        const QSize own = widget->minimumSizeHint().expandedTo(QSize(0, 0));
+        const int less_tall = std::clamp(widget->minimumHeight() - own.height(), 0, std::max(tall, 0));
+        const int less_wide = std::clamp(widget->minimumWidth() - own.width(), 0, std::max(wide, 0));
+        if (less_tall == 0 && less_wide == 0) continue;
+        widget->setMinimumSize(widget->minimumWidth() - less_wide, widget->minimumHeight() - less_tall);
+        tall -= less_tall;
+        wide -= less_wide;
+        // The layouts around it keep the sizes they measured until told otherwise.
+        for (QWidget* around = widget->parentWidget(); around && around != this; around = around->parentWidget())
+            around->updateGeometry();
+    }
+    layout()->invalidate();
+    layout()->activate();
+}
+
+void FormWindow::keep_on_screen()
+{
+    const QRect area = work_area();
+    if (area.contains(frameGeometry())) return;
+    // The desktop's frame around the window counts against the room as well.
+    const QSize room = area.size() - (frameGeometry().size() - size());
+    yield_to(room);
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    const QSize outer = size() + (frameGeometry().size() - geometry().size());
+    QPoint at = pos();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (at != pos()) move(at);
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Content that grew after the window was placed (a longer caption, a panel shown) may
+    // not push it off the screen either; once the layout that grew it has done.
+    if (m_placed && is_arranged(m_form) && windowState() == Qt::WindowNoState && !work_area().contains(frameGeometry()))
+        QMetaObject::invokeMethod(this, [this] { keep_on_screen(); }, Qt::QueuedConnection);
     relayout();
     // The outline follows the model's polygon, not the window's new size.
     apply_outline();
@@ -461,7 +519,7 @@ void FormWindow::model_changed(const forms::Component& component, Property prope
 void FormWindow::sync_form(Property property)
 {
     switch (property) {
-    case Property::Caption: setWindowTitle(qstr(m_form.caption())); break;
+    case Property::Caption: show_title(); break;
     case Property::Color: {
         QPalette p = palette();
         p.setColor(QPalette::Window, to_qcolor(m_form.color(), QApplication::palette()));
@@ -491,7 +549,7 @@ void FormWindow::sync_form(Property property)
     case Property::Bounds:
         if (is_arranged(m_form)) {
             if (m_form.window_state() == forms::WindowState::Normal)
-                resize(sizeHint().expandedTo(QSize(m_form.width(), m_form.height())));
+                resize(sizeHint().expandedTo(QSize(m_form.width(), m_form.height())).boundedTo(work_area().size()));
         } else if (m_form.window_state() == forms::WindowState::Normal) {
             resize(std::max(120, m_form.width()), std::max(80, m_form.height()));
             if (m_form.position() == forms::Position::Designed) move(m_form.left(), m_form.top());
@@ -505,6 +563,11 @@ void FormWindow::sync_form(Property property)
     case Property::Shortcut: rebuild_menu_bar(); break;
     default: break;
     }
+}
+
+void FormWindow::show_title()
+{
+    setWindowTitle(qstr(m_form.caption().empty() ? m_services.application_title() : m_form.caption()));
 }
 
 void FormWindow::focus_active_control()

@@ -65,6 +65,8 @@ public:
     const QFont& base_font() const { return m_base_font; }
     // Places every child after a change of bounds, visibility or size.
     void relayout();
+    // The title bar: the form's caption alone, the program's name where it has none.
+    void show_title();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +93,11 @@ private:
     QWidget* arranged_widget(const forms::Arrangement& item);
     bool is_arranged(const forms::Container& container) const;
     void place_first_time();
+    // Gives back what the filling controls were given beyond their own least size, until
+    // the window's least size fits in room.
+    void yield_to(const QSize& room);
+    // A placed window that outgrew the screen's work area comes back inside it.
+    void keep_on_screen();
     void place_at_bounds(const forms::Container& container, QWidget* client);
     void watch(QWidget* widget);
     void model_changed(const forms::Component& component, forms::Property property);
@@ -118,6 +125,8 @@ private:
     QEventLoop* m_modal_loop = nullptr;
     QPointer<FormWindow> m_owner;
     bool m_placed = false;
+    // The controls that take the room a layout has left over.
+    std::vector<QPointer<QWidget>> m_fills;
     int m_observer = 0;
     bool m_concealing = false;
     bool m_building = false;

@@ -140,7 +140,10 @@ ui::ModalResult QtServices::show_modal(forms::Form& form)
 
 void QtServices::set_application_title(const std::string& title)
 {
-    QGuiApplication::setApplicationDisplayName(qstr(title));
+    // Not the toolkit's display name: that one is appended to every window's title and cuts
+    // a small dialog's own. The name stands where a window has no caption of its own.
+    m_application_title = title;
+    for (auto& entry : m_windows) entry.second->show_title();
 }
 
 void QtServices::show(forms::Form& form)

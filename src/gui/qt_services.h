@@ -61,6 +61,7 @@ public:
     void terminate() override;
     bool terminated() const override { return m_terminated; }
     void set_application_title(const std::string& title) override;
+    const std::string& application_title() const { return m_application_title; }
 
 private:
     enum class FileMode { Open, OpenSeveral, Save };
@@ -77,6 +78,7 @@ private:
     forms::Form* m_main_form = nullptr;
     FormWindow* m_active = nullptr;
     bool m_terminated = false;
+    std::string m_application_title;
 };
 
 }  // namespace gui

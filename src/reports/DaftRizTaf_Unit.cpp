@@ -119,7 +119,7 @@ void TfrmDaftRizTaf::BitBtn1Click()
 {
     TfrmDaftTaf& up = prog.frmDaftTaf;
     up.set_caption(report_texts::kCaptionTafsilDaftar);
-    up.strTafLevel = "1";
+    up.strTafLevel = std::string("1");   // not the bare literal: GCC 12 takes its copy for an overlap (-Wrestrict)
     up.show();
     up.cmbKno.set_text(cmbKno.text());
     up.cmbKname.set_text(cmbKname.text());

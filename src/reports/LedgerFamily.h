@@ -17,11 +17,11 @@ namespace ledger_family {
 // How one box of a pair answers Enter, leaving and a pick from its list. Every slot may
 // be empty.
 struct BoxRules {
-    std::function<void()> empty_enter;   // Enter in an empty box
-    std::function<void()> found;         // after the partner was set from the box's text
-    std::function<void()> next;          // then, on Enter only: where the focus goes
-    std::function<void()> missed;        // after the partner was emptied
-    std::function<void()> picked;        // after a pick set the partner
+    std::function<void()> empty_enter{}; // Enter in an empty box
+    std::function<void()> found{};       // after the partner was set from the box's text
+    std::function<void()> next{};        // then, on Enter only: where the focus goes
+    std::function<void()> missed{};      // after the partner was emptied
+    std::function<void()> picked{};      // after a pick set the partner
     bool leave = true;                   // leaving looks the text up
     bool leave_runs_found = true;        // ... and on a match runs found
     bool leave_runs_missed = true;       // ... and on a miss runs missed

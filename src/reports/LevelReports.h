@@ -24,11 +24,11 @@ struct Level {
     std::string code_alias;                // the printed code column
     std::string name_column;               // the chart's name column
     // Printed before the code: the upper chart keys under these aliases (none: the code alone).
-    std::vector<std::string> upper_aliases;
+    std::vector<std::string> upper_aliases{};
     // A voucher row column summed apart and printed after the name, with no chart row of its
     // own to join: its code 0 counts whether or not the placeholder row is there.
-    std::string free_key;
-    std::string free_alias;
+    std::string free_key{};
+    std::string free_alias{};
 };
 
 Level general_level();

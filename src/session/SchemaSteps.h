@@ -29,8 +29,8 @@ struct ColumnRepair {
     std::string table;
     std::vector<db::ColumnDef> columns;
     std::vector<std::string> fills;          // statements run after the columns exist
-    std::string key_name;
-    std::vector<std::string> key_columns;
+    std::string key_name{};
+    std::vector<std::string> key_columns{};
 };
 void add_columns(db::Connection& connection, const ColumnRepair& repair);
 void create_table(db::Connection& connection, const db::TableDef& table,

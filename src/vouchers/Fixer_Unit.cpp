@@ -148,7 +148,7 @@ void TfrmFixer::by_month()
         cmbMonth.drop_down();
         return;
     }
-    char number[3];
+    char number[12];
     std::snprintf(number, sizeof number, "%02d", cmbMonth.item_index() + 1);
     // The month's dates begin with the year, a slash and the month; the key is a
     // parameter and its two halves hold no pattern characters.

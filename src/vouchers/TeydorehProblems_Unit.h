@@ -45,7 +45,7 @@ public:
     struct AgainstNature {
         std::string kol, moein, tafsil, riz;
         std::int64_t amount = 0;
-        std::string side;
+        std::string side{};
     };
     // The balances against nature of the current year; with `during_period_only`, only
     // where the nature is enforced while the year runs.

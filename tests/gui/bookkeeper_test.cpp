@@ -237,26 +237,9 @@ TEST_F(Bookkeeper, F12OnADescriptionOpensTheStandardDescriptionsThatTakeKeysBesi
     for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
 }
 
-// The window a ribbon command opened: the one of ours that shows besides the main window.
-gui::FormWindow* opened_window(Program& prog)
-{
-    gui::FormWindow* found = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* w = qobject_cast<gui::FormWindow*>(top);
-        if (!w || !w->isVisible() || &w->form() == &prog.frmMain) continue;
-        found = w;
-    }
-    return found;
-}
-
 TEST_F(Bookkeeper, EveryRibbonCommandOfABuiltWindowOpensAWindowThatTakesKeysAndCloses)
 {
-    struct Case {
-        const char* page;
-        const char* group;
-        const char* caption;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RibbonCommand> cases = {
         {"اسناد", "صدور و مشاهده سند", "صدور سند(&Z)"},
         {"اسناد", "صدور و مشاهده سند", "مشاهده وضعیت سند(&Y)"},
         {"اسناد", "عملیات تکمیلی روی اسناد", "مشاهده اسناد بر اساس شماره عطف(&Q)"},
@@ -288,27 +271,14 @@ TEST_F(Bookkeeper, EveryRibbonCommandOfABuiltWindowOpensAWindowThatTakesKeysAndC
     gui_test::Script script;
     log_in(script);
     std::vector<std::string> took_no_key;
-    // Each case's window, once it is there.
-    std::vector<gui::FormWindow*> opened(cases.size(), nullptr);
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case c = cases[i];
-        const std::string caption = c.caption;
-        script.step("open " + caption, [this] { return usable(&window(prog->frmMain)) && !opened_window(*prog); },
-                    [this, c] { click_ribbon(c.page, c.group, c.caption); });
-        script.step("use " + caption, [this, &opened, i] { return (opened[i] = opened_window(*prog)) && usable(opened[i]); },
-                    [&, i, caption] {
-                        gui::FormWindow* w = opened[i];
-                        // Tab moves the focus wherever there are two places to go.
-                        forms::Control* before = w->form().active_control();
-                        gui_test::user_key(w, Qt::Key_Tab);
-                        if (before && w->form().find_next(*before) != before && w->form().active_control() == before)
-                            took_no_key.push_back(caption);
-                        gui_test::screenshot(w, "ribbon_" + w->form().name());
-                        // The close box, as the user closes any window.
-                        w->close();
-                    });
-        script.step("closed " + caption, [this] { return !opened_window(*prog); }, [] {}, 5000);
-    }
+    walk_ribbon(script, cases, [&](gui::FormWindow& w, const std::string& caption) {
+        // Tab moves the focus wherever there are two places to go.
+        forms::Control* before = w.form().active_control();
+        gui_test::user_key(&w, Qt::Key_Tab);
+        if (before && w.form().find_next(*before) != before && w.form().active_control() == before)
+            took_no_key.push_back(caption);
+        gui_test::screenshot(&w, "ribbon_" + w.form().name());
+    });
     play(script, 240000);
     EXPECT_TRUE(took_no_key.empty()) << took_no_key.front();
 }

@@ -159,7 +159,7 @@ TEST_F(Layout, RibbonPagesAreRowsOfGroupsWithButtonsInColumns)
             expect_apart(buttons);
             // Three to a column, the first column on the right.
             EXPECT_EQ(buttons[0]->x(), buttons[1]->x());
-            if (buttons.size() > 3) EXPECT_LT(buttons[3]->x(), buttons[0]->x());
+            if (buttons.size() > 3) { EXPECT_LT(buttons[3]->x(), buttons[0]->x()); }
         }
         expect_apart(groups);
         // One row, right to left, all on the page.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,43 @@ protected:
         ASSERT_TRUE(gui_test::wait_until([&] { return script.finished(); }, timeout_ms));
         services.terminate();
         EXPECT_EQ(script.stalled_at(), "");
+    }
+
+    struct RibbonCommand {
+        const char* page;
+        const char* group;
+        const char* caption;
+    };
+
+    // The window a ribbon command opened: the one of ours that shows besides the main window.
+    gui::FormWindow* opened_window() const
+    {
+        gui::FormWindow* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* w = qobject_cast<gui::FormWindow*>(top);
+            if (!w || !w->isVisible() || &w->form() == &prog->frmMain) continue;
+            found = w;
+        }
+        return found;
+    }
+
+    // Each command clicked on the ribbon in turn from the main window; its window, once it
+    // takes input, is handed to use, then closed by its close box as the user closes it.
+    void walk_ribbon(gui_test::Script& script, const std::vector<RibbonCommand>& commands,
+                     std::function<void(gui::FormWindow&, const std::string& caption)> use)
+    {
+        for (const RibbonCommand& c : commands) {
+            const std::string caption = c.caption;
+            auto opened = std::make_shared<gui::FormWindow*>(nullptr);
+            script.step("open " + caption, [this] { return usable(&window(prog->frmMain)) && !opened_window(); },
+                        [this, c] { click_ribbon(c.page, c.group, c.caption); });
+            script.step("use " + caption, [this, opened] { return (*opened = opened_window()) && usable(*opened); },
+                        [opened, use, caption] {
+                            use(**opened, caption);
+                            (*opened)->close();
+                        });
+            script.step("closed " + caption, [this] { return !opened_window(); }, [] {}, 5000);
+        }
     }
 
     test_support::TempFolder temp;

@@ -62,8 +62,9 @@ TEST_F(Installation, LaysOutFoldersSettingsAndCatalogues) {
     Catalogue probe(data_folder(), "master");
     for (const std::string catalogue : { "DZoda", "Quenfor", "dravinel", "master" }) {
         EXPECT_TRUE(probe.connection.database_exists(catalogue)) << catalogue;
-        if (!test_support::engine_is_server())
+        if (!test_support::engine_is_server()) {
             EXPECT_TRUE(std::filesystem::is_regular_file(data_folder() / (catalogue + ".db"))) << catalogue;
+        }
     }
 
     ini::IniFile settings(temp.path() / "Zoda_vusk/Source/Setting.ini");

@@ -148,7 +148,7 @@ TEST_F(ChequeRows, AReusedNumberIsFilledFromItsFirstEntry)
         } else {
             EXPECT_TRUE(sanad().txtCHNo.focused());
         }
-        if (c.message == kOtherKol) EXPECT_EQ(sanad().txtCHNo.text(), "");
+        if (c.message == kOtherKol) { EXPECT_EQ(sanad().txtCHNo.text(), ""); }
         sanad().press(forms::Key::Escape);
     }
     expect_no_errors();
