@@ -5,6 +5,8 @@
 //   VELMORAN_BENCH_SAVES      vouchers saved per repetition (default 20), of
 //   VELMORAN_BENCH_LINES      lines each (default 2)
 //   VELMORAN_BENCH_REPEAT     repetitions (at least 5)
+//   VELMORAN_BENCH_CACHE_KIB  the embedded store's page cache for the run, to set sizes beside
+//                             each other
 
 #include "bench_support.h"
 
@@ -36,6 +38,11 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     prog.start();
     // The day's first start copies the book on a worker: nothing is timed beside it.
     prog.frmMain.wait_for_start_backup();
+    if (const int kib = bench::env_int("VELMORAN_BENCH_CACHE_KIB", 0); kib > 0) {
+        db::Query cache(prog.dmHoruf.ADOConnection);
+        cache.sql().add("pragma cache_size = -" + std::to_string(kib));
+        cache.exec_sql();
+    }
     prog.frmMain.intLevels = 2;
     auto& sanad = prog.frmSanad;
     sanad.show();

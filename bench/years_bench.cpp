@@ -4,7 +4,9 @@
 // Both books come from the data generator with the same seed (its last year of a
 // many-year book is row for row the book of that year alone).
 //   VELMORAN_BENCH_BOOK      the many-year installation (worked on through a copy)
-//   VELMORAN_BENCH_ALONE     the one-year installation (only read)
+//   VELMORAN_BENCH_ALONE     the one-year installation (only read, but see SETUP)
+//   VELMORAN_BENCH_SETUP     one statement run on both books first, to try an index: it
+//                            changes the one-year book, so give that a copy
 //   VELMORAN_BENCH_VOUCHERS  an upper bound of the year's voucher numbers
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 
