@@ -147,8 +147,14 @@ TEST_F(ReviewOnScreen, OpenedFromTheRibbonItShowsEveryBalanceWholeAndDrillsDown)
                     // The drill hands over the range and the years; the voucher states are its own.
                     EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 2, rows[0].end()),
                               (std::vector<std::string> { "1,250,000,000", "34,500,000", "1,215,500,000", "0" }));
+                    // Its options out of sight, Escape has no cancel button to close it with.
                     gui_test::user_key(&window(moein), Qt::Key_Escape);
+                    QApplication::processEvents();
+                    EXPECT_TRUE(moein.visible());
+                    gui_test::user_click(widget(moein, "SpeedButton1"));
                 });
+    script.step("close the subsidiary accounts", [&] { return usable(widget(moein, "btnclose")); },
+                [&] { gui_test::user_key(&window(moein), Qt::Key_Escape); });
     script.step("close the review", [&] { return !moein.visible() && usable(&window(kol)); },
                 [&] { gui_test::user_key(&window(kol), Qt::Key_Escape); });
     script.step("done", [&] { return !kol.visible(); }, [] {});
