@@ -170,6 +170,10 @@ TEST_F(ReviewOnScreen, OpenedFromTheRibbonItShowsEveryBalanceWholeAndDrillsDown)
                     EXPECT_EQ(rows[0][0], "1");
                     EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 2, rows[0].end()),
                               (std::vector<std::string> { "0", "34,500,000", "0", "34,500,000" }));
+                    // Its options out of sight, Escape has no cancel button to close it with.
+                    gui_test::user_key(&window(moein), Qt::Key_Escape);
+                    QApplication::processEvents();
+                    EXPECT_TRUE(moein.visible());
                     gui_test::user_click(widget(moein, "SpeedButton1"));
                 });
     script.step("see the subsidiary window's options", [&] { return usable(widget(moein, "txtDF")); }, [&] {
