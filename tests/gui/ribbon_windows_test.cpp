@@ -37,6 +37,12 @@ std::vector<std::string> unreadable(gui::FormWindow& w)
         QHeaderView* header = table->horizontalHeader();
         const int title_margins = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int cell_margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        int across = 0;
+        for (int c = 0; c < rows->columnCount(); ++c)
+            if (!table->isColumnHidden(c)) across += table->columnWidth(c);
+        // A column scrolled out of sight is as unread as a cut one.
+        if (across > table->viewport()->width())
+            faults.push_back(table->objectName().toStdString() + ": the columns run past the grid");
         for (int c = 0; c < rows->columnCount(); ++c) {
             if (table->isColumnHidden(c)) continue;
             const std::string where = table->objectName().toStdString() + " column " + std::to_string(c);
