@@ -1,6 +1,7 @@
 #include "vouchers/Sanad_Unit.h"
 
 #include "accounts/Chart.h"
+#include "accounts/Des_Unit.h"
 #include "program/Program.h"
 #include "accounts/KolGrid_Unit.h"
 #include "accounts/MoeinGrid_Unit.h"

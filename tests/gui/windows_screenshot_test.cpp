@@ -122,8 +122,9 @@ protected:
                 << name << ": " << a.control << " at " << a.rect.x() << "," << a.rect.y() << " " << a.rect.width()
                 << "x" << a.rect.height() << " outside " << window->width() << "x" << window->height();
             for (const Shown& b : shown)
-                if (&a < &b && a.widget->parentWidget() == b.widget->parentWidget())
+                if (&a < &b && a.widget->parentWidget() == b.widget->parentWidget()) {
                     EXPECT_FALSE(a.rect.intersects(b.rect)) << name << ": " << a.control << " overlaps " << b.control;
+                }
         }
     }
 
@@ -267,8 +268,9 @@ TEST_F(DataWindows, AccountWindowsAtTheirSize)
         services.attach(*form);
         EXPECT_FALSE(blank(shot(*form, name))) << name;
         expect_laid_out(*form, name);
-        if (gui::FormWindow* window = services.window_of(*form))
+        if (gui::FormWindow* window = services.window_of(*form)) {
             EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry())) << name;
+        }
         form->close();
         QApplication::processEvents();
     }

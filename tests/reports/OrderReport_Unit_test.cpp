@@ -227,8 +227,9 @@ TEST_F(OrderReport, PrintoutHoldsEveryLineOfTheRangeOnceAndWritesNoLine)
             w.rbAtf.set_checked(false);
             c.set();
             w.btnsShow.user_click();
-            if (!w.rbAtf.checked())
+            if (!w.rbAtf.checked()) {
                 EXPECT_TRUE(w.rbSNo.checked()) << c.what;
+            }
         });
         no_errors();
         EXPECT_EQ(prog->frmReport.IRep->name(), c.file) << c.what;

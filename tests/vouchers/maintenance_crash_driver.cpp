@@ -5,8 +5,13 @@
 //
 //   maintenance_crash_driver <program path> <seed>
 
+#include "platform/forms/edit.h"
+#include "platform/forms/form.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "vouchers/ChangeSno_Unit.h"
 #include "vouchers/VoucherNumbers.h"
 
 #include <iostream>
