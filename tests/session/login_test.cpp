@@ -232,9 +232,10 @@ TEST_F(LoginTest, TheShippedUserIsStoredHashedAndOpensWithItsPassword)
 TEST_F(LoginTest, APasswordIsNeverShownAndItsBoxesHoldFourCharacters)
 {
     log_in("1", "98x7");
-    ASSERT_EQ(services.errors().size(), 1u);
+    const auto errors = services.take_errors();
+    ASSERT_EQ(errors.size(), 1u);
     for (const char* part : { "98x7", "98", "x7" })
-        EXPECT_EQ(services.errors().front().find(part), std::string::npos) << services.errors().front();
+        EXPECT_EQ(errors.front().find(part), std::string::npos) << errors.front();
 
     services.on_modal("frmChangePass", [&](forms::Form& form) {
         auto& w = static_cast<TfrmChangePass&>(form);
@@ -264,7 +265,7 @@ TEST_F(LoginTest, BadInputIsRefusedAndWritesNothing)
     // Not a number: the conversion error, no failure counted, nothing stored.
     for (int i = 0; i < 3; ++i)
         log_in("1", "12x4");
-    EXPECT_EQ(services.errors().size(), 3u);
+    EXPECT_EQ(services.take_errors().size(), 3u);
     EXPECT_FALSE(services.terminated());
     EXPECT_FALSE(prog->frmPass.b);
     EXPECT_TRUE(rows(book(), "select * from \"transactions\"").empty());

@@ -129,7 +129,7 @@ TEST_F(ChangePassTest, ChecksOfTheGoButtonInOrder)
         w.txtReNewPass.set_text("12ab");
         w.btnGo.user_click();
     });
-    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(services.take_errors().size(), 1u);
     EXPECT_TRUE(services.message_texts().empty());
     EXPECT_TRUE(opens("1", "1234"));
     EXPECT_TRUE(log().empty());

@@ -187,7 +187,7 @@ TEST_F(BankStatementTest, BadInputIsRefusedAndNothingStored)
     choose("1112", "1");
     services.clear_record();
     line("05/01/10", std::string(21, '9'), "الف", "500", "");
-    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(services.take_errors().size(), 1u);
     EXPECT_TRUE(lines().empty());
 }
 
