@@ -69,7 +69,7 @@ void TfrmFactRep::FormShow()
 void TfrmFactRep::FormActivate()
 {
     // The year up-downs reach the year after the current one, as every report's do.
-    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear, services().now());
 }
 
 void TfrmFactRep::btnShowClick()

@@ -376,7 +376,7 @@ void LowerLedger::FormShow()
 
 void LowerLedger::FormActivate()
 {
-    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear, services().now());
 }
 
 }  // namespace ledger_family

@@ -204,7 +204,7 @@ void TfrmORDaftar::FormShow()
 
 void TfrmORDaftar::FormActivate()
 {
-    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear, services().now());
 }
 
 void TfrmORDaftar::FormClose(forms::CloseAction&)

@@ -59,14 +59,39 @@ std::optional<std::string> kol_name(db::Query& query, const std::string& code)
     return query.field(0).as_string();
 }
 
+std::function<void(forms::KeyEvent&)> general_code_enter(db::Query& query, forms::ComboBox& cmbKno,
+                                                         forms::ComboBox& cmbKname, std::function<void()> found,
+                                                         std::function<bool()> go_on, std::function<void()> missed)
+{
+    return [&query, &cmbKno, &cmbKname, found = std::move(found), go_on = std::move(go_on),
+            missed = std::move(missed)](forms::KeyEvent& e) {
+        if (e.key != forms::Key::Enter)
+            return;
+        e.clear();
+        if (go_on && !go_on())
+            return;
+        if (const auto name = kol_name(query, cmbKno.text())) {
+            cmbKname.set_text(*name);
+            if (found)
+                found();
+        } else {
+            cmbKname.set_text("");
+            if (missed)
+                missed();
+            else
+                cmbKno.select_all();
+        }
+    };
+}
+
 int first_year()
 {
     return 1380;
 }
 
-int last_year(const std::string& current_year_code)
+int last_year(const std::string& current_year_code, std::chrono::system_clock::time_point now)
 {
-    return std::max(1400, std::stoi(four_digit_year(current_year_code)) + 1);
+    return std::max({ 1400, std::stoi(four_digit_year(current_year_code)) + 1, persian_year(now) + 1 });
 }
 
 bool year_key(forms::UpDown& updown, forms::KeyEvent& e)
@@ -78,13 +103,13 @@ bool year_key(forms::UpDown& updown, forms::KeyEvent& e)
     return true;
 }
 
-void activate(const FilterBoxes& f, const std::string& current_year_code)
+void activate(const FilterBoxes& f, const std::string& current_year_code, std::chrono::system_clock::time_point now)
 {
     const auto mask = date_mask(current_year_code);
     f.txtDF.set_edit_mask(mask);
     f.txtDU.set_edit_mask(mask);
     for (auto* updown : { &f.UpDown1, &f.UpDown2 })
-        updown->set_range(first_year(), last_year(current_year_code));
+        updown->set_range(first_year(), last_year(current_year_code, now));
 }
 
 std::optional<std::string> range_warning(const FilterBoxes& f)

@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,17 +72,26 @@ void init_Kcombos(db::Query& query, forms::ComboBox& cmbKno, forms::ComboBox& cm
                   const std::string& order_by = {});
 // The name of the general account with that code, when there is one.
 std::optional<std::string> kol_name(db::Query& query, const std::string& code);
+// The handler of Enter in the general-account code box, the key swallowed: go_on (when
+// given) runs first and may stop it; the code found gives the name box its name and runs
+// found; a code not found empties the name box and runs missed (by default the code is
+// selected for retyping).
+std::function<void(forms::KeyEvent&)> general_code_enter(db::Query& query, forms::ComboBox& cmbKno,
+                                                         forms::ComboBox& cmbKname, std::function<void()> found,
+                                                         std::function<bool()> go_on = {},
+                                                         std::function<void()> missed = {});
 
-// The year boxes: a four-digit year from 1380 up to the year after the current one.
+// The year boxes: a four-digit year from 1380 up to the year after the later of the current
+// fiscal year and today's year, so that a firm still in an old fiscal year reaches its own.
 int first_year();
-int last_year(const std::string& current_year_code);
+int last_year(const std::string& current_year_code, std::chrono::system_clock::time_point now);
 // Up and Down in a year box step it through its up-down; true when the key was one of
 // them (and swallowed).
 bool year_key(forms::UpDown& updown, forms::KeyEvent& e);
 
 // Every activation: the date boxes get the mask of the current fiscal year and the year
 // up-downs its bounds, so a change of year takes effect at once.
-void activate(const FilterBoxes& f, const std::string& current_year_code);
+void activate(const FilterBoxes& f, const std::string& current_year_code, std::chrono::system_clock::time_point now);
 
 // The warning of the range boxes of the chosen tab, when one is empty or a voucher bound
 // is not a whole number.

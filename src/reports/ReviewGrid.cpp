@@ -90,7 +90,13 @@ void ReviewGrid::wire_events()
     }
     txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
     txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
-    cmbKno.on_key_down = [this](forms::KeyEvent& e) { cmbKnoKeyDown(e); };
+    cmbKno.on_key_down = report_filter::general_code_enter(
+        adoqTemp, cmbKno, cmbKname,
+        [this] {
+            if (kol_found)
+                kol_found();
+        },
+        {}, [this] { ledger_family::focus_selected(cmbKno); });
     cmbKno.on_select = [this] { cmbKname.set_item_index(cmbKno.item_index()); };
     cmbKname.on_select = [this] { cmbKno.set_item_index(cmbKname.item_index()); };
 }
@@ -126,22 +132,7 @@ void ReviewGrid::init_MComboes(const std::string& kol)
 
 void ReviewGrid::FormActivate()
 {
-    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
-}
-
-void ReviewGrid::cmbKnoKeyDown(forms::KeyEvent& e)
-{
-    if (e.key != forms::Key::Enter)
-        return;
-    e.clear();
-    if (const auto name = report_filter::kol_name(adoqTemp, cmbKno.text())) {
-        cmbKname.set_text(*name);
-        if (kol_found)
-            kol_found();
-    } else {
-        cmbKname.set_text("");
-        ledger_family::focus_selected(cmbKno);
-    }
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear, services().now());
 }
 
 void ReviewGrid::btnShowClick()

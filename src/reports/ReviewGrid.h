@@ -134,7 +134,6 @@ protected:
 private:
     void wire_events();
     void lay_out();
-    void cmbKnoKeyDown(forms::KeyEvent& e);
 
     level_reports::Level m_level;
     int m_pairs = 0;

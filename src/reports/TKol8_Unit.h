@@ -61,7 +61,6 @@ private:
     void reset_range();
     bool checks_pass();
     void run(forms::Button& button, bool subsidiary);
-    void general_box_enter(forms::ComboBox& code, forms::ComboBox& name, forms::Edit& next);
 
     Program& prog;
 };

@@ -42,7 +42,10 @@ void TfrmTKol::wire_events()
     };
     txtSU.on_key_down = last_range_box;
     txtDU.on_key_down = last_range_box;
-    cmbKno.on_key_down = [this](forms::KeyEvent& e) { cmbKnoKeyDown(e); };
+    cmbKno.on_key_down = report_filter::general_code_enter(adoqTemp, cmbKno, cmbKname, [this] {
+        if (btnShowMoein.can_focus())
+            btnShowMoein.set_focus();
+    });
     cmbKno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
     cmbKno.on_select = [this] { cmbKname.set_item_index(cmbKno.item_index()); };
     cmbKname.on_select = [this] { cmbKno.set_item_index(cmbKname.item_index()); };
@@ -60,7 +63,7 @@ void TfrmTKol::FormShow()
 
 void TfrmTKol::FormActivate()
 {
-    report_filter::activate(filter(), prog.frmMain.strCurrentYear);
+    report_filter::activate(filter(), prog.frmMain.strCurrentYear, services().now());
 }
 
 void TfrmTKol::FormClose(forms::CloseAction&)
@@ -74,21 +77,6 @@ void TfrmTKol::general_level()
     pnlK.set_visible(false);
     btnShow.set_visible(true);
     btnShowMoein.set_visible(false);
-}
-
-void TfrmTKol::cmbKnoKeyDown(forms::KeyEvent& e)
-{
-    if (e.key != forms::Key::Enter)
-        return;
-    e.clear();
-    if (const auto name = report_filter::kol_name(adoqTemp, cmbKno.text())) {
-        cmbKname.set_text(*name);
-        if (btnShowMoein.can_focus())
-            btnShowMoein.set_focus();
-    } else {
-        cmbKname.set_text("");
-        cmbKno.select_all();
-    }
 }
 
 bool TfrmTKol::checks_pass(bool subsidiary)

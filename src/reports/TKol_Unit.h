@@ -29,5 +29,4 @@ private:
     bool checks_pass(bool subsidiary);
     void run(forms::Button& button, bool subsidiary);
     void general_level();
-    void cmbKnoKeyDown(forms::KeyEvent& e);
 };

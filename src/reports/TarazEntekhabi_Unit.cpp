@@ -64,8 +64,15 @@ void TfrmTarazEntekhabi::wire_events()
         ledger_family::clear_texts({ &cmbTno, &cmbTname });
     };
     cmbTno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
-    cmbKno.on_key_down = [this](forms::KeyEvent& e) {
-        cmbKnoKeyDown(e);
+    cmbKno.on_key_down = [this, enter = report_filter::general_code_enter(
+                                    adoqTemp, cmbKno, cmbKname,
+                                    [this] {
+                                        init_MComboes(cmbKno.text());
+                                        cmbMno.set_focus();
+                                    },
+                                    [this] { return !refused(cmbKno, cmbKname, report_texts::kChooseKol); })](
+                             forms::KeyEvent& e) {
+        enter(e);
         ledger_family::clear_texts({ &cmbMno, &cmbMname, &cmbTno, &cmbTname });
     };
     cmbMno.on_key_down = [this](forms::KeyEvent& e) {
@@ -123,7 +130,7 @@ void TfrmTarazEntekhabi::FormShow()
 {
     // The date boxes keep their design mask: any year's dates can be typed.
     for (auto* updown : { &UpDown1, &UpDown2 })
-        updown->set_range(report_filter::first_year(), report_filter::last_year(prog.frmMain.strCurrentYear));
+        updown->set_range(report_filter::first_year(), report_filter::last_year(prog.frmMain.strCurrentYear, services().now()));
     report_filter::defaults_on_show(filter(), calc_s_number());
     init_Kcombos();
     pnlT.set_visible(prog.frmMain.intLevels != 1);
@@ -138,23 +145,6 @@ bool TfrmTarazEntekhabi::refused(forms::ComboBox& code, forms::ComboBox& name, c
     level_reports::warn(*this, warning);
     code.select_all();
     return true;
-}
-
-void TfrmTarazEntekhabi::cmbKnoKeyDown(forms::KeyEvent& e)
-{
-    if (e.key != forms::Key::Enter)
-        return;
-    e.clear();
-    if (refused(cmbKno, cmbKname, report_texts::kChooseKol))
-        return;
-    if (const auto name = report_filter::kol_name(adoqTemp, cmbKno.text())) {
-        cmbKname.set_text(*name);
-        init_MComboes(cmbKno.text());
-        cmbMno.set_focus();
-    } else {
-        cmbKname.set_text("");
-        cmbKno.select_all();
-    }
 }
 
 void TfrmTarazEntekhabi::cmbMnoKeyDown(forms::KeyEvent& e)

@@ -79,7 +79,6 @@ private:
     void lay_out();
     void wire_events();
     FilterBoxes filter();
-    void cmbKnoKeyDown(forms::KeyEvent& e);
     void cmbMnoKeyDown(forms::KeyEvent& e);
     void cmbTnoKeyDown(forms::KeyEvent& e);
     // A code box whose text is no number: its warning, and the code selected for retyping.

@@ -53,7 +53,16 @@ void TfrmTTafsil::wire_events()
         forms::refuse_non_digit(e);
     };
     cmbTno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
-    cmbKno.on_key_down = [this](forms::KeyEvent& e) { cmbKnoKeyDown(e); };
+    cmbKno.on_key_down = report_filter::general_code_enter(
+        adoqTemp, cmbKno, cmbKname,
+        [this] {
+            init_MComboes(cmbKno.text());
+            cmbMno.set_focus();
+        },
+        [this] {
+            ledger_family::clear_texts({ &cmbMno, &cmbMname, &cmbTno, &cmbTname });
+            return true;
+        });
     cmbMno.on_key_down = [this](forms::KeyEvent& e) { cmbMnoKeyDown(e); };
     cmbTno.on_key_down = [this](forms::KeyEvent& e) { cmbTnoKeyDown(e); };
     ledger_family::wire_chain_picks(cmbKno, cmbKname, cmbMno, cmbMname, cmbTno, cmbTname,
@@ -83,7 +92,7 @@ void TfrmTTafsil::FormShow()
 {
     // The date boxes keep their design mask here: the year is typed as well.
     for (auto* updown : { &UpDown1, &UpDown2 })
-        updown->set_range(report_filter::first_year(), report_filter::last_year(prog.frmMain.strCurrentYear));
+        updown->set_range(report_filter::first_year(), report_filter::last_year(prog.frmMain.strCurrentYear, services().now()));
     report_filter::defaults_on_show(filter(), calc_s_number());
     report_filter::init_Kcombos(adoqTemp, cmbKno, cmbKname);
     ledger_family::clear_texts({ &cmbKno, &cmbKname });
@@ -95,22 +104,6 @@ void TfrmTTafsil::FormClose(forms::CloseAction&)
     btnShowTafsil.set_visible(false);
     for (auto* box : { &cmbKno, &cmbKname, &cmbMno, &cmbMname, &cmbTno, &cmbTname })
         ledger_family::clear(*box);
-}
-
-void TfrmTTafsil::cmbKnoKeyDown(forms::KeyEvent& e)
-{
-    if (e.key != forms::Key::Enter)
-        return;
-    e.clear();
-    ledger_family::clear_texts({ &cmbMno, &cmbMname, &cmbTno, &cmbTname });
-    if (const auto name = report_filter::kol_name(adoqTemp, cmbKno.text())) {
-        cmbKname.set_text(*name);
-        init_MComboes(cmbKno.text());
-        cmbMno.set_focus();
-    } else {
-        cmbKname.set_text("");
-        cmbKno.select_all();
-    }
 }
 
 void TfrmTTafsil::cmbMnoKeyDown(forms::KeyEvent& e)

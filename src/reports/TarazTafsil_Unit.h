@@ -43,7 +43,6 @@ private:
     void run(forms::Button& button, bool sub_detail);
     void load_level1_detail_lists();
     void clear_detail_lists();
-    void cmbKnoKeyDown(forms::KeyEvent& e);
     void cmbMnoKeyDown(forms::KeyEvent& e);
     void cmbTnoKeyDown(forms::KeyEvent& e);
 };

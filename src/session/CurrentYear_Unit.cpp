@@ -73,7 +73,7 @@ void TfrmCurrentYear::wire_events()
 
 int TfrmCurrentYear::current_persian_year() const
 {
-    return std::stoi(four_digit_year(MiladyToShamsi(date_value(services().now())).substr(0, 2)));
+    return persian_year(services().now());
 }
 
 int TfrmCurrentYear::last_year() const

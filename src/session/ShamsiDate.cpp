@@ -162,6 +162,11 @@ std::string four_digit_year(const std::string& yy)
     return std::to_string(four_digit_year(std::stoi(yy)));
 }
 
+int persian_year(std::chrono::system_clock::time_point moment)
+{
+    return std::stoi(four_digit_year(MiladyToShamsi(date_value(moment)).substr(0, 2)));
+}
+
 std::string four_digit_date(const std::string& date)
 {
     if (date.size() < 2 || !text::all_digits(std::string_view(date).substr(0, 2)))

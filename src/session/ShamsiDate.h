@@ -32,6 +32,8 @@ double date_value(std::chrono::system_clock::time_point moment);
 // Throws std::invalid_argument when the code is not one or two digits.
 std::string four_digit_year(const std::string& yy);
 int four_digit_year(int code);
+// The four-digit year of a moment's Persian date, in local time.
+int persian_year(std::chrono::system_clock::time_point moment);
 
 // A date yy/mm/dd led by its four-digit year, so that dates on both sides of 1400 order
 // right as text; a text that does not begin with a two-digit year stays as it is.

@@ -100,7 +100,7 @@ void TfrmSearch::set_year_box()
 {
     const std::string& year = prog.frmMain.strCurrentYear;
     if (year.empty()) return;
-    UpDown1.set_range(report_filter::first_year(), report_filter::last_year(year));
+    UpDown1.set_range(report_filter::first_year(), report_filter::last_year(year, services().now()));
     if (txtYear.text().empty()) txtYear.set_text(four_digit_year(year));
 }
 

@@ -114,7 +114,7 @@ TEST_F(CompanyTest, APostWithoutTheNameFailsInTheErrorBoxAndStaysInEdit)
     type_into(frm().txtCname, "");
     frm().press(forms::Key::Backspace);
     frm().btnCPost.user_click();
-    ASSERT_EQ(services.errors().size(), 1u);
+    ASSERT_EQ(services.take_errors().size(), 1u);
     EXPECT_EQ(frm().adoqCompany.state(), db::DatasetState::Edit);
     EXPECT_FALSE(prog->dmHoruf.ADOConnection.in_transaction());
     frm().press(forms::Key::Escape);

@@ -214,7 +214,8 @@ TEST_F(ChartGuardTest, BadCodesAndTitlesNeverReachTheTables)
     prog->frmKol.btnSave.user_click();
     prog->frmKol.close();
 
-    EXPECT_EQ(services.errors().size(), 4u) << ::testing::PrintToString(services.errors()) << ::testing::PrintToString(services.message_texts());
+    const auto errors = services.take_errors();
+    EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors) << ::testing::PrintToString(services.message_texts());
     EXPECT_EQ(rows("select * from \"groups\" order by \"g#\""), groups);
     EXPECT_EQ(rows("select * from \"Tafsil\" order by \"tl\", \"T#\""), tafsils);
     EXPECT_EQ(rows("select * from \"Kol\" order by \"K#\""), kols);

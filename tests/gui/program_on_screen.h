@@ -7,6 +7,9 @@
 #include "program_fixture.h"
 #include "qt_helpers.h"
 #include "program/Program.h"
+#include "session/Splash_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gui_test {
@@ -40,6 +44,7 @@ protected:
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes.push_back(box->text().toStdString());
+                if (is_error_box(*box)) errors.push_back(box->text().toStdString());
                 if (QAbstractButton* answer = box->defaultButton()) answer->click();
                 else box->done(0);
             }
@@ -55,6 +60,20 @@ protected:
         watchdog.stop();
         services.discard_windows();
         prog.reset();
+        // An error box is a handler that failed: unless the test took it as the refusal it
+        // expected, the test fails, whatever else it asserted.
+        for (const auto& error : take_errors())
+            ADD_FAILURE() << "an error box was shown that the test did not expect: " << error;
+    }
+
+    // The error boxes shown so far, taken off the record: a test that expects one says so
+    // by taking it.
+    std::vector<std::string> take_errors() { return std::exchange(errors, {}); }
+    // The front end's box for an exception no handler caught: the critical box under the
+    // caption of errors, which no message of the windows uses.
+    static bool is_error_box(const QMessageBox& box)
+    {
+        return box.icon() == QMessageBox::Critical && box.windowTitle() == QStringLiteral("خطا");
     }
 
     gui::FormWindow& window(forms::Form& form) { return *services.window_of(form); }
@@ -231,6 +250,7 @@ protected:
     test_support::TempFolder temp;
     QTimer watchdog;
     std::vector<std::string> boxes;
+    std::vector<std::string> errors;   // the error boxes among them
     gui::QtServices services{[](ui::DesktopRequest, const std::string&) {}};
     std::unique_ptr<Program> prog;
 };

@@ -142,7 +142,7 @@ TEST_F(OrderReport, ListingsOfTheChart)
         return ui::ModalResult::Cancel;
     });
     w.show_modal();
-    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(services.take_errors().size(), 1u);
     EXPECT_TRUE(w.btnTshow.enabled());
 }
 

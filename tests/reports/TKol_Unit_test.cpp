@@ -212,7 +212,7 @@ TEST_F(TrialBalance, ChecksStopTheRunAndAFailedRunGivesTheButtonBack)
     w.txtSF.set_text("1");
     std::filesystem::remove(source_folder().parent_path() / "Reports" / "KolS.rpt");   // the run fails
     w.btnShow.user_click();
-    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(services.take_errors().size(), 1u);
     EXPECT_TRUE(w.btnShow.enabled());
     EXPECT_FALSE(prog->frmReport.visible());
 }

@@ -213,7 +213,7 @@ TEST_F(EightColumn, ChecksComeInOrderAndAFailedRunGivesTheButtonBack)
         w.txtSU.set_text("5");
         std::filesystem::remove(prog->frmReport.report_path("Kol8"));
         w.btnShow.user_click();
-        EXPECT_EQ(services.errors().size(), 1u);
+        EXPECT_EQ(services.take_errors().size(), 1u);
         EXPECT_TRUE(w.btnShow.enabled());
     }, false);
 }

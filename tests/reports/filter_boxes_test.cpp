@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -112,7 +114,7 @@ TEST_F(FilterBoxes, ActivatingTheWindowAgainKeepsTheDatesTyped)
 
 TEST_F(FilterBoxes, YearUpDownsStepTheYearBoxesWithinTheYears)
 {
-    const std::string last = std::to_string(report_filter::last_year("05"));
+    const std::string last = std::to_string(report_filter::last_year("05", services.now()));
     for (const Window& w : windows()) {
         SCOPED_TRACE(w.name);
         w.open();
@@ -139,6 +141,43 @@ TEST_F(FilterBoxes, YearUpDownsStepTheYearBoxesWithinTheYears)
     const std::string before = d.txtFYear.text();
     d.UpDown1.user_press(forms::UpDown::Arrow::Up);
     EXPECT_EQ(d.txtFYear.text(), before);
+}
+
+TEST_F(FilterBoxes, YearBoxesReachTheYearAfterTodaysWhenTheFiscalYearIsAnOldOne)
+{
+    // A firm in 1407 still keeping the books of its fiscal year 1405.
+    std::tm local {};
+    local.tm_year = 2028 - 1900;
+    local.tm_mon = 5;
+    local.tm_mday = 1;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    services.set_now(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        w.years.user_click();
+        w.txtUYear.set_text("1407");
+        w.UpDown2.user_press(forms::UpDown::Arrow::Up);
+        EXPECT_EQ(w.txtUYear.text(), "1408");
+        w.UpDown2.user_press(forms::UpDown::Arrow::Up);
+        EXPECT_EQ(w.txtUYear.text(), "1408");
+        w.form.close();
+    }
+
+    // The later of the fiscal year and today's year leads, and the years up to 1400 stay.
+    struct Case {
+        const char* fiscal_year;
+        int today_year;   // Gregorian, mid-year
+        int last;
+    };
+    for (const Case& c : { Case { "05", 2026, 1406 }, Case { "06", 2026, 1407 }, Case { "99", 2026, 1406 },
+                           Case { "90", 2011, 1400 } }) {
+        local.tm_year = c.today_year - 1900;
+        EXPECT_EQ(report_filter::last_year(c.fiscal_year, std::chrono::system_clock::from_time_t(std::mktime(&local))),
+                  c.last)
+            << c.fiscal_year << " in " << c.today_year;
+    }
 }
 
 TEST_F(FilterBoxes, TheMainWindowOpensTheReportHeadingWithTheShippedPresets)

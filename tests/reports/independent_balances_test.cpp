@@ -440,7 +440,7 @@ TEST_F(Balances, IndependentRefusalsAndAFailedRun)
         enter_in(w.cmbTno, "10");
         std::filesystem::remove(prog->frmReport.report_path("MosD"));
         w.btnShowMoein.user_click();
-        EXPECT_EQ(services.errors().size(), 1u);
+        EXPECT_EQ(services.take_errors().size(), 1u);
         EXPECT_TRUE(w.btnShowMoein.enabled());
     });
 }

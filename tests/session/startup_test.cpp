@@ -166,7 +166,7 @@ TEST_F(ProgramTest, ARepairThatFailsLeavesNothingHalfDoneAndIsTriedAgain)
     start();
     // The chain stops at the failed step: the ones before it are announced, none after;
     // the program ends there rather than go on without its fiscal year.
-    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(services.take_errors().size(), 1u);
     EXPECT_EQ(texts(services), std::vector<std::string>(kUpgradeMessages.begin(), kUpgradeMessages.begin() + 8));
     EXPECT_EQ(tafsil_columns(), before);
     EXPECT_TRUE(services.terminated());
@@ -218,8 +218,9 @@ TEST_P(BrokenStartTest, GivesAClearErrorAndWritesNothing)
     start();
     first_display();
 
-    ASSERT_FALSE(services.errors().empty());
-    EXPECT_NE(services.errors().front().find(GetParam().error_mentions), std::string::npos) << services.errors().front();
+    const auto errors = services.take_errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(GetParam().error_mentions), std::string::npos) << errors.front();
     auto after = test_support::snapshot_files(temp.path());
     after.erase("Zoda_vusk/Source/velmoran.lock");
     EXPECT_EQ(after, before);

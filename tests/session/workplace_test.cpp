@@ -149,7 +149,7 @@ TEST_F(WorkplaceTest, DeleteRefusesTheCurrentAndTheSuiteDatabasesAndDropsAnother
     EXPECT_FALSE(settings().key_exists("Workplace", "w1"));
     EXPECT_TRUE(prog->dmHoruf.ADOConnection.database_exists("DZoda"));
     EXPECT_TRUE(prog->dmHoruf.ADOConnection.database_exists("master"));
-    EXPECT_EQ(services.errors().size(), 1u);
+    EXPECT_EQ(services.take_errors().size(), 1u);
     EXPECT_EQ(workplaces::free_index(settings()), 1);
 }
 

@@ -150,6 +150,10 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     prog.reset();
+    // An error box is a handler that failed: unless the test took it as the refusal it
+    // expected, the test fails, whatever else it asserted.
+    for (const auto& error : services.take_errors())
+        ADD_FAILURE() << "an error box was shown that the test did not expect: " << error;
     if (database_prefix.empty())
         return;
     ::unsetenv(db::PostgresEngine::prefix_variable);

@@ -85,7 +85,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     // On the server: skips without one, and gives the test databases of its own (a name
     // prefix unique to the test), dropped afterwards. Subclasses that override SetUp or
-    // TearDown call these.
+    // TearDown call these. TearDown fails the test when an error box is still on the
+    // record: a test that expects one takes it with services.take_errors().
     void SetUp() override;
     void TearDown() override;
 

@@ -442,7 +442,7 @@ TEST_F(DueChequeAlertTest, AFailingAlertIsShownAndTheLoginGoesOn)
 {
     std::filesystem::remove(prog->frmReport.report_path("s_pardakht"));
     log_in_with_days("10");
-    EXPECT_EQ(services.errors().size(), 1U);
+    EXPECT_EQ(services.take_errors().size(), 1U);
     EXPECT_TRUE(main_shown);
 }
 

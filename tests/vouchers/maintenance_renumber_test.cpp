@@ -422,7 +422,7 @@ TEST_F(MaintenanceTest, AFailureHalfWayLeavesBothBooksAsTheyWere)
         else refuse_commit(program_conn, watched, false);
         EXPECT_EQ(tags(), before) << c.what;
         if (c.message) EXPECT_EQ(last_text(), c.message) << c.what;
-        else EXPECT_EQ(services.errors().size(), 1u) << c.what;
+        else EXPECT_EQ(services.take_errors().size(), 1u) << c.what;
         services.clear_record();
     }
 }

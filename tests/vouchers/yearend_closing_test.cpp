@@ -257,7 +257,7 @@ TEST_F(YearEndTest, ProfitAndLossCountsSavedVouchersAndFailsWhole)
     line_under(15, 1, "4111, 1, 0, 0, 0, 999");
     fail_line_insert(3, "pl");
     close_profit_and_loss("091229");
-    ASSERT_EQ(services.errors().size(), 1u);
+    ASSERT_EQ(services.take_errors().size(), 1u);
     EXPECT_EQ(rows("select count(*) from \"hs\" where \"s#\" > 4"), (Rows { { "0" } }));
     EXPECT_EQ(rows("select count(*) from \"bs\" where \"s#\" between 5 and 14"), (Rows { { "0" } }));
 

@@ -156,7 +156,7 @@ TEST_F(NatureTest, AFailedAdjustmentLeavesNothing)
         return ui::ModalResult::Cancel;
     });
     w.show_modal();
-    ASSERT_EQ(services.errors().size(), 1u);
+    ASSERT_EQ(services.take_errors().size(), 1u);
     EXPECT_EQ(rows("select count(*) from \"hs\" where \"s#\" = 4"), (Rows { { "0" } }));
     EXPECT_EQ(rows("select count(*) from \"bs\" where \"s#\" = 4"), (Rows { { "0" } }));
 }

@@ -83,7 +83,6 @@ std::vector<std::string> ScriptedServices::take_errors()
 void ScriptedServices::clear_record()
 {
     m_messages.clear();
-    m_errors.clear();
     m_form_log.clear();
     m_dialogs.clear();
     m_desktop.clear();

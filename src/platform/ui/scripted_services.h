@@ -81,6 +81,7 @@ public:
     const std::vector<DialogRecord>& dialogs() const { return m_dialogs; }
     const std::vector<DesktopRecord>& desktop_requests() const { return m_desktop; }
     forms::Form* active_form() const { return m_active; }
+    // Forgets what was shown so far, except the error boxes: take_errors alone takes those.
     void clear_record();
 
     // The manual clock: timers fire only in advance(), in the order they fall due.
