@@ -15,6 +15,10 @@
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "session/Horuf_Unit.h"
+#include "reports/ORDaftar_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "reports/report_Unit.h"
 
 #include <iostream>
 #include <sstream>

@@ -211,7 +211,7 @@ void ReviewGrid::drill_filter_into(ReviewGrid& next)
 {
     // The dates go into boxes that already have this year's mask: a window shown for the
     // first time would otherwise set it on activation and empty them.
-    report_filter::activate(next.filter(), prog.frmMain.strCurrentYear);
+    report_filter::activate(next.filter(), prog.frmMain.strCurrentYear, services().now());
     copy_filter_into(next);
     if (next.TabControl1.active_page_index() != TabControl1.active_page_index()) {
         // The tab's panel shows; which box holds the focus stays the next window's own.

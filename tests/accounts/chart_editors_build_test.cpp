@@ -7,6 +7,8 @@
 #include "accounts/tafsil_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
+#include "accounts/Grp_Unit.h"
+#include "accounts/Tg_Unit.h"
 
 using chart_editors_test::ChartEditorsTest;
 using chart_editors_test::Rows;

@@ -5,6 +5,8 @@
 #include "accounts/kol_Unit.h"
 #include "accounts/moein_Unit.h"
 #include "accounts/tafsil_Unit.h"
+#include "accounts/Grp_Unit.h"
+#include "accounts/Tg_Unit.h"
 
 #include <functional>
 

@@ -10,6 +10,7 @@
 #include "accounts/TgRelatedMoeins_Unit.h"
 #include "accounts/TgrelatedTafsils_Unit.h"
 #include "reports/report_Unit.h"
+#include "accounts/Tg_Unit.h"
 
 #include <functional>
 

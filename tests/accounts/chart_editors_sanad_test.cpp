@@ -4,6 +4,7 @@
 #include "accounts/ChartTexts.h"
 #include "accounts/kol_Unit.h"
 #include "accounts/moein_Unit.h"
+#include "accounts/Des_Unit.h"
 
 using voucher_test::Rows;
 using voucher_test::Typist;

@@ -13,6 +13,7 @@
 #include "session/main_Unit.h"
 #include "vouchers/SStatus_Unit.h"
 #include "vouchers/Sanad_Unit.h"
+#include "accounts/Des_Unit.h"
 
 #include <QApplication>
 #include <QMessageBox>

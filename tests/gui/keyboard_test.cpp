@@ -7,6 +7,13 @@
 #include "gui/form_window.h"
 #include "program_fixture.h"
 #include "program/Program.h"
+#include "accounts/Des_Unit.h"
+#include "reports/TKol_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "treasury/BList_Unit.h"
+#include "vouchers/Sanad_Unit.h"
 
 #include <QApplication>
 #include <QGuiApplication>

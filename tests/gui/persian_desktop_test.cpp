@@ -5,6 +5,11 @@
 
 #include "gui/form_window.h"
 #include "program/Program.h"
+#include "reports/TKol_Unit.h"
+#include "reports/report_Unit.h"
+#include "session/main_Unit.h"
+#include "treasury/DP_Unit.h"
+#include "vouchers/Ending_Unit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,6 +4,10 @@
 #include "session/ShamsiDate.h"
 #include "vouchers/AttachmentFolders.h"
 #include "vouchers/VoucherNumbers.h"
+#include "session/Horuf_Unit.h"
+#include "session/main_Unit.h"
+#include "session/pass_Unit.h"
+#include "vouchers/ChangeSno_Unit.h"
 
 #include <gtest/gtest.h>
 
