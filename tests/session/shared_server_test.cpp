@@ -161,8 +161,9 @@ TEST_P(UnreachableServerTest, GivesAClearErrorAndWritesNothing)
     start();
     first_display();
 
-    ASSERT_FALSE(services.errors().empty());
-    EXPECT_NE(services.errors().front().find(GetParam().error_mentions), std::string::npos) << services.errors().front();
+    const std::vector<std::string> errors = services.take_errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(GetParam().error_mentions), std::string::npos) << errors.front();
     EXPECT_FALSE(prog->dmHoruf.ADOConnection.connected());
     auto after = test_support::snapshot_files(temp.path());
     after.erase("Zoda_vusk/Source/velmoran.lock");
