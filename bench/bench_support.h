@@ -33,6 +33,18 @@
 
 namespace bench {
 
+// The rows of a query as text, to check that no setting or book changes what a report shows.
+inline std::string rows_of(db::Query& q)
+{
+    std::string out;
+    for (q.first(); !q.eof(); q.next()) {
+        for (int i = 0; i < q.field_count(); ++i)
+            out += q.field(i).as_string() + "|";
+        out += "\n";
+    }
+    return out;
+}
+
 struct Sample {
     double min = 0;     // seconds
     double median = 0;

@@ -57,18 +57,6 @@ void apply(db::Connection& book, const Setting& s)
     map.open();
 }
 
-// The rows of a query, to check that no setting changes what a report shows.
-std::string rows_of(db::Query& q)
-{
-    std::string out;
-    for (q.first(); !q.eof(); q.next()) {
-        for (int i = 0; i < q.field_count(); ++i)
-            out += q.field(i).as_string() + "|";
-        out += "\n";
-    }
-    return out;
-}
-
 void run(const bench::EngineChoice& engine, int vouchers)
 {
     if (engine.name != "embedded")
@@ -102,9 +90,9 @@ void run(const bench::EngineChoice& engine, int vouchers)
         Figures f;
         f.floor = bench::open_each_time(bare_sum);
         f.tb = bench::repeat(bench::repetitions(), [&] { tkol.btnShow.click(); });
-        f.tb_rows = rows_of(host);
+        f.tb_rows = bench::rows_of(host);
         f.gl = bench::repeat(bench::repetitions(), [&] { ledger.btnShowDafKol.click(); });
-        f.gl_rows = rows_of(host);
+        f.gl_rows = bench::rows_of(host);
         return f;
     };
     // The same statement through this program's db layer, under the setting it opens with,

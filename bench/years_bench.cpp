@@ -25,17 +25,6 @@
 
 namespace {
 
-std::string rows_of(db::Query& q)
-{
-    std::string out;
-    for (q.first(); !q.eof(); q.next()) {
-        for (int i = 0; i < q.field_count(); ++i)
-            out += q.field(i).as_string() + "|";
-        out += "\n";
-    }
-    return out;
-}
-
 void run(const bench::EngineChoice& engine, int vouchers)
 {
     const char* alone_root = std::getenv("VELMORAN_BENCH_ALONE");
@@ -65,7 +54,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
             many.push_back(bench::seconds([&] { host.close(); host.open(); }));
             one.push_back(bench::seconds([&] { same.close(); same.open(); }));
         }
-        if (rows_of(host) != rows_of(same))
+        if (bench::rows_of(host) != bench::rows_of(same))
             throw std::runtime_error(what + ": the year's rows differ between the two books");
         auto sample = [](std::vector<double> t) {
             std::sort(t.begin(), t.end());
