@@ -4,6 +4,7 @@
 #include "qt_helpers.h"
 
 #include "gui/form_window.h"
+#include "install/installation.h"
 #include "program_fixture.h"
 #include "program/Program.h"
 #include "reports/ORDaftar_Unit.h"
@@ -11,6 +12,7 @@
 #include "reports/report_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
+#include "treasury/Banks_Unit.h"
 #include "vouchers/SStatus_Unit.h"
 #include "vouchers/Sanad_Unit.h"
 #include "accounts/Des_Unit.h"
@@ -235,6 +237,76 @@ TEST_F(Bookkeeper, F12OnADescriptionOpensTheStandardDescriptionsThatTakeKeysBesi
                 [&] { gui_test::user_key(&window(sanad), Qt::Key_Escape); });
     script.step("done", [&] { return !sanad.visible(); }, [] {});
     play(script, 90000);
+    for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
+}
+
+// An ordinary user works with the rights the moderator gave and no others: with every right
+// she types a voucher, its date refused once and then typed with its year, and saves it; the
+// bank accounts, which ask for no right, open for her as for anyone.
+TEST_F(Bookkeeper, AnOrdinaryUserWithEveryRightTypesAVoucherAndOpensTheBankAccounts)
+{
+    {
+        test_support::Catalogue book(install::data_folder(temp.path()), "DZoda");
+        test_support::add_user(book.connection(), "5", "4321", false, "1111", "1111111111", "1111111111",
+                               "1111111111");
+    }
+    gui_test::Script script;
+    log_in(script, "5", "4321");
+    TfrmSanad& sanad = prog->frmSanad;
+    script.step("open voucher entry", [this] { return usable(&window(prog->frmMain)); },
+                [this] { click_ribbon("اسناد", "صدور و مشاهده سند", "صدور سند(&Z)"); });
+    script.step("type an impossible date", [&] { return usable(&window(sanad)) && sanad.txtDate.focused(); },
+                [&] { gui_test::user_enter_fields(&window(sanad), {"0731"}); });
+    script.step("type the date with its year, then the voucher",
+                [&] { return !boxes.empty() && usable(&window(sanad)) && sanad.txtDate.focused(); }, [&] {
+                    EXPECT_EQ(boxes, std::vector<std::string>{"تاريخ نادرست است"});
+                    boxes.clear();
+                    QWidget* w = &window(sanad);
+                    gui_test::user_enter_fields(w, {"050925", "", "افتتاحیه"});
+                    gui_test::user_enter_fields(w, {"1111", "1", "موجودي صندوق", "1500000"});
+                    gui_test::user_enter_fields(w, {"3111", "1", "سرمايه", "", "1500000"});
+                    EXPECT_EQ(sanad.txtDate.text(), "05/09/25");
+                    gui_test::user_key(w, Qt::Key_F10);
+                });
+    script.step("saved", [&] { return usable(&window(sanad)) && sanad.txtSno.text() == "2"; }, [&] {
+        EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection, "select \"s#\", \"sdate\" from \"hs\""),
+                  (test_support::Rows{{"1", "05/09/25"}}));
+        gui_test::user_key(&window(sanad), Qt::Key_Escape);
+    });
+    TfrmBanks& banks = prog->frmBanks;
+    script.step("open the bank accounts", [&] { return !sanad.visible() && usable(&window(prog->frmMain)); },
+                [this] { click_ribbon("امور مالی", "حساب های بانکی", "تعریف حسابهای بانکی(&Z)"); });
+    script.step("close the bank accounts", [&] { return usable(&window(banks)); }, [&] {
+        gui_test::screenshot(&window(banks), "ordinary_user_bank_accounts");
+        gui_test::user_key(&window(banks), Qt::Key_Escape);
+    });
+    script.step("done", [&] { return !banks.visible(); }, [] {});
+    play(script, 90000);
+    for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
+}
+
+// An ordinary user without the right to issue vouchers: the ribbon's voucher entry does
+// nothing for her, while a window that asks for no right still opens.
+TEST_F(Bookkeeper, AnOrdinaryUserWithoutTheRightToIssueVouchersCannotOpenVoucherEntry)
+{
+    {
+        test_support::Catalogue book(install::data_folder(temp.path()), "DZoda");
+        test_support::add_user(book.connection(), "6", "8765", false, nullptr, nullptr, nullptr, nullptr);
+    }
+    gui_test::Script script;
+    log_in(script, "6", "8765");
+    TfrmBanks& banks = prog->frmBanks;
+    script.step("try voucher entry, then the bank accounts", [this] { return usable(&window(prog->frmMain)); }, [&] {
+        click_ribbon("اسناد", "صدور و مشاهده سند", "صدور سند(&Z)");
+        QApplication::processEvents();
+        EXPECT_FALSE(prog->frmSanad.visible());
+        click_ribbon("امور مالی", "حساب های بانکی", "تعریف حسابهای بانکی(&Z)");
+    });
+    script.step("close the bank accounts", [&] { return usable(&window(banks)); },
+                [&] { gui_test::user_key(&window(banks), Qt::Key_Escape); });
+    script.step("done", [&] { return !banks.visible(); }, [] {});
+    play(script, 90000);
+    EXPECT_FALSE(prog->frmSanad.visible());
     for (const auto& box : boxes) ADD_FAILURE() << "message box: " << box;
 }
 

@@ -100,14 +100,15 @@ protected:
         gui_test::user_click(w);
     }
 
-    // Logs in as user 1 and skips the splash by typing the program's name on it.
-    void log_in(gui_test::Script& script)
+    // Logs in (as the shipped moderator, user 1, unless told) and skips the splash by typing
+    // the program's name on it.
+    void log_in(gui_test::Script& script, const QString& user = "1", const QString& password = "1234")
     {
         script.step("login", [this] { return shown(prog->frmPass) && window(prog->frmPass).windowOpacity() > 0.99; },
-                    [this] {
+                    [this, user, password] {
                         QWidget* id = widget(prog->frmPass, "txtID");
                         gui_test::user_click(id);
-                        gui_test::user_enter_fields(id, {"1", "1234"});
+                        gui_test::user_enter_fields(id, {user, password});
                     });
         script.step("splash", [this] { return shown(prog->frmSplash); },
                     [this] { gui_test::user_type(&window(prog->frmSplash), "vusk"); });

@@ -74,17 +74,7 @@ protected:
     void add_user(const std::string& id, const std::string& password, bool moderator, const char* setting,
                   const char* doc, const char* rep, const char* tools)
     {
-        db::Query query(book());
-        query.sql().add("insert into \"microsoft_sql\" (\"logid\", \"loginfo\", \"setting\", \"doc\", \"rep\", \"tools\")");
-        query.sql().add("values (:id, :info, :setting, :doc, :rep, :tools)");
-        query.param("id") = id;
-        query.param("info") = passwords::Encode_pass(password, moderator ? '1' : '0', {});
-        auto text = [](const char* s) { return s ? db::Value(std::string(s)) : db::Value(); };
-        query.param("setting") = text(setting);
-        query.param("doc") = text(doc);
-        query.param("rep") = text(rep);
-        query.param("tools") = text(tools);
-        query.exec_sql();
+        test_support::add_user(book(), id, password, moderator, setting, doc, rep, tools);
     }
     void log_in(const std::string& id, const std::string& password)
     {

@@ -5,6 +5,7 @@
 #include "platform/db/postgres_engine.h"
 #include "platform/db/query.h"
 #include "platform/os/paths.h"
+#include "session/Passwords.h"
 
 #include <unistd.h>
 
@@ -92,6 +93,22 @@ void exec(db::Connection& connection, const std::string& sql)
 {
     db::Query query(connection);
     query.sql().add(sql);
+    query.exec_sql();
+}
+
+void add_user(db::Connection& book, const std::string& id, const std::string& password, bool moderator,
+              const char* setting, const char* doc, const char* rep, const char* tools)
+{
+    db::Query query(book);
+    query.sql().add("insert into \"microsoft_sql\" (\"logid\", \"loginfo\", \"setting\", \"doc\", \"rep\", \"tools\")");
+    query.sql().add("values (:id, :info, :setting, :doc, :rep, :tools)");
+    query.param("id") = id;
+    query.param("info") = passwords::Encode_pass(password, moderator ? '1' : '0', {});
+    auto text = [](const char* s) { return s ? db::Value(std::string(s)) : db::Value(); };
+    query.param("setting") = text(setting);
+    query.param("doc") = text(doc);
+    query.param("rep") = text(rep);
+    query.param("tools") = text(tools);
     query.exec_sql();
 }
 

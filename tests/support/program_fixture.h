@@ -53,6 +53,10 @@ Rows rows(db::Connection& connection, const std::string& sql);
 // whatever order an engine returns them in.
 std::vector<std::string> sorted_lines(db::Connection& connection, const std::string& sql);
 void exec(db::Connection& connection, const std::string& sql);
+// A user as the users window stores one, the password in its old encoded form (the login
+// replaces it by its hash), each rights string as given or null.
+void add_user(db::Connection& book, const std::string& id, const std::string& password, bool moderator,
+              const char* setting, const char* doc, const char* rep, const char* tools);
 
 // A catalogue of an installation on a connection of its own, beside the program's.
 class Catalogue final {
