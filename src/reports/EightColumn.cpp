@@ -151,42 +151,35 @@ void run(Program& prog, forms::Button& button, Level level, const Range& range, 
         after_run();
 }
 
-void created(const Boxes& b, forms::TabSheet& tab0, forms::TabSheet& tab1, forms::Label& sf, forms::Label& su,
-             forms::Label& df, forms::Label& du)
+void created(RangePanel& p)
 {
-    tab0.set_caption(report_texts::kLedgerTabSanad);
-    tab1.set_caption(report_texts::kLedgerTabDate);
-    b.range.TabControl1.set_active_page(&tab0);
-    b.pnlDate.set_visible(false);
-    sf.set_caption(report_texts::kFromSanad);
-    su.set_caption(report_texts::kToSanad);
-    df.set_caption(report_texts::kFromDate);
-    du.set_caption(report_texts::kToDate);
-    b.range.txtDF.set_edit_mask(report_texts::kDesignDateMask);
-    b.range.txtDU.set_edit_mask(report_texts::kDesignDateMask);
-    b.range.rbTemp.set_caption(report_texts::kTemp);
-    b.range.rbFix.set_caption(report_texts::kFix);
-    b.rbBoth.set_caption(report_texts::kBoth);
-    for (auto* box : { &b.range.txtSF, &b.range.txtSU })
+    p.TabSheet1.set_caption(report_texts::kLedgerTabSanad);
+    p.TabSheet2.set_caption(report_texts::kLedgerTabDate);
+    p.TabControl1.set_active_page(&p.TabSheet1);
+    p.pnlD.set_visible(false);
+    p.txtDF.set_edit_mask(report_texts::kDesignDateMask);
+    p.txtDU.set_edit_mask(report_texts::kDesignDateMask);
+    p.rbTemp.set_caption(report_texts::kTemp);
+    p.rbFix.set_caption(report_texts::kFix);
+    p.rbBoth.set_caption(report_texts::kBoth);
+    for (auto* box : { &p.txtSF, &p.txtSU })
         box->on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
 }
 
-forms::Arrangement arrangement(const Boxes& b, const Layout& l)
+forms::Arrangement arrangement(RangePanel& p, const Layout& l)
 {
     using A = forms::Arrangement;
-    b.pnlSNo.set_arrangement(A::fields({ { l.sf, b.range.txtSF }, { l.su, b.range.txtSU } }, 2));
-    b.pnlDate.set_arrangement(A::fields({ { l.df, b.range.txtDF }, { l.du, b.range.txtDU } }, 2));
-    l.states.set_arrangement(A::row({ b.range.rbTemp, b.range.rbFix, b.rbBoth, A::stretch() }));
+    p.arrange_range();
     l.accounts.set_arrangement(A::fields({ { l.from, A::row({ l.from_code, l.from_name }) },
                                            { l.to, A::row({ l.to_code, l.to_name }) } },
                                          1));
     l.close.set_visible(false);
     l.exit.set_visible(false);
-    return A::column({ l.heading, l.tabs, b.pnlSNo, b.pnlDate, l.states, l.all, l.accounts, A::stretch(),
+    return A::column({ l.heading, p.TabControl1, p.pnlS, p.pnlD, p.Panel2, l.all, l.accounts, A::stretch(),
                        A::buttons({ l.run, l.other_run, l.close, l.exit }) });
 }
 
-void wire_range(const Boxes& b, forms::PageControl& tabs, std::function<void()> run)
+void wire_range(RangePanel& p, std::function<void()> run)
 {
     auto on_enter = [](forms::Edit& box, std::function<void()> action) {
         box.on_key_down = [action](forms::KeyEvent& e) {
@@ -196,27 +189,26 @@ void wire_range(const Boxes& b, forms::PageControl& tabs, std::function<void()> 
             }
         };
     };
-    const RangeBoxes& f = b.range;
-    on_enter(f.txtSF, [&to = f.txtSU] { to.set_focus(); });
-    on_enter(f.txtDF, [&to = f.txtDU] { to.set_focus(); });
-    on_enter(f.txtSU, run);
-    on_enter(f.txtDU, run);
-    for (auto* box : { &f.txtDF, &f.txtDU }) {
+    on_enter(p.txtSF, [&to = p.txtSU] { to.set_focus(); });
+    on_enter(p.txtDF, [&to = p.txtDU] { to.set_focus(); });
+    on_enter(p.txtSU, run);
+    on_enter(p.txtDU, run);
+    for (auto* box : { &p.txtDF, &p.txtDU }) {
         box->on_click = [box] { box->select_all(); };
         box->on_enter = [box] { box->select_all(); };
     }
-    tabs.on_change = [b] {
-        const bool by_date = b.range.by_date();
-        b.pnlDate.set_visible(by_date);
-        b.pnlSNo.set_visible(!by_date);
+    p.TabControl1.on_change = [&p] {
+        const bool by_date = p.range().by_date();
+        p.pnlD.set_visible(by_date);
+        p.pnlS.set_visible(!by_date);
     };
 }
 
-void reset_range(const Boxes& b, const std::string& largest_voucher)
+void reset_range(RangePanel& p, const std::string& largest_voucher)
 {
-    b.range.txtSU.set_text(largest_voucher);
-    b.range.txtSF.set_text("1");
-    b.rbBoth.set_checked(true);
+    p.txtSU.set_text(largest_voucher);
+    p.txtSF.set_text("1");
+    p.rbBoth.set_checked(true);
 }
 
 void focus_range(const RangeBoxes& f)

@@ -2,7 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
-#include "reports/ReportFilter.h"
+#include "reports/FilterPanel.h"
 #include "reports/report_Unit.h"
 
 #include <functional>
@@ -44,29 +44,14 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
 void run(Program& prog, forms::Button& button, Level level, const Range& range, const RangeBoxes& f,
          const std::string& file, const std::string& date_name, const std::function<void()>& after_run);
 
-// What the eight-column windows share of their boxes.
-struct Boxes {
-    RangeBoxes range;
-    forms::RadioButton& rbBoth;
-    forms::Panel& pnlSNo;
-    forms::Panel& pnlDate;
-};
-
-// At creation: the tabs' and boxes' captions, the date tab's panel hidden, the design mask
+// At creation: the tabs' and radios' captions, the date tab's panel hidden, the design mask
 // (no year digits fixed).
-void created(const Boxes& b, forms::TabSheet& tab0, forms::TabSheet& tab1, forms::Label& sf, forms::Label& su,
-             forms::Label& df, forms::Label& du);
+void created(RangePanel& p);
 // The window as both eight-column windows show it: the heading over the range tabs and
 // panel, the states, the all-accounts box over the account range; both run buttons share
 // the one spot, since only one shows at a time, and the Escape buttons are not to be seen.
 struct Layout {
     forms::Label& heading;
-    forms::PageControl& tabs;
-    forms::Label& sf;
-    forms::Label& su;
-    forms::Label& df;
-    forms::Label& du;
-    forms::Panel& states;
     forms::CheckBox& all;
     forms::Panel& accounts;
     forms::Label& from;
@@ -80,14 +65,14 @@ struct Layout {
     forms::Button& close;
     forms::Button& exit;
 };
-forms::Arrangement arrangement(const Boxes& b, const Layout& l);
+forms::Arrangement arrangement(RangePanel& p, const Layout& l);
 
 // The range boxes' keys: Enter walks from each from-box to its to-box and runs at the
 // to-box; a date box selects its text when entered or clicked; the tab change swaps the
 // panels and leaves the focus where it is.
-void wire_range(const Boxes& b, forms::PageControl& tabs, std::function<void()> run);
+void wire_range(RangePanel& p, std::function<void()> run);
 // The voucher range 1 to the year's largest number, both states.
-void reset_range(const Boxes& b, const std::string& largest_voucher);
+void reset_range(RangePanel& p, const std::string& largest_voucher);
 // The range box of the chosen tab, focused with its text selected.
 void focus_range(const RangeBoxes& f);
 

@@ -6,14 +6,18 @@
 #include "program/Program.h"
 #include "reports/report_Unit.h"
 #include "session/main_Unit.h"
+#include "session/ShamsiDateSql.h"
 #include "session/Text.h"
 
 TfrmFactRep::TfrmFactRep(Program& prog)
     : forms::Form(prog.services, "frmFactRep")
+    , FilterPanel(*this, {})
     , prog(prog)
 {
     set_caption(report_texts::kFactCaption);
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabByFactor, report_texts::kTabByDate);
+    // Invoices have no voucher states: the filter's state radios stay hidden, last of all.
+    report_filter::tab_order_from(static_cast<int>(children().size()) - 1, { &Panel2 });
+    lay_out_filter(report_texts::kTabByFactor, report_texts::kTabByDate);
     chkFooter.set_caption(report_texts::kFooter);
     btnShow.set_caption(report_texts::kShow);
     btnclose.set_caption(report_texts::kClose);
@@ -44,14 +48,7 @@ void TfrmFactRep::wire_events()
     enter_to(txtDU, [this] { btnShow.click(); });
     for (auto* box : { &txtDF, &txtDU })
         box->on_click = [box] { box->select_all(); };
-    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
-    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
-}
-
-FilterBoxes TfrmFactRep::filter()
-{
-    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
-             txtFYear, txtUYear, UpDown1, UpDown2 };
+    wire_year_keys();
 }
 
 void TfrmFactRep::FormShow()
@@ -83,8 +80,7 @@ void TfrmFactRep::btnShowClick()
         return;
     }
     // The header's year is a number: 13yy for 50 to 99, 14yy below.
-    static const std::string invoice_year
-        = "(case when \"hf\".\"syear\" < 50 then 1400 else 1300 end + \"hf\".\"syear\")";
+    static const std::string invoice_year = four_digit_year_sql("\"hf\".\"syear\"", YearColumn::Number);
     level_reports::with_button_disabled(btnShow, [&] {
         db::Query& q = prog.frmReport.adoqTemp;
         q.close();
@@ -131,7 +127,7 @@ void TfrmFactRep::lay_out()
     using A = forms::Arrangement;
     Panel2.set_visible(false);
     set_arrangement(A::column({
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        filter_arrangement(),
         chkFooter,
         A::stretch(),
         A::buttons({ btnShow, btnclose }),

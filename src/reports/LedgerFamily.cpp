@@ -295,11 +295,15 @@ void shown(const FilterBoxes& f, db::Query& q, const std::string& current_year, 
 
 LowerLedger::LowerLedger(Program& prog, const char* name, const char* back_caption)
     : forms::Form(prog.services, name)
+    , FilterPanel(*this, { .pnlS = "pnlSNo", .pnlD = "pnlDate" })
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
     set_help_context(159);
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
+    // The way back comes first, the account boxes between the range and the states.
+    report_filter::tab_order_from(0, { &BitBtn1 });
+    report_filter::tab_order_from(pnlD.tab_order() + 1, { &cmbKno, &cmbKname, &cmbMno, &cmbMname });
+    lay_out_filter(report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
     btnShow.set_caption(report_texts::kShow);
     BitBtn1.set_caption(back_caption);
     Exitt.set_cancel(true);
@@ -313,12 +317,6 @@ LowerLedger::LowerLedger(Program& prog, const char* name, const char* back_capti
     BitBtn1.on_click = [this] { BitBtn1Click(); };
     Exitt.on_click = [this] { close(); };
     ledger_family::wire_filter(filter(), cmbKno, [this] { btnShow.click(); });
-}
-
-FilterBoxes LowerLedger::filter()
-{
-    return { TabControl1, pnlSNo, pnlDate, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear,
-             rbtnYearsFU, txtFYear, txtUYear, UpDown1, UpDown2 };
 }
 
 void LowerLedger::own_controls(std::initializer_list<forms::Control*> boxes, std::initializer_list<forms::Button*> closes)
@@ -353,7 +351,7 @@ void LowerLedger::arrange(const char* kol_caption, const char* moein_caption, st
     buttons.push_back(Exitt);
     set_arrangement(A::column({
         A::row({ BitBtn1, A::stretch() }),
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        filter_arrangement(),
         A::fields(std::move(accounts)),
         A::stretch(),
         A::buttons(std::move(buttons)),

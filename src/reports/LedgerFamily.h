@@ -2,7 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
-#include "reports/ReportFilter.h"
+#include "reports/FilterPanel.h"
 
 #include <functional>
 #include <string>
@@ -94,42 +94,16 @@ void shown(const FilterBoxes& f, db::Query& q, const std::string& current_year, 
 // A lower ledger's window: the way back up, the filter, the general and subsidiary pairs
 // and the run button, named alike in the three. Each window adds the boxes of its own
 // level and its own Escape buttons.
-class LowerLedger : public forms::Form {
+class LowerLedger : public forms::Form, public FilterPanel {
 public:
     forms::Button BitBtn1 { *this, "BitBtn1" };
-    forms::PageControl TabControl1 { *this, "TabControl1" };
-    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
-    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
-    forms::Panel pnlSNo { *this, "pnlSNo" };
-    forms::Edit txtSF { pnlSNo, "txtSF" };
-    forms::Edit txtSU { pnlSNo, "txtSU" };
-    forms::Panel pnlDate { *this, "pnlDate" };
-    forms::MaskEdit txtDF { pnlDate, "txtDF" };
-    forms::MaskEdit txtDU { pnlDate, "txtDU" };
     forms::ComboBox cmbKno { *this, "cmbKno" };
     forms::ComboBox cmbKname { *this, "cmbKname" };
     forms::ComboBox cmbMno { *this, "cmbMno" };
     forms::ComboBox cmbMname { *this, "cmbMname" };
-    forms::Panel Panel2 { *this, "Panel2" };
-    forms::RadioButton rbTemp { Panel2, "rbTemp" };
-    forms::RadioButton rbFix { Panel2, "rbFix" };
-    forms::RadioButton rbBoth { Panel2, "rbBoth" };
-    forms::Panel Panel3 { *this, "Panel3" };
-    forms::RadioButton rbtnCurrentYear { Panel3, "rbtnCurrentYear" };
-    forms::RadioButton rbtnYearsFU { Panel3, "rbtnYearsFU" };
-    forms::Edit txtFYear { Panel3, "txtFYear" };
-    forms::Edit txtUYear { Panel3, "txtUYear" };
-    forms::UpDown UpDown1 { Panel3, "UpDown1" };
-    forms::UpDown UpDown2 { Panel3, "UpDown2" };
     forms::Button btnShow { *this, "btnShow" };
     forms::Button Exitt { *this, "Exitt" };
-    // The captions beside the boxes.
-    forms::Label lblSF { pnlSNo, "lblSF" };
-    forms::Label lblSU { pnlSNo, "lblSU" };
-    forms::Label lblDF { pnlDate, "lblDF" };
-    forms::Label lblDU { pnlDate, "lblDU" };
-    forms::Label lblFYear { Panel3, "lblFYear" };
-    forms::Label lblUYear { Panel3, "lblUYear" };
+    // The captions beside the account boxes.
     forms::Label lblKno { *this, "lblKno" };
     forms::Label lblMno { *this, "lblMno" };
 
@@ -146,7 +120,6 @@ public:
 protected:
     LowerLedger(Program& prog, const char* name, const char* back_caption);
 
-    FilterBoxes filter();
     // The window's own boxes follow the subsidiary pair and its Escape buttons follow
     // Exitt, in the tab order as on screen; those buttons close the window, out of sight.
     void own_controls(std::initializer_list<forms::Control*> boxes, std::initializer_list<forms::Button*> closes);

@@ -27,11 +27,14 @@ bool same_text_ignoring_case(const std::string& a, const std::string& b)
 
 TfrmORDaftar::TfrmORDaftar(Program& prog)
     : forms::Form(prog.services, "frmORDaftar")
+    , FilterPanel(*this, { .pnlS = "pnlSNo", .pnlD = "pnlDate" })
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
     set_help_context(159);
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
+    // The account range stands between the voucher range and the states.
+    report_filter::tab_order_from(pnlD.tab_order() + 1, { &cmbKno, &cmbKname, &cmbKnoU, &cmbKnameU });
+    lay_out_filter(report_texts::kLedgerTabSanad, report_texts::kLedgerTabDate);
     btnShowDafKol.set_caption(report_texts::kLedgerShow);
     btnTajmii.set_caption(report_texts::kLedgerTajmii);
     Exitt.set_cancel(true);
@@ -52,8 +55,8 @@ void TfrmORDaftar::wire_events()
     Exitt.on_click = [this] { close(); };
     btnClose.on_click = [this] { close(); };
     TabControl1.on_change = [this] {
-        pnlDate.set_visible(filter().by_date());
-        pnlSNo.set_visible(!filter().by_date());
+        pnlD.set_visible(filter().by_date());
+        pnlS.set_visible(!filter().by_date());
         focus_selected(cmbKno);
     };
     rbtnCurrentYear.on_click = [this] { enable_year_range(0); };
@@ -153,12 +156,6 @@ bool TfrmORDaftar::name_lookup(forms::ComboBox& name, forms::ComboBox& code)
     return false;
 }
 
-FilterBoxes TfrmORDaftar::filter()
-{
-    return { TabControl1, pnlSNo, pnlDate, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear,
-             rbtnYearsFU, txtFYear, txtUYear, UpDown1, UpDown2 };
-}
-
 std::string TfrmORDaftar::calc_s_number()
 {
     return report_filter::calc_s_number(adoqTemp, prog.frmMain.strCurrentYear);
@@ -252,7 +249,7 @@ void TfrmORDaftar::lay_out()
     Exitt.set_visible(false);
     btnClose.set_visible(false);
     set_arrangement(A::column({
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        filter_arrangement(),
         A::fields({ { lblKno, A::row({ cmbKno, cmbKname }) },
                     { lblKnoU, A::row({ cmbKnoU, cmbKnameU }) } }),
         A::stretch(),

@@ -2,7 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
-#include "reports/ReportFilter.h"
+#include "reports/FilterPanel.h"
 
 #include <string>
 
@@ -10,47 +10,21 @@ class Program;
 
 // The general ledger: every voucher row of a range of general accounts, or one line per
 // voucher and account, printed with the layout Daftko.
-class TfrmORDaftar final : public forms::Form {
+class TfrmORDaftar final : public forms::Form, public FilterPanel {
 public:
     explicit TfrmORDaftar(Program& prog);
 
     std::string calc_s_number();
 
-    forms::PageControl TabControl1 { *this, "TabControl1" };
-    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
-    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
-    forms::Panel pnlSNo { *this, "pnlSNo" };
-    forms::Edit txtSF { pnlSNo, "txtSF" };
-    forms::Edit txtSU { pnlSNo, "txtSU" };
-    forms::Panel pnlDate { *this, "pnlDate" };
-    forms::MaskEdit txtDF { pnlDate, "txtDF" };
-    forms::MaskEdit txtDU { pnlDate, "txtDU" };
     forms::ComboBox cmbKno { *this, "cmbKno" };
     forms::ComboBox cmbKname { *this, "cmbKname" };
     forms::ComboBox cmbKnoU { *this, "cmbKnoU" };
     forms::ComboBox cmbKnameU { *this, "cmbKnameU" };
-    forms::Panel Panel2 { *this, "Panel2" };
-    forms::RadioButton rbTemp { Panel2, "rbTemp" };
-    forms::RadioButton rbFix { Panel2, "rbFix" };
-    forms::RadioButton rbBoth { Panel2, "rbBoth" };
-    forms::Panel Panel3 { *this, "Panel3" };
-    forms::RadioButton rbtnCurrentYear { Panel3, "rbtnCurrentYear" };
-    forms::RadioButton rbtnYearsFU { Panel3, "rbtnYearsFU" };
-    forms::Edit txtFYear { Panel3, "txtFYear" };
-    forms::Edit txtUYear { Panel3, "txtUYear" };
-    forms::UpDown UpDown1 { Panel3, "UpDown1" };
-    forms::UpDown UpDown2 { Panel3, "UpDown2" };
     forms::Button btnShowDafKol { *this, "btnShowDafKol" };
     forms::Button btnTajmii { *this, "btnTajmii" };
     forms::Button Exitt { *this, "Exitt" };
     forms::Button btnClose { *this, "btnClose" };
-    // The captions beside the boxes.
-    forms::Label lblSF { pnlSNo, "lblSF" };
-    forms::Label lblSU { pnlSNo, "lblSU" };
-    forms::Label lblDF { pnlDate, "lblDF" };
-    forms::Label lblDU { pnlDate, "lblDU" };
-    forms::Label lblFYear { Panel3, "lblFYear" };
-    forms::Label lblUYear { Panel3, "lblUYear" };
+    // The captions beside the account boxes.
     forms::Label lblKno { *this, "lblKno" };
     forms::Label lblKnoU { *this, "lblKnoU" };
 
@@ -66,7 +40,6 @@ public:
 private:
     void lay_out();
     void wire_events();
-    FilterBoxes filter();
     void enable_year_range(int flag);
     void run(bool aggregated);
     void focus_selected(forms::Edit& box);

@@ -2,22 +2,12 @@
 
 #include "reports/ReportTexts.h"
 #include "session/ShamsiDate.h"
+#include "session/ShamsiDateSql.h"
 #include "session/Text.h"
 
 #include <algorithm>
 
 namespace report_filter {
-
-std::string date_mask(const std::string& year_code)
-{
-    std::string mask = "!";
-    for (char c : year_code) {
-        if (c == '9' || c == '0')
-            mask += '\\';
-        mask += c;
-    }
-    return mask + "/99/00;1;_";
-}
 
 std::string calc_s_number(db::Query& query, const std::string& year_code)
 {
@@ -105,7 +95,7 @@ bool year_key(forms::UpDown& updown, forms::KeyEvent& e)
 
 void activate(const FilterBoxes& f, const std::string& current_year_code, std::chrono::system_clock::time_point now)
 {
-    const auto mask = date_mask(current_year_code);
+    const auto mask = year_date_mask(current_year_code);
     f.txtDF.set_edit_mask(mask);
     f.txtDU.set_edit_mask(mask);
     for (auto* updown : { &f.UpDown1, &f.UpDown2 })
@@ -176,8 +166,7 @@ Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::strin
         values.emplace_back("year", current_year_code);
     } else if (f.rbtnYearsFU.checked()) {
         // Years compare as four-digit years, so that a range reaching 1400 reads right.
-        sql.add("and (case when \"hs\".\"syear\" < '50' then '14' else '13' end || \"hs\".\"syear\")"
-                " between :FYear and :UYear");
+        sql.add("and " + four_digit_year_sql("\"hs\".\"syear\"", YearColumn::Text) + " between :FYear and :UYear");
         values.emplace_back("FYear", text::trim_blanks(f.txtFYear.text()));
         values.emplace_back("UYear", text::trim_blanks(f.txtUYear.text()));
     }
@@ -229,53 +218,10 @@ void tab_changed(const FilterBoxes& f)
         target.owner().set_active_control(&target);
 }
 
-void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1, const std::string& tab0_caption,
-             const std::string& tab1_caption)
+void tab_order_from(int at, std::initializer_list<forms::Control*> controls)
 {
-    tab0.set_caption(tab0_caption);
-    tab1.set_caption(tab1_caption);
-    f.TabControl1.set_active_page(&tab0);
-    f.pnlD.set_visible(false);
-    f.txtDF.set_edit_mask(report_texts::kDesignDateMask);
-    f.txtDU.set_edit_mask(report_texts::kDesignDateMask);
-    f.rbTemp.set_caption(report_texts::kTemp);
-    f.rbFix.set_caption(report_texts::kFix);
-    f.rbBoth.set_caption(report_texts::kBoth);
-    f.rbtnCurrentYear.set_caption(report_texts::kCurrentYear);
-    f.rbtnYearsFU.set_caption(report_texts::kYearsFU);
-    for (auto* box : { &f.txtSF, &f.txtSU }) {
-        box->on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
-        box->set_max_length(forms::WholeNumber::Int);
-    }
-    f.txtFYear.set_read_only(true);
-    f.txtUYear.set_read_only(true);
-    f.UpDown1.set_associate(&f.txtFYear);
-    f.UpDown2.set_associate(&f.txtUYear);
-    f.txtFYear.set_text(std::to_string(first_year()));
-    f.txtUYear.set_text(std::to_string(first_year()));
-}
-
-forms::Arrangement arrangement(const FilterBoxes& f, const FilterLabels& labels, forms::Panel& states,
-                               forms::Panel& years)
-{
-    using A = forms::Arrangement;
-    labels.lblSF.set_caption(report_texts::kFromSanad);
-    labels.lblSU.set_caption(report_texts::kToSanad);
-    labels.lblDF.set_caption(report_texts::kFromDate);
-    labels.lblDU.set_caption(report_texts::kToDate);
-    labels.lblFYear.set_caption(report_texts::kFromYear);
-    labels.lblUYear.set_caption(report_texts::kToYear);
-    f.pnlS.set_arrangement(A::fields({ { labels.lblSF, f.txtSF }, { labels.lblSU, f.txtSU } }, 2));
-    f.pnlD.set_arrangement(A::fields({ { labels.lblDF, f.txtDF }, { labels.lblDU, f.txtDU } }, 2));
-    states.set_arrangement(A::row({ f.rbTemp, f.rbFix, f.rbBoth, A::stretch() }));
-    years.set_arrangement(A::column({
-        A::row({ f.rbtnCurrentYear, A::stretch() }),
-        A::row({ f.rbtnYearsFU, A::stretch() }),
-        A::fields({ { labels.lblFYear, A::row({ f.txtFYear, f.UpDown1 }) },
-                    { labels.lblUYear, A::row({ f.txtUYear, f.UpDown2 }) } },
-                  2),
-    }));
-    return A::column({ f.TabControl1, f.pnlS, f.pnlD, states, years });
+    for (auto* c : controls)
+        c->set_tab_order(at++);
 }
 
 }  // namespace report_filter

@@ -2,16 +2,18 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
+#include "session/ShamsiDate.h"
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The range and state boxes alone, for the windows that read the current fiscal year
-// only and have no year choice.
+// only and have no year choice (a RangePanel's).
 struct RangeBoxes {
     forms::PageControl& TabControl1;
     forms::Edit& txtSF;
@@ -24,8 +26,7 @@ struct RangeBoxes {
     bool by_date() const { return TabControl1.active_page_index() == 1; }
 };
 
-// The report filter: the controls every report window lays out under the same names,
-// borrowed from the window that owns them.
+// The report filter's controls, borrowed from the FilterPanel that owns them.
 struct FilterBoxes {
     forms::PageControl& TabControl1;
     forms::Panel& pnlS;   // the voucher range (tab 0)
@@ -48,23 +49,16 @@ struct FilterBoxes {
     RangeBoxes range() const { return { TabControl1, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix }; }
 };
 
-// The captions beside the filter's boxes, each window's own labels.
-struct FilterLabels {
-    forms::Label& lblSF;
-    forms::Label& lblSU;
-    forms::Label& lblDF;
-    forms::Label& lblDU;
-    forms::Label& lblFYear;
-    forms::Label& lblUYear;
-};
-
 namespace report_filter {
 
 using Bindings = std::vector<std::pair<std::string, db::Value>>;
 
-// The date mask that fixes the fiscal year's two digits: "!" + D1 + D2 + "/99/00;1;_",
-// a 9 or 0 written with a backslash before it.
-std::string date_mask(const std::string& year_code);
+// The date mask that fixes the fiscal year's two digits; the treasury's cheque list still
+// asks for it under this name.
+inline std::string date_mask(const std::string& year_code)
+{
+    return year_date_mask(year_code);
+}
 // The largest voucher number of the year, "1" when the year has none.
 std::string calc_s_number(db::Query& query, const std::string& year_code);
 // The general-account code and name lists, one account at the same index in both.
@@ -118,14 +112,8 @@ void defaults_on_show(const FilterBoxes& f, const std::string& largest_voucher);
 // The tab change: the chosen range panel shows.
 void tab_changed(const FilterBoxes& f);
 
-// Lays out the filter's captions and initial state as every window has them at creation.
-void lay_out(const FilterBoxes& f, forms::TabSheet& tab0, forms::TabSheet& tab1, const std::string& tab0_caption,
-             const std::string& tab1_caption);
-
-// The filter as every window shows it, top to bottom: the range tabs over the range panel
-// of the chosen tab, the state radios, the year choice. Captions the labels and arranges
-// the panels; the window places what is returned in its own arrangement.
-forms::Arrangement arrangement(const FilterBoxes& f, const FilterLabels& labels, forms::Panel& states,
-                               forms::Panel& years);
+// Controls put in the tab order where they stand on screen: the first at `at` among its
+// siblings, the rest after it.
+void tab_order_from(int at, std::initializer_list<forms::Control*> controls);
 
 }  // namespace report_filter

@@ -13,6 +13,8 @@
 
 ReviewGrid::ReviewGrid(Program& prog, std::string name, Texts texts, level_reports::Level level)
     : forms::Form(prog.services, std::move(name))
+    , ReviewOptions(*this, "pnlOptions")
+    , FilterPanel(pnlOptions, {})
     , adoqReview(prog.dmHoruf.ADOConnection)
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
@@ -21,8 +23,10 @@ ReviewGrid::ReviewGrid(Program& prog, std::string name, Texts texts, level_repor
     set_position(forms::Position::DesktopCenter);
     set_width(920);
     set_height(684);
+    // The title row stays before the options panel in the tab order.
+    report_filter::tab_order_from(0, { &lblTitle, &SpeedButton1, &btnPrint, &Bevel1 });
     lblTitle.set_caption(texts.title);
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
+    lay_out_filter(report_texts::kTabBySanad, report_texts::kTabByDate);
     chkWithZero.set_caption(texts.with_zero);
     btnShow.set_caption(report_texts::kShow);
     btnclose.set_caption(report_texts::kClose);
@@ -88,8 +92,7 @@ void ReviewGrid::wire_events()
         box->on_click = [box] { box->select_all(); };
         box->on_enter = [box] { box->select_all(); };
     }
-    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
-    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
+    wire_year_keys();
     cmbKno.on_key_down = report_filter::general_code_enter(
         adoqTemp, cmbKno, cmbKname,
         [this] {
@@ -99,12 +102,6 @@ void ReviewGrid::wire_events()
         {}, [this] { ledger_family::focus_selected(cmbKno); });
     cmbKno.on_select = [this] { cmbKname.set_item_index(cmbKno.item_index()); };
     cmbKname.on_select = [this] { cmbKno.set_item_index(cmbKname.item_index()); };
-}
-
-FilterBoxes ReviewGrid::filter()
-{
-    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
-             txtFYear, txtUYear, UpDown1, UpDown2 };
 }
 
 void ReviewGrid::use_account_boxes(int pairs)
@@ -256,7 +253,7 @@ void ReviewGrid::lay_out()
                                      { lblMname, cmbMname }, { lblTno, cmbTno }, { lblTname, cmbTname } },
                                    2));
     pnlOptions.set_arrangement(A::column({
-        report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2, Panel3),
+        filter_arrangement(),
         pnlK,
         chkWithZero,
         A::buttons({ btnShow, btnclose }),

@@ -3,7 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 #include "reports/LevelReports.h"
-#include "reports/ReportFilter.h"
+#include "reports/FilterPanel.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +16,13 @@ class Program;
 // What the four account review windows share: a trial balance of one account level on
 // screen, under an options panel holding the report filter and the account boxes of the
 // levels above. Each window says its level, its boxes, its drill and its print.
-class ReviewGrid : public forms::Form {
+// The options panel, made before the filter that stands on it.
+struct ReviewOptions {
+    ReviewOptions(forms::Container& form, const char* name) : pnlOptions(form, name) {}
+    forms::Panel pnlOptions;
+};
+
+class ReviewGrid : public forms::Form, public ReviewOptions, public FilterPanel {
 public:
     struct Texts {
         const char* title;
@@ -58,33 +64,6 @@ public:
     forms::Button SpeedButton1 { *this, "SpeedButton1" };
     forms::Button btnPrint { *this, "btnPrint" };
     forms::Bevel Bevel1 { *this, "Bevel1" };
-    forms::Panel pnlOptions { *this, "pnlOptions" };
-    forms::PageControl TabControl1 { pnlOptions, "TabControl1" };
-    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
-    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
-    forms::Panel pnlS { pnlOptions, "pnlS" };
-    forms::Label lblSF { pnlS, "lblSF" };
-    forms::Edit txtSF { pnlS, "txtSF" };
-    forms::Label lblSU { pnlS, "lblSU" };
-    forms::Edit txtSU { pnlS, "txtSU" };
-    forms::Panel pnlD { pnlOptions, "pnlD" };
-    forms::Label lblDF { pnlD, "lblDF" };
-    forms::MaskEdit txtDF { pnlD, "txtDF" };
-    forms::Label lblDU { pnlD, "lblDU" };
-    forms::MaskEdit txtDU { pnlD, "txtDU" };
-    forms::Panel Panel2 { pnlOptions, "Panel2" };
-    forms::RadioButton rbTemp { Panel2, "rbTemp" };
-    forms::RadioButton rbFix { Panel2, "rbFix" };
-    forms::RadioButton rbBoth { Panel2, "rbBoth" };
-    forms::Panel Panel3 { pnlOptions, "Panel3" };
-    forms::RadioButton rbtnCurrentYear { Panel3, "rbtnCurrentYear" };
-    forms::RadioButton rbtnYearsFU { Panel3, "rbtnYearsFU" };
-    forms::Label lblFYear { Panel3, "lblFYear" };
-    forms::Edit txtFYear { Panel3, "txtFYear" };
-    forms::UpDown UpDown1 { Panel3, "UpDown1" };
-    forms::Label lblUYear { Panel3, "lblUYear" };
-    forms::Edit txtUYear { Panel3, "txtUYear" };
-    forms::UpDown UpDown2 { Panel3, "UpDown2" };
     forms::Panel pnlK { pnlOptions, "pnlK" };
     forms::Label lblKno { pnlK, "lblKno" };
     forms::ComboBox cmbKno { pnlK, "cmbKno" };
@@ -109,7 +88,6 @@ public:
     void btnPrintClick();
 
 protected:
-    FilterBoxes filter();
     // How many account box pairs the window has above its level: 0 to 3.
     void use_account_boxes(int pairs);
     void set_options_shown(bool shown);

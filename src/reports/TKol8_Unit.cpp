@@ -11,10 +11,15 @@
 
 TfrmTkol8::TfrmTkol8(Program& prog)
     : forms::Form(prog.services, "frmTkol8")
+    , RangePanel(*this, { .pnlS = "pnlSNo", .pnlD = "pnlDate", .states = "pnlStates", .lblSF = "Label3",
+                          .lblSU = "Label4", .lblDF = "Label5", .lblDU = "Label6" })
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
-    eight_column::created({ range(), rbBoth, pnlSNo, pnlDate }, TabSheet1, TabSheet2, Label3, Label4, Label5, Label6);
+    // Escape's button comes after the tabs, the run button before the states.
+    report_filter::tab_order_from(TabControl1.tab_order() + 1, { &btnClose });
+    report_filter::tab_order_from(pnlD.tab_order() + 1, { &btnShow });
+    eight_column::created(*this);
     Label7.set_caption(report_texts::kKol8Label);
     chkAll.set_caption(report_texts::kAllKols);
     Label1.set_caption(report_texts::kFromKol8);
@@ -43,16 +48,10 @@ void TfrmTkol8::wire_events()
         if (!e.cleared())
             eight_column::focus_range(range());
     };
-    eight_column::wire_range({ range(), rbBoth, pnlSNo, pnlDate }, TabControl1,
-                             [this] { (btnMoeinShow.visible() ? btnMoeinShow : btnShow).click(); });
+    eight_column::wire_range(*this, [this] { (btnMoeinShow.visible() ? btnMoeinShow : btnShow).click(); });
     auto name_of = [this](const std::string& code) { return report_filter::kol_name(adoqTemp, code); };
     eight_column::wire_bound(cmbKnoF, cmbKnameF, name_of, [this] { ledger_family::focus_selected(cmbKnoU); });
     eight_column::wire_bound(cmbKnoU, cmbKnameU, name_of, [this] { eight_column::focus_range(range()); });
-}
-
-RangeBoxes TfrmTkol8::range()
-{
-    return { TabControl1, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix };
 }
 
 std::string TfrmTkol8::calc_s_number()
@@ -62,7 +61,7 @@ std::string TfrmTkol8::calc_s_number()
 
 void TfrmTkol8::reset_range()
 {
-    eight_column::reset_range({ range(), rbBoth, pnlSNo, pnlDate }, calc_s_number());
+    eight_column::reset_range(*this, calc_s_number());
 }
 
 void TfrmTkol8::FormShow()
@@ -120,7 +119,6 @@ void TfrmTkol8::btnMoeinShowClick()
 void TfrmTkol8::lay_out()
 {
     set_arrangement(eight_column::arrangement(
-        { range(), rbBoth, pnlSNo, pnlDate },
-        { Label7, TabControl1, Label3, Label4, Label5, Label6, pnlStates, chkAll, pnlK, Label1, cmbKnoF, cmbKnameF, Label2, cmbKnoU,
+        *this, { Label7, chkAll, pnlK, Label1, cmbKnoF, cmbKnameF, Label2, cmbKnoU,
           cmbKnameU, btnShow, btnMoeinShow, btnClose, btnExit }));
 }

@@ -2,7 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
-#include "reports/ReportFilter.h"
+#include "reports/FilterPanel.h"
 
 #include <string>
 
@@ -10,31 +10,14 @@ class Program;
 
 // The eight-column trial balance of the general accounts, or of the subsidiary accounts
 // under their general accounts, over a range of general accounts or all of them.
-class TfrmTkol8 final : public forms::Form {
+class TfrmTkol8 final : public forms::Form, public RangePanel {
 public:
     explicit TfrmTkol8(Program& prog);
 
     std::string calc_s_number();
 
-    forms::PageControl TabControl1 { *this, "TabControl1" };
-    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
-    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
     forms::Button btnClose { *this, "btnClose" };
-    forms::Panel pnlSNo { *this, "pnlSNo" };
-    forms::Label Label3 { pnlSNo, "Label3" };
-    forms::Label Label4 { pnlSNo, "Label4" };
-    forms::Edit txtSF { pnlSNo, "txtSF" };
-    forms::Edit txtSU { pnlSNo, "txtSU" };
-    forms::Panel pnlDate { *this, "pnlDate" };
-    forms::Label Label5 { pnlDate, "Label5" };
-    forms::Label Label6 { pnlDate, "Label6" };
-    forms::MaskEdit txtDF { pnlDate, "txtDF" };
-    forms::MaskEdit txtDU { pnlDate, "txtDU" };
     forms::Button btnShow { *this, "btnShow" };
-    forms::Panel pnlStates { *this, "pnlStates" };
-    forms::RadioButton rbTemp { pnlStates, "rbTemp" };
-    forms::RadioButton rbFix { pnlStates, "rbFix" };
-    forms::RadioButton rbBoth { pnlStates, "rbBoth" };
     forms::Label Label7 { *this, "Label7" };
     db::Query adoqTemp;
     forms::CheckBox chkAll { *this, "chkAll" };
@@ -57,7 +40,6 @@ public:
 private:
     void lay_out();
     void wire_events();
-    RangeBoxes range();
     void reset_range();
     bool checks_pass();
     void run(forms::Button& button, bool subsidiary);

@@ -10,8 +10,8 @@
 TfrmTKol::TfrmTKol(Program& prog)
     : TwoColumnBalance(prog, "frmTKol")
 {
-    tab_order_from(0, { &btnBackToTKol });
-    tab_order_from(btnShow.tab_order() + 1, { &btnShowMoein });
+    report_filter::tab_order_from(0, { &btnBackToTKol });
+    report_filter::tab_order_from(btnShow.tab_order() + 1, { &btnShowMoein });
     btnShowMoein.set_caption(report_texts::kShow);
     btnBackToTKol.set_caption(report_texts::kBackToTKol);
     pnlK.set_visible(false);

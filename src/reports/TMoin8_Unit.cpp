@@ -12,10 +12,17 @@
 
 TfrmTMoein8::TfrmTMoein8(Program& prog)
     : forms::Form(prog.services, "frmTMoein8")
+    , RangePanel(*this, { .pnlS = "pnlSNo", .pnlD = "pnlDate", .states = "pnlStates", .lblSF = "Label3",
+                          .lblSU = "Label4", .lblDF = "Label5", .lblDU = "Label6" })
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
-    eight_column::created({ range(), rbBoth, pnlSNo, pnlDate }, TabSheet1, TabSheet2, Label3, Label4, Label5, Label6);
+    // The heading and the exit come first, Escape's button after the tabs, the run button
+    // before the states.
+    report_filter::tab_order_from(0, { &Label7, &btnExit });
+    report_filter::tab_order_from(TabControl1.tab_order() + 1, { &btnClose });
+    report_filter::tab_order_from(pnlD.tab_order() + 1, { &btnShow });
+    eight_column::created(*this);
     Label7.set_caption(report_texts::kMoein8Label);
     chkAll.set_caption(report_texts::kAllKols);
     Label2.set_caption(report_texts::kDTFromTafsil);
@@ -39,8 +46,7 @@ void TfrmTMoein8::wire_events()
     btnRize8Col.on_click = [this] { btnRize8ColClick(); };
     btnExit.on_click = [this] { close(); };
     btnClose.on_click = [] {};
-    eight_column::wire_range({ range(), rbBoth, pnlSNo, pnlDate }, TabControl1,
-                             [this] { (btnRize8Col.visible() ? btnRize8Col : btnShow).click(); });
+    eight_column::wire_range(*this, [this] { (btnRize8Col.visible() ? btnRize8Col : btnShow).click(); });
     // A code is looked up among the accounts of the level the range bounds.
     auto name_of = [this](const std::string& code) -> std::optional<std::string> {
         adoqTemp.close();
@@ -57,11 +63,6 @@ void TfrmTMoein8::wire_events()
     eight_column::wire_bound(cmbTnoU, cmbTnameU, name_of, [this] { eight_column::focus_range(range()); });
 }
 
-RangeBoxes TfrmTMoein8::range()
-{
-    return { TabControl1, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix };
-}
-
 int TfrmTMoein8::run_level() const
 {
     return btnRize8Col.visible() ? 2 : 1;
@@ -76,7 +77,7 @@ std::string TfrmTMoein8::calc_s_number()
 // lists hold the accounts of the level run, code 0 included when it has its row.
 void TfrmTMoein8::reset_boxes()
 {
-    eight_column::reset_range({ range(), rbBoth, pnlSNo, pnlDate }, calc_s_number());
+    eight_column::reset_range(*this, calc_s_number());
     ledger_family::fill_lists(adoqTemp,
                               "select \"T#\", \"TName\" from \"Tafsil\" where \"tl\" = :tl order by \"T#\"",
                               { { "tl", std::int64_t { run_level() } } }, { &cmbTnoF, &cmbTnoU },
@@ -119,7 +120,6 @@ void TfrmTMoein8::btnRize8ColClick()
 void TfrmTMoein8::lay_out()
 {
     set_arrangement(eight_column::arrangement(
-        { range(), rbBoth, pnlSNo, pnlDate },
-        { Label7, TabControl1, Label3, Label4, Label5, Label6, pnlStates, chkAll, pnlK, Label2, cmbTnoF, cmbTnameF, Label8, cmbTnoU,
+        *this, { Label7, chkAll, pnlK, Label2, cmbTnoF, cmbTnameF, Label8, cmbTnoU,
           cmbTnameU, btnShow, btnRize8Col, btnClose, btnExit }));
 }

@@ -2,7 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
-#include "reports/ReportFilter.h"
+#include "reports/FilterPanel.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class Program;
 // The eight-column trial balance of the level-1 detail accounts, or of the pairs of level-1
 // and level-2 detail accounts, under their general and subsidiary accounts, over a range of
 // detail codes of the level run or all of them.
-class TfrmTMoein8 final : public forms::Form {
+class TfrmTMoein8 final : public forms::Form, public RangePanel {
 public:
     explicit TfrmTMoein8(Program& prog);
 
@@ -19,25 +19,8 @@ public:
 
     forms::Label Label7 { *this, "Label7" };
     forms::Button btnExit { *this, "btnExit" };
-    forms::PageControl TabControl1 { *this, "TabControl1" };
-    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
-    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
     forms::Button btnClose { *this, "btnClose" };
-    forms::Panel pnlSNo { *this, "pnlSNo" };
-    forms::Label Label3 { pnlSNo, "Label3" };
-    forms::Label Label4 { pnlSNo, "Label4" };
-    forms::Edit txtSF { pnlSNo, "txtSF" };
-    forms::Edit txtSU { pnlSNo, "txtSU" };
-    forms::Panel pnlDate { *this, "pnlDate" };
-    forms::Label Label5 { pnlDate, "Label5" };
-    forms::Label Label6 { pnlDate, "Label6" };
-    forms::MaskEdit txtDF { pnlDate, "txtDF" };
-    forms::MaskEdit txtDU { pnlDate, "txtDU" };
     forms::Button btnShow { *this, "btnShow" };
-    forms::Panel pnlStates { *this, "pnlStates" };
-    forms::RadioButton rbTemp { pnlStates, "rbTemp" };
-    forms::RadioButton rbFix { pnlStates, "rbFix" };
-    forms::RadioButton rbBoth { pnlStates, "rbBoth" };
     forms::Panel pnlK { *this, "pnlK" };
     forms::Label Label2 { pnlK, "Label2" };
     forms::ComboBox cmbTnoF { pnlK, "cmbTnoF" };
@@ -57,7 +40,6 @@ public:
 private:
     void lay_out();
     void wire_events();
-    RangeBoxes range();
     // The detail level the visible run bounds: 2 for the pairs, 1 otherwise.
     int run_level() const;
     void reset_boxes();

@@ -27,6 +27,7 @@ void on_enter(forms::Edit& box, std::function<void()> action)
 
 TfrmTafMos::TfrmTafMos(Program& prog)
     : forms::Form(prog.services, "frmTafMos")
+    , RangePanel(*this, { .states = "pnlStates" })
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
@@ -97,11 +98,6 @@ void TfrmTafMos::wire_events()
     cmbMname.on_select = [this] { cmbMno.set_item_index(cmbMname.item_index()); };
 }
 
-RangeBoxes TfrmTafMos::range()
-{
-    return { TabControl1, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix };
-}
-
 int TfrmTafMos::level() const
 {
     return level_reports::level_number(strTafLevel);
@@ -146,7 +142,7 @@ void TfrmTafMos::FormShow()
 void TfrmTafMos::FormActivate()
 {
     // The same mask again keeps what the user typed, so a warning's return empties nothing.
-    const auto mask = report_filter::date_mask(prog.frmMain.strCurrentYear);
+    const auto mask = year_date_mask(prog.frmMain.strCurrentYear);
     txtDF.set_edit_mask(mask);
     txtDU.set_edit_mask(mask);
 }
@@ -304,24 +300,18 @@ void TfrmTafMos::BitBtn1Click()
 void TfrmTafMos::lay_out()
 {
     using A = forms::Arrangement;
-    lblSF.set_caption(report_texts::kFromSanad);
-    lblSU.set_caption(report_texts::kToSanad);
-    lblDF.set_caption(report_texts::kFromDate);
-    lblDU.set_caption(report_texts::kToDate);
     lblTno.set_caption(report_texts::kTafMosCode);
     lblTname.set_caption(report_texts::kTafMosName);
     lblMno.set_caption(report_texts::kTTMoeinCode);
     lblMname.set_caption(report_texts::kTTMoeinName);
-    pnlS.set_arrangement(A::fields({ { lblSF, txtSF }, { lblSU, txtSU } }, 2));
-    pnlD.set_arrangement(A::fields({ { lblDF, txtDF }, { lblDU, txtDU } }, 2));
-    pnlStates.set_arrangement(A::row({ rbTemp, rbFix, rbBoth, A::stretch() }));
+    arrange_range();
     pnlT.set_arrangement(A::fields({ { lblTno, cmbTno }, { lblTname, cmbTname } }, 1));
     pnlM.set_arrangement(A::fields({ { lblMno, cmbMno }, { lblMname, cmbMname } }, 1));
     set_arrangement(A::column({
         TabControl1,
         pnlS,
         pnlD,
-        pnlStates,
+        Panel2,
         pnlT,
         pnlM,
         A::stretch(),

@@ -3,7 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 #include "reports/LevelReports.h"
-#include "reports/ReportFilter.h"
+#include "reports/FilterPanel.h"
 
 #include <string>
 
@@ -13,30 +13,13 @@ class Program;
 // sums per subsidiary account it stands in, a level-2 account's per level-1 account, the
 // turnover of every detail account of a level, and the sums of one subsidiary code under
 // every general account. The openers choose the level, the caption and the run buttons.
-class TfrmTafMos final : public forms::Form {
+class TfrmTafMos final : public forms::Form, public RangePanel {
 public:
     explicit TfrmTafMos(Program& prog);
 
     // "1" to "8": the detail level whose voucher row column and chart rows the runs read.
     std::string strTafLevel = "1";
 
-    forms::PageControl TabControl1 { *this, "TabControl1" };
-    forms::TabSheet TabSheet1 { TabControl1, "TabSheet1" };
-    forms::TabSheet TabSheet2 { TabControl1, "TabSheet2" };
-    forms::Panel pnlS { *this, "pnlS" };
-    forms::Label lblSF { pnlS, "lblSF" };
-    forms::Edit txtSF { pnlS, "txtSF" };
-    forms::Label lblSU { pnlS, "lblSU" };
-    forms::Edit txtSU { pnlS, "txtSU" };
-    forms::Panel pnlD { *this, "pnlD" };
-    forms::Label lblDF { pnlD, "lblDF" };
-    forms::MaskEdit txtDF { pnlD, "txtDF" };
-    forms::Label lblDU { pnlD, "lblDU" };
-    forms::MaskEdit txtDU { pnlD, "txtDU" };
-    forms::Panel pnlStates { *this, "pnlStates" };
-    forms::RadioButton rbTemp { pnlStates, "rbTemp" };
-    forms::RadioButton rbFix { pnlStates, "rbFix" };
-    forms::RadioButton rbBoth { pnlStates, "rbBoth" };
     forms::Panel pnlT { *this, "pnlT" };
     forms::Label lblTno { pnlT, "lblTno" };
     forms::ComboBox cmbTno { pnlT, "cmbTno" };
@@ -70,7 +53,6 @@ public:
 private:
     void lay_out();
     void wire_events();
-    RangeBoxes range();
     void init_MComboes();
     void cmbTnoKeyDown(forms::KeyEvent& e);
     void cmbMnoKeyDown(forms::KeyEvent& e);

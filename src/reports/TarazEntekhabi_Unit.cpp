@@ -27,11 +27,18 @@ bool filled(const forms::ComboBox& code, const forms::ComboBox& name)
 
 TfrmTarazEntekhabi::TfrmTarazEntekhabi(Program& prog)
     : forms::Form(prog.services, "frmTarazEntekhabi")
+    , FilterPanel(*this, { .lblSF = "label1", .lblSU = "Label2", .lblDF = "Label3", .lblDU = "Label4",
+                           .lblFYear = "Label11", .lblUYear = "Label12" })
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
     set_caption(report_texts::kCaptionEntekhabi);
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
+    // The close button comes after the tabs, the run button after the states, the year
+    // choice after the zero-balance box; the year boxes come before the year radios.
+    report_filter::tab_order_from(TabControl1.tab_order() + 1, { &btnclose });
+    report_filter::tab_order_from(Panel2.tab_order() + 1, { &btnShow, &pnlK, &pnlT, &chkWithZero });
+    report_filter::tab_order_from(0, { &txtFYear, &txtUYear });
+    lay_out_filter(report_texts::kTabBySanad, report_texts::kTabByDate);
     chkWithZero.set_caption(report_texts::kWithZero);
     btnShow.set_caption(report_texts::kShow);
     btnclose.set_caption(report_texts::kClose);
@@ -51,8 +58,7 @@ void TfrmTarazEntekhabi::wire_events()
     Exitt.on_click = [this] { close(); };
     btnclose.on_click = [this] { close(); };
     TabControl1.on_change = [this] { report_filter::tab_changed(filter()); };
-    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
-    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
+    wire_year_keys();
 
     // Whatever is typed in a code box makes the boxes below it stale.
     cmbKno.on_key_press = [this](forms::KeyPressEvent& e) {
@@ -82,12 +88,6 @@ void TfrmTarazEntekhabi::wire_events()
     cmbTno.on_key_down = [this](forms::KeyEvent& e) { cmbTnoKeyDown(e); };
     ledger_family::wire_chain_picks(cmbKno, cmbKname, cmbMno, cmbMname, cmbTno, cmbTname,
                                     [this] { init_MComboes(cmbKno.text()); });
-}
-
-FilterBoxes TfrmTarazEntekhabi::filter()
-{
-    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
-             txtFYear, txtUYear, UpDown1, UpDown2 };
 }
 
 void TfrmTarazEntekhabi::init_Kcombos()
@@ -313,7 +313,7 @@ void TfrmTarazEntekhabi::lay_out()
     // Escape's own button: nothing for a user to read or press.
     Exitt.set_visible(false);
     set_arrangement(A::column({
-        report_filter::arrangement(filter(), { label1, Label2, Label3, Label4, Label11, Label12 }, Panel2, Panel3),
+        filter_arrangement(),
         pnlK,
         pnlT,
         chkWithZero,

@@ -13,10 +13,10 @@
 TfrmTTafsil::TfrmTTafsil(Program& prog)
     : TwoColumnBalance(prog, "frmTTafsil")
 {
-    tab_order_from(0, { &btnBackToMoein, &btnBackToTafsil });
-    tab_order_from(cmbKname.tab_order() + 1, { &cmbMno, &cmbMname });
-    tab_order_from(pnlK.tab_order() + 1, { &pnlT });
-    tab_order_from(btnShow.tab_order() + 1, { &btnShowTafsil });
+    report_filter::tab_order_from(0, { &btnBackToMoein, &btnBackToTafsil });
+    report_filter::tab_order_from(cmbKname.tab_order() + 1, { &cmbMno, &cmbMname });
+    report_filter::tab_order_from(pnlK.tab_order() + 1, { &pnlT });
+    report_filter::tab_order_from(btnShow.tab_order() + 1, { &btnShowTafsil });
     btnShowTafsil.set_caption(report_texts::kShow);
     btnBackToMoein.set_caption(report_texts::kBackToMoein);
     btnBackToTafsil.set_caption(report_texts::kBackToTafsil);

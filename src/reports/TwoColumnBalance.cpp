@@ -8,11 +8,14 @@
 
 TwoColumnBalance::TwoColumnBalance(Program& prog, const char* name)
     : forms::Form(prog.services, name)
+    , FilterPanel(*this, {})
     , adoqTemp(prog.dmHoruf.ADOConnection)
     , prog(prog)
 {
     set_help_context(154);
-    report_filter::lay_out(filter(), TabSheet1, TabSheet2, report_texts::kTabBySanad, report_texts::kTabByDate);
+    // The general account's panel stands between the range and the states.
+    report_filter::tab_order_from(pnlD.tab_order() + 1, { &pnlK });
+    lay_out_filter(report_texts::kTabBySanad, report_texts::kTabByDate);
     chkWithZero.set_caption(report_texts::kWithZero);
     btnShow.set_caption(report_texts::kShow);
     Exitt.set_cancel(true);
@@ -35,25 +38,12 @@ TwoColumnBalance::TwoColumnBalance(Program& prog, const char* name)
     enter_to(txtDF, txtDU);
     for (auto* box : { &txtDF, &txtDU })
         box->on_click = [box] { box->select_all(); };
-    txtFYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown1, e); };
-    txtUYear.on_key_down = [this](forms::KeyEvent& e) { report_filter::year_key(UpDown2, e); };
+    wire_year_keys();
 }
 
 std::string TwoColumnBalance::calc_s_number()
 {
     return report_filter::calc_s_number(adoqTemp, prog.frmMain.strCurrentYear);
-}
-
-FilterBoxes TwoColumnBalance::filter()
-{
-    return { TabControl1, pnlS, pnlD, txtSF, txtSU, txtDF, txtDU, rbTemp, rbFix, rbBoth, rbtnCurrentYear, rbtnYearsFU,
-             txtFYear, txtUYear, UpDown1, UpDown2 };
-}
-
-void TwoColumnBalance::tab_order_from(int at, std::initializer_list<forms::Control*> controls)
-{
-    for (auto* c : controls)
-        c->set_tab_order(at++);
 }
 
 void TwoColumnBalance::arrange(std::vector<forms::Arrangement> back, std::vector<forms::Arrangement> panels,
@@ -63,9 +53,7 @@ void TwoColumnBalance::arrange(std::vector<forms::Arrangement> back, std::vector
     // Escape's own button: nothing for a user to read or press.
     Exitt.set_visible(false);
     back.push_back(A::stretch());
-    std::vector<A> items { A::row(std::move(back)),
-                           report_filter::arrangement(filter(), { lblSF, lblSU, lblDF, lblDU, lblFYear, lblUYear }, Panel2,
-                                                      Panel3) };
+    std::vector<A> items { A::row(std::move(back)), filter_arrangement() };
     for (auto& panel : panels)
         items.push_back(std::move(panel));
     items.push_back(chkWithZero);

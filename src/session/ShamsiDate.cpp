@@ -1,4 +1,5 @@
 #include "session/ShamsiDate.h"
+#include "session/ShamsiDateSql.h"
 
 #include "session/Text.h"
 
@@ -144,12 +145,30 @@ double date_value(std::chrono::system_clock::time_point moment)
     return days < 0 ? static_cast<double>(days) - fraction : static_cast<double>(days) + fraction;
 }
 
+namespace {
+
+constexpr int first_code_of_the_1300s = 50;
+
+}  // namespace
+
 int four_digit_year(int code)
 {
     if (code < 0 || code > 99) {
         throw std::invalid_argument("fiscal year code out of range 0..99: " + std::to_string(code));
     }
-    return code >= 50 ? 1300 + code : 1400 + code;
+    return code >= first_code_of_the_1300s ? 1300 + code : 1400 + code;
+}
+
+std::string four_digit_year_sql(const std::string& column, YearColumn kind)
+{
+    const int later = four_digit_year(0) / 100;
+    const int earlier = four_digit_year(first_code_of_the_1300s) / 100;
+    const std::string bound = std::to_string(first_code_of_the_1300s);
+    if (kind == YearColumn::Text)
+        return "(case when " + column + " < '" + bound + "' then '" + std::to_string(later) + "' else '"
+            + std::to_string(earlier) + "' end || " + column + ")";
+    return "(case when " + column + " < " + bound + " then " + std::to_string(later * 100) + " else "
+        + std::to_string(earlier * 100) + " end + " + column + ")";
 }
 
 std::string four_digit_year(const std::string& yy)

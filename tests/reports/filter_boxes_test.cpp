@@ -1,10 +1,20 @@
 #include "book_fixture.h"
 #include "reports/ReportTexts.h"
+#include "reports/DaftMoein_Unit.h"
+#include "reports/DaftTaf_Unit.h"
 #include "reports/ORDaftar_Unit.h"
 #include "reports/OrderReport_Unit.h"
 #include "reports/RepTitle_Unit.h"
+#include "reports/TKol8_Unit.h"
 #include "reports/TKol_Unit.h"
+#include "reports/TMoin8_Unit.h"
+#include "reports/TafsilMos_Unit.h"
+#include "reports/TarazEntekhabi_Unit.h"
+#include "reports/TarazTafsil_Unit.h"
 #include "reports/report_Unit.h"
+#include "session/Horuf_Unit.h"
+#include "session/ShamsiDate.h"
+#include "session/ShamsiDateSql.h"
 #include "session/main_Unit.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +208,24 @@ TEST_F(FilterBoxes, TheMainWindowOpensTheReportHeadingWithTheShippedPresets)
     EXPECT_FALSE(prog->frmRepTitle.visible());
 
     EXPECT_EQ(prog->frmOR.chk4Level.caption(), report_texts::k4Level);
+}
+
+// The four-digit year as the statements compute it, over a text column and a number column,
+// is the helper's for every code.
+TEST_F(FilterBoxes, TheYearRuleInStatementsIsTheHelpers)
+{
+    for (int code : { 0, 5, 49, 50, 51, 99 }) {
+        SCOPED_TRACE(code);
+        const std::string number = std::to_string(code);
+        const std::string text = std::string(code < 10 ? "0" : "") + number;
+        const auto found = test_support::rows(
+            prog->dmHoruf.ADOConnection,
+            "select cast(" + four_digit_year_sql("'" + text + "'", YearColumn::Text) + " as varchar(4)), "
+                + four_digit_year_sql("cast(" + number + " as int)", YearColumn::Number));
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0][0], std::to_string(four_digit_year(code)));
+        EXPECT_EQ(found[0][1], std::to_string(four_digit_year(code)));
+    }
 }
 
 }  // namespace
