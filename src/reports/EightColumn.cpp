@@ -223,6 +223,7 @@ void wire_bound(forms::ComboBox& code, forms::ComboBox& name,
         name.set_text("");
         forms::refuse_non_digit(e);
     };
+    code.set_max_length(forms::WholeNumber::Int);
     code.on_key_down = [&code, &name, name_of, next](forms::KeyEvent& e) {
         if (e.key != forms::Key::Enter)
             return;

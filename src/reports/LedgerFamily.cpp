@@ -72,6 +72,7 @@ void wire_box(forms::ComboBox& box, forms::ComboBox& partner, BoxRules rules, bo
 void wire_pair(forms::ComboBox& code, forms::ComboBox& name, BoxRules code_rules, BoxRules name_rules, bool& in_enter)
 {
     code.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+    code.set_max_length(forms::WholeNumber::Int);
     name.on_key_press = [](forms::KeyPressEvent& e) { forms::arabic_letters(e); };
     wire_box(code, name, std::move(code_rules), in_enter);
     wire_box(name, code, std::move(name_rules), in_enter);

@@ -100,6 +100,7 @@ void TfrmORDaftar::wire_pair(forms::ComboBox& code, forms::ComboBox& name, bool 
 {
     code.on_select = [&code, &name] { name.set_item_index(code.item_index()); };
     code.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+    code.set_max_length(forms::WholeNumber::Int);
     name.on_select = [&code, &name] { code.set_item_index(name.item_index()); };
     name.on_key_press = [](forms::KeyPressEvent& e) { forms::arabic_letters(e); };
     code.on_key_down = [this, &code, &name, upper](forms::KeyEvent& e) {

@@ -39,6 +39,8 @@ ReviewGrid::ReviewGrid(Program& prog, std::string name, Texts texts, level_repor
     lblMname.set_caption(report_texts::kTTMoeinName);
     lblTno.set_caption(report_texts::kTTTafsilCode);
     lblTname.set_caption(report_texts::kTTTafsilName);
+    for (auto* code : { &cmbKno, &cmbMno, &cmbTno })
+        code->set_max_length(forms::WholeNumber::Int);
     for (auto* r : { &rbTemp, &rbFix, &rbBoth })
         r->set_checked(false);
 

@@ -93,6 +93,8 @@ void TfrmTafMos::wire_events()
     cmbTname.on_select = [this] { cmbTno.set_item_index(cmbTname.item_index()); };
     cmbMno.on_enter = [this] { cmbMno.select_all(); };
     cmbMno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+    for (auto* code : { &cmbTno, &cmbMno })
+        code->set_max_length(forms::WholeNumber::Int);
     cmbMno.on_key_down = [this](forms::KeyEvent& e) { cmbMnoKeyDown(e); };
     cmbMno.on_select = [this] { cmbMname.set_item_index(cmbMno.item_index()); };
     cmbMname.on_select = [this] { cmbMno.set_item_index(cmbMname.item_index()); };

@@ -70,6 +70,8 @@ void TfrmTarazEntekhabi::wire_events()
         ledger_family::clear_texts({ &cmbTno, &cmbTname });
     };
     cmbTno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+    for (auto* code : { &cmbKno, &cmbMno, &cmbTno })
+        code->set_max_length(forms::WholeNumber::Int);
     cmbKno.on_key_down = [this, enter = report_filter::general_code_enter(
                                     adoqTemp, cmbKno, cmbKname,
                                     [this] {

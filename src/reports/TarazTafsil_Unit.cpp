@@ -53,6 +53,8 @@ void TfrmTTafsil::wire_events()
         forms::refuse_non_digit(e);
     };
     cmbTno.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+    for (auto* code : { &cmbMno, &cmbTno })
+        code->set_max_length(forms::WholeNumber::Int);
     cmbKno.on_key_down = report_filter::general_code_enter(
         adoqTemp, cmbKno, cmbKname,
         [this] {

@@ -16,6 +16,7 @@ TwoColumnBalance::TwoColumnBalance(Program& prog, const char* name)
     // The general account's panel stands between the range and the states.
     report_filter::tab_order_from(pnlD.tab_order() + 1, { &pnlK });
     lay_out_filter(report_texts::kTabBySanad, report_texts::kTabByDate);
+    cmbKno.set_max_length(forms::WholeNumber::Int);
     chkWithZero.set_caption(report_texts::kWithZero);
     btnShow.set_caption(report_texts::kShow);
     Exitt.set_cancel(true);

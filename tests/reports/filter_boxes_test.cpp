@@ -210,6 +210,67 @@ TEST_F(FilterBoxes, TheMainWindowOpensTheReportHeadingWithTheShippedPresets)
     EXPECT_EQ(prog->frmOR.chk4Level.caption(), report_texts::k4Level);
 }
 
+// Each kind of account code box, typed past what a code's column holds: the box keeps as
+// many digits as fit, so the run converts the code instead of failing on it.
+TEST_F(FilterBoxes, CodeBoxesCutWhatIsTypedPastACodesDigits)
+{
+    TfrmMain& m = prog->frmMain;
+    struct Case {
+        const char* name;
+        forms::MenuItem& open;
+        forms::Form& form;
+        forms::Edit& box;
+        forms::Button& run;
+        bool modal;
+    };
+    const std::vector<Case> cases = {
+        { "trial balance, general account", m.N30, prog->frmTKol, prog->frmTKol.cmbKno, prog->frmTKol.btnShowMoein,
+          false },
+        { "detail trial balance, subsidiary account", m.N32, prog->frmTTafsil, prog->frmTTafsil.cmbMno,
+          prog->frmTTafsil.btnShow, false },
+        { "general ledger, last general account", m.N40, prog->frmORDaftar, prog->frmORDaftar.cmbKnoU,
+          prog->frmORDaftar.btnShowDafKol, false },
+        { "subsidiary ledger, subsidiary account", m.N43, prog->frmDaftMoein, prog->frmDaftMoein.cmbMno,
+          prog->frmDaftMoein.btnShow, false },
+        { "detail ledger, detail account", m.N44, prog->frmDaftTaf, prog->frmDaftTaf.cmbTafsil,
+          prog->frmDaftTaf.btnShow, false },
+        { "eight columns, first general account", m.N36, prog->frmTkol8, prog->frmTkol8.cmbKnoF,
+          prog->frmTkol8.btnShow, true },
+        { "eight columns, first detail account", m.N57, prog->frmTMoein8, prog->frmTMoein8.cmbTnoF,
+          prog->frmTMoein8.btnShow, true },
+        { "selective balance, detail account", m.N106, prog->frmTarazEntekhabi, prog->frmTarazEntekhabi.cmbTno,
+          prog->frmTarazEntekhabi.btnShow, true },
+        { "independent detail balance, subsidiary account", m.N34, prog->frmTafMos, prog->frmTafMos.cmbMno,
+          prog->frmTafMos.btnShowMoein, true },
+        { "chart listing, first general code", m.N47, prog->frmOR, prog->frmOR.txtFrom, prog->frmOR.btnShow, true },
+        { "chart listing, last detail code", m.N48, prog->frmOR, prog->frmOR.txtuT, prog->frmOR.btnTshow, true },
+    };
+    services.on_modal("frmReport", [](forms::Form&) { return ui::ModalResult::Cancel; }, true);
+    const std::string nines(9, '9');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto type_and_run = [&] {
+            c.box.set_focus();
+            c.box.select_all();
+            c.form.type_text(std::string(20, '9'));
+            EXPECT_EQ(c.box.text(), nines);
+            c.run.user_click();
+        };
+        if (c.modal) {
+            services.on_modal(c.form.name(), [&](forms::Form&) {
+                type_and_run();
+                return ui::ModalResult::Cancel;
+            });
+            c.open.click();
+        } else {
+            c.open.click();
+            type_and_run();
+            c.form.close();
+        }
+        EXPECT_EQ(services.take_errors(), std::vector<std::string> {});
+    }
+}
+
 // The four-digit year as the statements compute it, over a text column and a number column,
 // is the helper's for every code.
 TEST_F(FilterBoxes, TheYearRuleInStatementsIsTheHelpers)
