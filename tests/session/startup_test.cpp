@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenInstallation { "MissingSettingsFile",
                              [](const auto& root) { std::filesystem::remove(root / "Zoda_vusk/Source/Setting.ini"); },
-                             "Setting.ini", "" },
+                             "Setting.ini", "\u067E\u0631\u0648\u0646\u062F\u0647 \u062A\u0646\u0638\u064A\u0645\u0627\u062A " },
         BrokenInstallation { "MissingDataFolder",
                              [](const auto& root) { std::filesystem::remove_all(root / "Zoda_vusk/Data"); }, "DZoda",
                              kCannotReach },
