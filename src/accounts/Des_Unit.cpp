@@ -1,5 +1,7 @@
 #include "accounts/Des_Unit.h"
 
+#include "accounts/TitledRows.h"
+
 #include "platform/forms/utf8.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
@@ -7,6 +9,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+namespace ce = chart_editors;
 
 namespace {
 
@@ -131,21 +135,18 @@ void TfrmDes::init_adoqDes(const std::string& kno, const std::string& mno)
 
 void TfrmDes::init_boxes_from_kno_or_kname(bool by_name)
 {
-    adoqTemp.close();
-    adoqTemp.sql().clear();
+    auto& c = prog.dmHoruf.ADOConnection;
     if (by_name) {
-        adoqTemp.sql().add("select \"K#\" from \"Kol\" where \"KName\" = :kname");
-        adoqTemp.param("kname") = cmbKName.text();
+        const auto found = ce::rows_titled(c, "select \"K#\", \"KName\" from \"Kol\" order by \"K#\"", {}, 1,
+                                           cmbKName.text());
+        txtKNo.set_text(found.empty() ? std::string() : found[0][0], forms::AllowCallback::No);
     } else {
-        adoqTemp.sql().add("select \"KName\" from \"Kol\" where \"K#\" = :kno");
-        adoqTemp.param("kno") = code_value(txtKNo.text());
+        const auto found = ce::rows(c, "select \"KName\" from \"Kol\" where \"K#\" = :kno",
+                                    { { "kno", code_value(txtKNo.text()) } });
+        cmbKName.set_text(found.empty() ? std::string() : found[0][0]);
     }
-    adoqTemp.open();
-    const std::string found = adoqTemp.is_empty() ? std::string() : adoqTemp.field(0).as_string();
-    adoqTemp.close();
-    if (by_name) txtKNo.set_text(found, forms::AllowCallback::No);
-    else cmbKName.set_text(found);
 
+    adoqTemp.close();
     adoqTemp.sql().clear();
     adoqTemp.sql().add("select \"MName\" from \"Moein\" where \"K#\" = :kno order by \"M#\"");
     adoqTemp.param("kno") = code_value(txtKNo.text());
@@ -215,14 +216,10 @@ void TfrmDes::cmbMNameKeyPress(forms::KeyPressEvent& e)
 
 void TfrmDes::cmbMNameSelect()
 {
-    adoqTemp.close();
-    adoqTemp.sql().clear();
-    adoqTemp.sql().add("select \"M#\" from \"Moein\" where \"K#\" = :kno and \"MName\" = :mname");
-    adoqTemp.param("kno") = code_value(txtKNo.text());
-    adoqTemp.param("mname") = cmbMName.text();
-    adoqTemp.open();
-    const std::string code = adoqTemp.is_empty() ? std::string() : adoqTemp.field(0).as_string();
-    adoqTemp.close();
+    const auto found = ce::rows_titled(prog.dmHoruf.ADOConnection,
+                                       "select \"M#\", \"MName\" from \"Moein\" where \"K#\" = :kno order by \"M#\"",
+                                       { { "kno", code_value(txtKNo.text()) } }, 1, cmbMName.text());
+    const std::string code = found.empty() ? std::string() : found[0][0];
     txtMNo.set_text(code, forms::AllowCallback::No);
     if (code.empty()) close_list();
     else init_adoqDes(txtKNo.text(), code);
@@ -266,13 +263,14 @@ void TfrmDes::btnDelClick()
     const std::string kno = text::trim(txtKNo.text());
     const std::string mno = text::trim(txtMNo.text());
     if (kno.empty() || mno.empty()) return;
-    adoqTemp.close();
-    adoqTemp.sql().clear();
-    adoqTemp.sql().add("delete from \"des\" where \"k#\" = :kno and \"m#\" = :mno and \"des\" = :des");
-    adoqTemp.param("kno") = code_value(kno);
-    adoqTemp.param("mno") = code_value(mno);
-    adoqTemp.param("des") = text::trim(memDes.text());
-    adoqTemp.exec_sql();
+    auto& c = prog.dmHoruf.ADOConnection;
+    // Every copy of the text goes, whichever keyboard typed the stored ones, or none does.
+    db::Transaction transaction(c);
+    for (const auto& row : ce::rows_titled(c, "select \"id\", \"des\" from \"des\" where \"k#\" = :kno and \"m#\" = :mno",
+                                           { { "kno", code_value(kno) }, { "mno", code_value(mno) } }, 1,
+                                           text::trim(memDes.text())))
+        ce::exec(c, "delete from \"des\" where \"id\" = :id", { { "id", std::int64_t { std::stoll(row[0]) } } });
+    transaction.commit();
     txtKNo.clear();
     cmbKName.set_text({});
     txtMNo.clear();

@@ -2,6 +2,7 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartEditors.h"
+#include "accounts/TitledRows.h"
 #include "accounts/ChartTexts.h"
 #include "accounts/GroupEditors.h"
 #include "accounts/PickLists.h"
@@ -146,7 +147,7 @@ void TfrmTg::btnSaveClick()
     const std::int64_t id = ce::checked_code(code, ce::int_code_max, true);
     ce::check_title(title, kTgNameLength);
     auto& c = prog.dmHoruf.ADOConnection;
-    if (ce::exists(c, "select 1 from \"tg\" where \"tgname\" = :n", { { "n", title } })) {
+    if (ce::exists_titled(c, "select \"tgname\" from \"tg\"", {}, 0, title)) {
         ce::warn(*this, tx::tgSameTitle);
         btnNewClick();
         return;

@@ -1,9 +1,13 @@
 #include "accounts/Unit_Unit.h"
 
+#include "accounts/TitledRows.h"
+
 #include "program/Program.h"
 #include "accounts/Kala_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/Text.h"
+
+namespace ce = chart_editors;
 
 namespace {
 
@@ -74,23 +78,18 @@ void TfrmUnit::FormClose(forms::CloseAction&)
     b = false;
 }
 
-bool TfrmUnit::unit_exists(const std::string& unit)
+std::optional<std::string> TfrmUnit::stored_unit(const std::string& typed)
 {
-    adoqTemp.close();
-    adoqTemp.sql().clear();
-    adoqTemp.sql().add("select count(*) from \"unit\" where \"unit\" = :unit");
-    adoqTemp.param("unit") = unit;
-    adoqTemp.open();
-    const bool found = adoqTemp.field(0).as_integer() > 0;
-    adoqTemp.close();
-    return found;
+    const auto found = ce::rows_titled(prog.dmHoruf.ADOConnection, "select \"unit\" from \"unit\"", {}, 0, typed);
+    if (found.empty()) return std::nullopt;
+    return found[0][0];
 }
 
 void TfrmUnit::btnSaveClick()
 {
     // A unit of blanks alone would name nothing.
     const std::string unit = text::trim_blanks(txtUnit.text());
-    if (unit.empty() || unit_exists(unit)) return;
+    if (unit.empty() || stored_unit(unit)) return;
     adoqTemp.sql().clear();
     adoqTemp.sql().add("insert into \"unit\" (\"unit\") values (:unit)");
     adoqTemp.param("unit") = unit;
@@ -101,11 +100,12 @@ void TfrmUnit::btnSaveClick()
 
 void TfrmUnit::btnDelClick()
 {
-    const std::string unit = text::trim_blanks(txtUnit.text());
-    if (unit.empty() || !unit_exists(unit)) return;
+    const std::string typed = text::trim_blanks(txtUnit.text());
+    const auto unit = typed.empty() ? std::nullopt : stored_unit(typed);
+    if (!unit) return;
     adoqTemp.sql().clear();
     adoqTemp.sql().add("delete from \"unit\" where \"unit\" = :unit");
-    adoqTemp.param("unit") = unit;
+    adoqTemp.param("unit") = *unit;
     adoqTemp.exec_sql();
     init_adoqUnit();
     txtUnit.clear();

@@ -3,6 +3,9 @@
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 
+#include <optional>
+#include <string>
+
 class Program;
 
 // Units of measure: the texts goods name as their unit.
@@ -36,7 +39,8 @@ public:
 private:
     void lay_out();
     void wire_events();
-    bool unit_exists(const std::string& unit);
+    // The unit stored for the typed text, whichever keyboard typed either.
+    std::optional<std::string> stored_unit(const std::string& typed);
 
     Program& prog;
 };

@@ -2,6 +2,7 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartEditors.h"
+#include "accounts/TitledRows.h"
 #include "accounts/ChartTexts.h"
 #include "program/Program.h"
 #include "accounts/KolGrid_Unit.h"
@@ -204,7 +205,7 @@ int TfrmKol::checked_nature() const
 std::int64_t TfrmKol::chosen_group() const
 {
     // The stored code follows the title shown, however the account was loaded.
-    const int i = cmbGname.items().index_of(cmbGname.text());
+    const int i = cmbGname.item_named();
     return i < 0 ? 0 : m_group_codes[static_cast<std::size_t>(i)];
 }
 
@@ -383,7 +384,7 @@ void TfrmKol::BitBtn2Click()
         ce::error(*this, tx::kolExists);
         return;
     }
-    if (ce::exists(c, "select 1 from \"Kol\" where \"KName\" = :n", { { "n", title } }) && !ce::ask(*this, tx::kolSameTitle))
+    if (ce::exists_titled(c, "select \"KName\" from \"Kol\"", {}, 0, title) && !ce::ask(*this, tx::kolSameTitle))
         return;
     const std::int64_t mah = std::max(0, checked_nature());
     const std::int64_t g = chosen_group();

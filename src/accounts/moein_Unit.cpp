@@ -4,6 +4,7 @@
 #include "accounts/ChartTexts.h"
 #include "accounts/EditorCommands.h"
 #include "accounts/PickLists.h"
+#include "accounts/TitledRows.h"
 #include "program/Program.h"
 #include "accounts/MoeinGrid2_Unit.h"
 #include "session/Horuf_Unit.h"
@@ -218,8 +219,8 @@ void TfrmMoein::choose_kol(bool by_name, bool focus_moein)
 {
     m_groups.tick_all(false);
     const auto found = by_name
-        ? ce::rows(prog.dmHoruf.ADOConnection, "select \"K#\", \"KName\" from \"Kol\" where \"KName\" = :n",
-                   { { "n", ce::trim(cmbKName.text()) } })
+        ? ce::rows_titled(prog.dmHoruf.ADOConnection, "select \"K#\", \"KName\" from \"Kol\" order by \"K#\"", {}, 1,
+                          ce::trim(cmbKName.text()))
         : ce::rows(prog.dmHoruf.ADOConnection, "select \"K#\", \"KName\" from \"Kol\" where \"K#\" = :k",
                    { { "k", ce::lookup_code(cmbKNo.text()) } });
     if (found.empty()) {
@@ -269,8 +270,8 @@ void TfrmMoein::choose_moein(bool by_name, bool focus_name)
     }
     const db::Value kol = ce::lookup_code(cmbKNo.text());
     const auto found = by_name
-        ? ce::rows(prog.dmHoruf.ADOConnection, std::string(kSelectMoein) + " and \"MName\" = :n",
-                   { { "k", kol }, { "n", ce::trim(cmbMName.text()) } })
+        ? ce::rows_titled(prog.dmHoruf.ADOConnection, std::string(kSelectMoein) + " order by \"M#\"", { { "k", kol } }, 1,
+                          ce::trim(cmbMName.text()))
         : ce::rows(prog.dmHoruf.ADOConnection, std::string(kSelectMoein) + " and \"M#\" = :m",
                    { { "k", kol }, { "m", ce::lookup_code(cmbMNo.text()) } });
     if (!found.empty()) {

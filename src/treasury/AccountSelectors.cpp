@@ -66,7 +66,7 @@ void AccountSelectors::chosen(forms::ComboBox& box, const Pair& pair)
 
 void AccountSelectors::left(forms::ComboBox& box, forms::ComboBox& partner, const Pair& pair)
 {
-    const int index = box.items().index_of(box.text());
+    const int index = box.item_named();
     const bool details_follow = pair.level != Level::Moein || m_variant == Variant::Bank;
     if (index < 0) {
         partner.set_text({});
@@ -86,7 +86,7 @@ void AccountSelectors::entered(forms::ComboBox& box, forms::ComboBox& partner, c
         else focus(partner);
         return;
     }
-    const int index = box.items().index_of(box.text());
+    const int index = box.item_named();
     if (index < 0) {
         partner.set_text({});
         const bool details_follow

@@ -1,6 +1,7 @@
 #include "treasury/Banks_Unit.h"
 
 #include "accounts/ChartEditors.h"
+#include "accounts/TitledRows.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
@@ -223,8 +224,9 @@ bool TfrmBanks::check_and_showwarning()
 
 std::optional<std::int64_t> TfrmBanks::check_if_bank_exists()
 {
-    const auto r = ce::rows(prog.dmHoruf.adocTirbel, "select \"id\" from \"bank\" where \"bname\" = :b and \"acc\" = :a",
-                            { { "b", cmbBank.text() }, { "a", txtAcc.text() } });
+    const auto r = ce::rows_titled(prog.dmHoruf.adocTirbel,
+                                   "select \"id\", \"bname\" from \"bank\" where \"acc\" = :a order by \"id\"",
+                                   { { "a", txtAcc.text() } }, 1, cmbBank.text());
     if (r.empty()) return std::nullopt;
     return std::stoll(r[0][0]);
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/Chart.h"
 #include "accounts/ChartEditors.h"
+#include "accounts/TitledRows.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
 #include "treasury/TreasuryTexts.h"
@@ -108,7 +109,7 @@ void TfrmCost::btnSaveClick()
     const std::string name = txtCost.text();
     if (ce::trim(name).empty()) return refuse(tx::needCostName, txtCost);
     auto& suite = prog.dmHoruf.adocTirbel;
-    if (ce::exists(suite, "select 1 from \"cost\" where \"cost\" = :n", { { "n", name } })) {
+    if (ce::exists_titled(suite, "select \"cost\" from \"cost\"", {}, 0, name)) {
         ce::error(*this, tx::costExists);
         return;
     }
@@ -144,7 +145,10 @@ void TfrmCost::btnNewClick()
 void TfrmCost::btnDelClick()
 {
     if (!ce::ask(*this, tx::askDeleteCost)) return;
-    ce::exec(prog.dmHoruf.adocTirbel, "delete from \"cost\" where \"cost\" = :n", { { "n", txtCost.text() } });
+    auto& suite = prog.dmHoruf.adocTirbel;
+    // The name as stored, whichever keyboard typed it.
+    for (const auto& row : ce::rows_titled(suite, "select \"cost\" from \"cost\"", {}, 0, txtCost.text()))
+        ce::exec(suite, "delete from \"cost\" where \"cost\" = :n", { { "n", row[0] } });
     clear_name();
     load_list();
 }

@@ -47,7 +47,7 @@ void keep_rows(forms::Control& list)
 
 std::string name_of_code(const forms::ComboBox& codes, const forms::ComboBox& names)
 {
-    const int index = codes.items().index_of(codes.text());
+    const int index = codes.item_named();
     if (index < 0 || index >= names.items().count()) return {};
     return names.items()[index];
 }

@@ -62,6 +62,72 @@ TEST_F(DesTest, TitlesChosenByNameGiveTheirCodes)
     EXPECT_TRUE(frm().adoqDes.active());
 }
 
+struct TitleCase {
+    const char* what;
+    const char* stored;
+    const char* typed;
+    bool found;
+};
+
+// Titles as the books keep them, against what a Persian or an Arabic keyboard types.
+const TitleCase kTitles[] = {
+    { "Persian letters typed, Arabic stored", "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A", "\u0628\u0627\u0646\u06A9 \u0645\u0644\u06CC", true },
+    { "Arabic letters typed, Persian stored", "\u0628\u0627\u0646\u06A9 \u0645\u0644\u06CC", "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A", true },
+    { "alef maksura stored for the final yeh", "\u0645\u0648\u0633\u0649", "\u0645\u0648\u0633\u06CC", true },
+    { "Persian digits typed, Latin stored", "\u0635\u0646\u062F\u0648\u0642 2", "\u0635\u0646\u062F\u0648\u0642 \u06F2", true },
+    { "the same letters as stored", "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A", "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A", true },
+    { "a diacritic still counts for nothing", "\u0628\u0627\u0646\u0643\u0650", "\u0628\u0627\u0646\u06A9", true },
+    { "kaf is not gaf", "\u0628\u0627\u0646\u0643", "\u0628\u0627\u0646\u06AF", false },
+    { "the whole title, not a part of it", "\u0628\u0627\u0646\u0643 \u0645\u0644\u064A", "\u0628\u0627\u0646\u06A9", false },
+};
+
+TEST_F(DesTest, TitlesTypedOnEitherKeyboardFindTheirAccounts)
+{
+    for (const TitleCase& c : kTitles) {
+        SCOPED_TRACE(c.what);
+        exec(std::string("update \"Kol\" set \"KName\" = '") + c.stored + "' where \"K#\" = 1112");
+        exec(std::string("update \"Moein\" set \"MName\" = '") + c.stored + "' where \"K#\" = 1111 and \"M#\" = 1");
+        frm().show();
+        type_into(frm().cmbKName, c.typed);
+        enter(frm());
+        EXPECT_EQ(frm().txtKNo.text(), c.found ? "1112" : "");
+
+        type_into(frm().txtKNo, "1111");
+        enter(frm());
+        type_into(frm().cmbMName, c.typed);
+        enter(frm());
+        EXPECT_EQ(frm().txtMNo.text(), c.found ? "1" : "");
+        EXPECT_EQ(frm().adoqDes.active(), c.found);
+    }
+    expect_no_errors();
+}
+
+TEST_F(DesTest, TheTitleAsTypedComesFirstAndADeleteTakesTheTextInEveryForm)
+{
+    exec("update \"Kol\" set \"KName\" = '\u0643\u0627\u0644\u0627' where \"K#\" = 1112");
+    exec("update \"Kol\" set \"KName\" = '\u06A9\u0627\u0644\u0627' where \"K#\" = 1113");
+    frm().show();
+    type_into(frm().cmbKName, "\u06A9\u0627\u0644\u0627");
+    enter(frm());
+    EXPECT_EQ(frm().txtKNo.text(), "1113");
+    type_into(frm().cmbKName, "\u0643\u0627\u0644\u0627");
+    enter(frm());
+    EXPECT_EQ(frm().txtKNo.text(), "1112");
+
+    for (const char* text : { "\u06A9\u0627\u0631\u0645\u0632\u062F \u0628\u0627\u0646\u06A9\u06CC",
+                              "\u0643\u0627\u0631\u0645\u0632\u062F \u0628\u0627\u0646\u0643\u064A", "\u062F\u064A\u06AF\u0631" })
+        exec(std::string("insert into \"des\" (\"k#\", \"m#\", \"des\") values (1111, 1, '") + text + "')");
+    exec("insert into \"des\" (\"k#\", \"m#\", \"des\") values (1112, 1, '\u0643\u0627\u0631\u0645\u0632\u062F \u0628\u0627\u0646\u0643\u064A')");
+    frm().show();
+    choose_account();
+    frm().type_text(" \u06A9\u0627\u0631\u0645\u0632\u062F \u0628\u0627\u0646\u06A9\u06CC ");
+    services.answer_next(ui::ModalResult::Yes);
+    frm().btnDel.user_click();
+    EXPECT_EQ(descriptions(), (Rows { { "1111", "1", "\u062F\u064A\u06AF\u0631" },
+                                      { "1112", "1", "\u0643\u0627\u0631\u0645\u0632\u062F \u0628\u0627\u0646\u0643\u064A" } }));
+    expect_no_errors();
+}
+
 TEST_F(DesTest, DeleteAsksThenRemovesEveryCopyOfTheTrimmedText)
 {
     for (const char* text : { "تکراري", "تکراري", "ديگر" })

@@ -53,6 +53,21 @@ TEST_F(UnitTest, DeleteTakesTheUnitFromAGridClickAndLeavesGoodsAlone)
     expect_no_errors();
 }
 
+// Typed on an Arabic keyboard, a unit stored from a Persian one is the same unit.
+TEST_F(UnitTest, AUnitInOtherLetterFormsIsTheStoredUnit)
+{
+    exec("insert into \"unit\" (\"unit\") values ('\u06A9\u06CC\u0644\u0648')");
+    frm().show();
+    type_into(frm().txtUnit, "\u0643\u064A\u0644\u0648");
+    enter(frm());
+    EXPECT_EQ(rows("select \"unit\" from \"unit\""), (Rows { { "\u06A9\u06CC\u0644\u0648" } }));
+    type_into(frm().txtUnit, "\u0643\u064A\u0644\u0648");
+    frm().btnDel.user_click();
+    EXPECT_TRUE(rows("select \"unit\" from \"unit\"").empty());
+    EXPECT_TRUE(services.messages().empty());
+    expect_no_errors();
+}
+
 TEST_F(UnitTest, AnOverlongUnitIsCutAtTheColumnWidth)
 {
     frm().show();

@@ -144,6 +144,42 @@ TEST_F(ChartGuardTest, DuplicatesAreRefusedAndNothingChanges)
     expect_no_errors();
 }
 
+// A Persian keyboard types keheh and the Persian yeh where the chart holds the Arabic kaf
+// and yeh: the editors find such a title, and count it as the same title on a save.
+TEST_F(ChartGuardTest, TitlesThatDifferOnlyInLetterFormsAreOneTitle)
+{
+    const std::string banks_typed = "\u0628\u0627\u0646\u06A9 \u0647\u0627";   // stored with the Arabic kaf
+    TfrmMoein& m = prog->frmMoein;
+    m.show();
+    type_enter(m.cmbKName, banks_typed);
+    EXPECT_EQ(m.cmbKNo.text(), "1112");
+    EXPECT_EQ(m.cmbKName.text(), "\u0628\u0627\u0646\u0643 \u0647\u0627");   // shown as stored
+    type_enter(m.cmbMName, "\u0628\u0627\u0646\u06A9 \u0645\u0644\u06CC");
+    EXPECT_EQ(m.cmbMNo.text(), "1");
+    m.close();
+
+    prog->frmKol.show();
+    key_in(prog->frmKol.txtKNo, "6100");
+    type_into(prog->frmKol.txtKName, banks_typed);
+    prog->frmKol.txtKNo.set_focus();
+    services.answer_next(ui::ModalResult::No);
+    prog->frmKol.press(forms::Key::F10);
+    EXPECT_EQ(services.message_texts(), (std::vector<std::string> { tx::kolSameTitle }));
+    EXPECT_TRUE(rows("select 1 from \"Kol\" where \"K#\" = 6100").empty());
+    prog->frmKol.close();
+
+    exec("insert into \"tg\" (\"id\", \"tgname\") values (1, '\u0643\u0627\u0644\u0627')");
+    services.clear_record();
+    with_one_use<TfrmTg>("frmTg", [](TfrmTg& f) {
+        key_in(f.txtId, "2");
+        f.type_text("\u06A9\u0627\u0644\u0627");
+        f.press(forms::Key::Enter);
+    });
+    EXPECT_EQ(services.message_texts(), (std::vector<std::string> { tx::tgSameTitle }));
+    EXPECT_EQ(rows("select \"id\", \"tgname\" from \"tg\""), (Rows { { "1", "\u0643\u0627\u0644\u0627" } }));
+    expect_no_errors();
+}
+
 TEST_F(ChartGuardTest, ProposedCodesAreFree)
 {
     exec("insert into \"Kol\" (\"K#\", \"KName\", \"mah\", \"g#\") values (6100, 'k', 0, 1), (6200, 'empty', 0, 1)");

@@ -164,6 +164,11 @@ TEST_P(UnreachableServerTest, GivesAClearErrorAndWritesNothing)
     const std::vector<std::string> errors = services.take_errors();
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find(GetParam().error_mentions), std::string::npos) << errors.front();
+    // Our own words first; the server's reason, in its own language, on the lines below.
+    const std::string own_line = errors.front().substr(0, errors.front().find('\n'));
+    EXPECT_TRUE(own_line.starts_with("\u0627\u0631\u062A\u0628\u0627\u0637 \u0628\u0627 \u067E\u0627\u064A\u06AF\u0627\u0647 \u062F\u0627\u062F\u0647 "))
+        << errors.front();
+    EXPECT_NE(own_line.find("\u0631\u0648\u064A \u0633\u0631\u0648\u0631"), std::string::npos) << errors.front();
     EXPECT_FALSE(prog->dmHoruf.ADOConnection.connected());
     auto after = test_support::snapshot_files(temp.path());
     after.erase("Zoda_vusk/Source/velmoran.lock");

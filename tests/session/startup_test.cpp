@@ -203,7 +203,13 @@ struct BrokenInstallation {
     const char* name;
     std::function<void(const std::filesystem::path& root)> damage;
     const char* error_mentions;
+    // The Persian words the first error box opens with.
+    const char* error_begins;
 };
+
+// A workplace whose database cannot be reached, and a file that is no database.
+const char* const kCannotReach = "\u0627\u0631\u062A\u0628\u0627\u0637 \u0628\u0627 \u067E\u0627\u064A\u06AF\u0627\u0647 \u062F\u0627\u062F\u0647 DZoda";
+const char* const kDamagedFile = "\u067E\u0631\u0648\u0646\u062F\u0647 ";
 
 class BrokenStartTest : public ProgramTest, public ::testing::WithParamInterface<BrokenInstallation> {};
 
@@ -221,6 +227,7 @@ TEST_P(BrokenStartTest, GivesAClearErrorAndWritesNothing)
     const auto errors = services.take_errors();
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find(GetParam().error_mentions), std::string::npos) << errors.front();
+    EXPECT_TRUE(errors.front().starts_with(GetParam().error_begins)) << errors.front();
     auto after = test_support::snapshot_files(temp.path());
     after.erase("Zoda_vusk/Source/velmoran.lock");
     EXPECT_EQ(after, before);
@@ -231,17 +238,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenInstallation { "MissingSettingsFile",
                              [](const auto& root) { std::filesystem::remove(root / "Zoda_vusk/Source/Setting.ini"); },
-                             "Setting.ini" },
+                             "Setting.ini", "\u067E\u0631\u0648\u0646\u062F\u0647 \u062A\u0646\u0638\u064A\u0645\u0627\u062A " },
         BrokenInstallation { "MissingDataFolder",
-                             [](const auto& root) { std::filesystem::remove_all(root / "Zoda_vusk/Data"); }, "DZoda" },
+                             [](const auto& root) { std::filesystem::remove_all(root / "Zoda_vusk/Data"); }, "DZoda",
+                             kCannotReach },
         BrokenInstallation { "MissingDatabaseFile",
                              [](const auto& root) { std::filesystem::remove(root / "Zoda_vusk/Data/DZoda.db"); },
-                             "DZoda" },
+                             "DZoda", kCannotReach },
         BrokenInstallation { "DamagedDatabaseFile",
                              [](const auto& root) {
                                  std::ofstream(root / "Zoda_vusk/Data/DZoda.db", std::ios::trunc) << "not a database";
                              },
-                             "DZoda" }),
+                             "DZoda", kDamagedFile }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ServerSetting {

@@ -122,6 +122,29 @@ TEST_F(CostTest, BadHeadingsAreRefusedAndNamesAreMatchedExactly)
     expect_no_errors();
 }
 
+// A heading typed on the other keyboard is the heading stored: it is not saved twice, and
+// a delete takes it.
+TEST_F(CostTest, AHeadingInOtherLetterFormsIsTheStoredHeading)
+{
+    test_support::exec(prog->dmHoruf.adocTirbel,
+                       "insert into \"cost\" (\"cost\", \"kol\", \"moein\", \"t#1\", \"t#2\") values "
+                       "('\u06A9\u0627\u0631\u0645\u0632\u062F \u0628\u0627\u0646\u06A9\u06CC', 1112, 1, 0, 0)");
+    frm().show();
+    const std::string typed = "\u0643\u0627\u0631\u0645\u0632\u062F \u0628\u0627\u0646\u0643\u064A";
+    type_into(frm().txtCost, typed);
+    forms::ComboBox* boxes[] = { &frm().cmbKNo, &frm().cmbMNo, &frm().cmbTafsil, &frm().cmbRizTafsil };
+    for (auto* box : boxes) type_into(*box, "1");
+    frm().btnSave.user_click();
+    EXPECT_EQ(services.last_message().text, tx::costExists);
+    EXPECT_EQ(headings().size(), 1u);
+
+    type_into(frm().txtCost, typed);
+    services.answer_next(ui::ModalResult::Yes);
+    frm().btnDel.user_click();
+    EXPECT_TRUE(headings().empty());
+    expect_no_errors();
+}
+
 class DarParTest : public TreasuryTest {
 protected:
     TfrmDarPar& frm() { return prog->frmDarPar; }

@@ -45,7 +45,7 @@ Engine& Connection::server()
             m_engine = std::make_unique<SqliteEngine>(m_data_folder);
         } else {
             if (settings.data_source.empty()) {
-                throw DbError(ErrorKind::Connect, 0, "The connection '" + m_name + "' names no server");
+                throw DbError(ErrorKind::Connect, 0, "براي اتصال " + m_name + " سروري تعيين نشده است");
             }
             auto address = ServerAddress::from_data_source(settings.data_source);
             address.user = settings.user_id;
@@ -64,7 +64,7 @@ void Connection::open()
         return;
     }
     if (m_database.empty()) {
-        throw DbError(ErrorKind::Connect, 0, "The connection '" + m_name + "' names no database");
+        throw DbError(ErrorKind::Connect, 0, "براي اتصال " + m_name + " پايگاه داده اي تعيين نشده است");
     }
     engine.open(m_database);
 }

@@ -11,4 +11,14 @@ DbError::DbError(ErrorKind kind, int code, std::string message, std::string stat
 {
 }
 
+std::string invalid_name(const std::string& database)
+{
+    return "نام پايگاه داده \"" + database + "\" درست نيست";
+}
+
+std::string cannot_reach(const std::string& database, const std::string& reason)
+{
+    return "ارتباط با پايگاه داده " + database + " برقرار نشد\n" + reason;
+}
+
 } // namespace db

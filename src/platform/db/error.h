@@ -36,4 +36,13 @@ private:
     std::string m_statement;
 };
 
+// Our own failures that a user can meet: a database name that names no file or database,
+// and a statement on a connection that is not open.
+std::string invalid_name(const std::string& database);
+inline constexpr const char* not_open = "اتصال به پايگاه داده برقرار نيست";
+
+// The text of a failure to reach a database: our own line for the user, and below it the
+// reason, the engine's where it gave one, for whoever looks into the failure.
+std::string cannot_reach(const std::string& database, const std::string& reason);
+
 }  // namespace db

@@ -134,7 +134,7 @@ std::string PostgresEngine::server_name(const std::string& catalogue) const
     const auto name = m_prefix + ascii_lower(catalogue);
     if (catalogue.empty() || name.size() > longest_name || name.find('"') != std::string::npos
         || name.find('\0') != std::string::npos) {
-        throw DbError(ErrorKind::NoSuchDatabase, 0, "Invalid database name '" + catalogue + "'");
+        throw DbError(ErrorKind::NoSuchDatabase, 0, invalid_name(catalogue));
     }
     return name;
 }
@@ -147,7 +147,7 @@ bool PostgresEngine::is_current(const std::string& catalogue) const
 PostgresSession& PostgresEngine::session()
 {
     if (!m_session) {
-        throw DbError(ErrorKind::Connect, 0, "The connection is not open");
+        throw DbError(ErrorKind::Connect, 0, not_open);
     }
     return *m_session;
 }

@@ -165,14 +165,13 @@ PostgresSession::PostgresSession(const ServerAddress& server, const std::string&
     values.push_back(nullptr);
     m_conn.reset(PQconnectdbParams(keys.data(), values.data(), 0));
     if (!m_conn) {
-        throw DbError(ErrorKind::Connect, 0, "Cannot connect to the server '" + m_server + "': out of memory");
+        throw DbError(ErrorKind::Connect, 0, cannot_reach(catalogue + " روي سرور " + m_server, "حافظه کافي نيست"));
     }
     if (PQstatus(m_conn.get()) != CONNECTION_OK) {
         const std::string reason = one_line(PQerrorMessage(m_conn.get()));
         const bool missing = reason.find("database \"" + database + "\" does not exist") != std::string::npos;
         throw DbError(missing ? ErrorKind::NoSuchDatabase : ErrorKind::Connect, 0,
-            "Cannot connect to the database '" + catalogue + "' on the server '" + m_server + "' as '" + server.user
-                + "': " + reason);
+            cannot_reach(catalogue + " روي سرور " + m_server + " با نام کاربري " + server.user, reason));
     }
     // Notices ("already exists, skipping") are not failures and are nobody's output.
     PQsetNoticeProcessor(m_conn.get(), [](void*, const char*) {}, nullptr);

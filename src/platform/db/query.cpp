@@ -57,6 +57,12 @@ void keep_stored(const StatementResult& stored, const std::vector<std::string>& 
     }
 }
 
+// A row that another workstation changed or deleted since it was read: the user must hear it.
+std::string row_gone(const char* what)
+{
+    return std::string("اين رديف پيدا نشد و ") + what + " نشد؛ شايد کاربر ديگري آن را تغيير داده يا حذف کرده است";
+}
+
 // Nulls first, then numbers by value, then texts in the collation's order.
 int compare_values(const Value& a, const Value& b, const ArabicCollator& collator)
 {
@@ -727,8 +733,7 @@ void Query::post()
         identity = std::move(inserted.identity);
         keep_stored(inserted.stored, impl.table_columns, impl.writable_current());
     } else if (!names.empty() && engine.update_row(*impl.table, identity, names, values) == 0) {
-        throw DbError(
-            ErrorKind::Other, 0, "The row cannot be located for updating; another user may have changed or deleted it");
+        throw DbError(ErrorKind::Other, 0, row_gone("ذخيره"));
     }
     if (!inserting && !names.empty()) {
         identity = engine.identity_after_update(identity);
@@ -798,8 +803,7 @@ void Query::delete_record()
         impl.writable_current() = impl.before_edit;
     }
     if (m_connection->engine().delete_row(*impl.table, impl.identities[impl.current_index()]) == 0) {
-        throw DbError(
-            ErrorKind::Other, 0, "The row cannot be located for deleting; another user may have changed or deleted it");
+        throw DbError(ErrorKind::Other, 0, row_gone("حذف"));
     }
     remove_current_row();
     impl.before_edit.clear();

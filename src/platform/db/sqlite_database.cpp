@@ -165,7 +165,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
     m_db.reset(raw);
     if (rc != SQLITE_OK) {
         const std::string why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        throw DbError(sqlite_error_kind(rc, why), rc, "Cannot open the database file '" + file.string() + "': " + why);
+        throw DbError(sqlite_error_kind(rc, why), rc, "پرونده " + file.string() + " باز نشد\n" + why);
     }
     check(sqlite3_create_collation_v2(raw, ArabicCollator::name, SQLITE_UTF8, &m_collator, &compare_arabic, nullptr),
         "create collation");
@@ -185,7 +185,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
             throw;
         }
         throw DbError(ErrorKind::Damaged, e.code(),
-            "The file '" + file.string() + "' is damaged or is not a database: " + e.message(), e.statement());
+            "پرونده " + file.string() + " آسيب ديده است يا پايگاه داده نيست\n" + e.message(), e.statement());
     }
     run("pragma foreign_keys = off");
     run("pragma case_sensitive_like = on");

@@ -37,7 +37,7 @@ void check_catalogue_name(const std::string& catalogue)
 {
     if (catalogue.empty() || catalogue == "." || catalogue == ".."
         || catalogue.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
-        throw DbError(ErrorKind::NoSuchDatabase, 0, "Invalid database name '" + catalogue + "'");
+        throw DbError(ErrorKind::NoSuchDatabase, 0, invalid_name(catalogue));
     }
 }
 
@@ -111,12 +111,12 @@ fs::path SqliteEngine::existing_file_of(const std::string& catalogue) const
 {
     if (!fs::is_directory(m_folder)) {
         throw DbError(ErrorKind::NoSuchDatabase, SQLITE_CANTOPEN,
-            "Cannot open the database '" + catalogue + "': the data folder '" + m_folder.string() + "' does not exist");
+            cannot_reach(catalogue, "پوشه داده ها " + m_folder.string() + " وجود ندارد"));
     }
     auto file = file_of(catalogue);
     if (!fs::is_regular_file(file)) {
         throw DbError(ErrorKind::NoSuchDatabase, SQLITE_CANTOPEN,
-            "Cannot open the database '" + catalogue + "': the file '" + file.string() + "' does not exist");
+            cannot_reach(catalogue, "پرونده " + file.string() + " وجود ندارد"));
     }
     return file;
 }
@@ -129,7 +129,7 @@ bool SqliteEngine::is_current(const std::string& catalogue) const
 SqliteDatabase& SqliteEngine::session()
 {
     if (!m_db) {
-        throw DbError(ErrorKind::Connect, 0, "The connection is not open");
+        throw DbError(ErrorKind::Connect, 0, not_open);
     }
     return *m_db;
 }

@@ -44,10 +44,20 @@ void ComboBox::set_item_index(int index)
     changed(Property::Text);
 }
 
+int ComboBox::item_named(const std::string& name) const
+{
+    if (const int exact = m_items.index_of(name); exact >= 0) return exact;
+    const text::TypedText typed(name);
+    for (int i = 0; i < m_items.count(); ++i)
+        if (typed.is(m_items[i])) return i;
+    return -1;
+}
+
 void ComboBox::set_text(std::string text, AllowCallback allow)
 {
-    int index = m_items.index_of(text);
-    if (m_style == ComboStyle::DropDownList && index < 0) text.clear();
+    int index = item_named(text);
+    // A list-only box shows nothing but its items, as they are written.
+    if (m_style == ComboStyle::DropDownList) text = index < 0 ? std::string() : m_items[index];
     Edit::set_text(std::move(text), allow);
     if (m_item_index != index) {
         m_item_index = index;
@@ -153,7 +163,7 @@ void ComboBox::key_press_event(KeyPressEvent& e)
         const bool printable = !e.ch.empty() && !is_control_char(e.ch);
         Edit::key_press_event(e);
         if (m_auto_complete && printable && m_sel_length == 0 && m_sel_start == length()) complete_from_items();
-        int index = m_items.index_of(m_text);
+        int index = item_named();
         if (index != m_item_index) {
             m_item_index = index;
             changed(Property::ItemIndex);

@@ -16,6 +16,10 @@ public:
     StringList& items() { return m_items; }
     const StringList& items() const { return m_items; }
     int item_index() const { return m_item_index; }
+    // The item that a text names: itself, else the first that differs from it only in the
+    // forms of yeh, kaf and the digits; -1 for none. The box's own text when none is given.
+    int item_named(const std::string& name) const;
+    int item_named() const { return item_named(m_text); }
     // Selects an item (and its text) without running handlers, as the platform does.
     void set_item_index(int index);
     void set_text(std::string text, AllowCallback allow = AllowCallback::No) override;

@@ -85,6 +85,11 @@ std::string folded_letters(std::string_view s)
 
 TypedText::TypedText(std::string_view typed) : m_folded(folded_letters(typed)) {}
 
+bool TypedText::is(std::string_view stored) const
+{
+    return folded_letters(stored) == m_folded;
+}
+
 bool TypedText::found_in(std::string_view stored) const
 {
     return folded_letters(stored).find(m_folded) != std::string::npos;

@@ -29,6 +29,10 @@ public:
     explicit TypedText(std::string_view typed);
 
     bool empty() const { return m_folded.empty(); }
+    // The typed text with its letter forms folded, for a comparison of the caller's own.
+    const std::string& folded() const { return m_folded; }
+    // Stored is the typed text itself.
+    bool is(std::string_view stored) const;
     // Stored holds the typed text anywhere.
     bool found_in(std::string_view stored) const;
     // Stored begins with the typed text.

@@ -8,6 +8,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How a failure to reach a database begins, on either engine.
+const std::string kCannotReach = "ارتباط با پايگاه داده ";
+
 class ConnectionTest : public DbTest { };
 DB_ENGINE_SUITE(ConnectionTest);
 
@@ -24,6 +27,10 @@ TEST(ConnectionString, KeysMatchWithoutCaseAndTheServerPicksTheEngine)
     EXPECT_EQ(e.kind(), ErrorKind::Connect);
     EXPECT_NE(e.message().find("accounts.example:5432"), std::string::npos) << e.message();
     EXPECT_EQ(e.message().find("Password"), std::string::npos) << e.message();
+    // The user reads our own line; the engine's reason follows it for whoever looks into it.
+    EXPECT_TRUE(e.message().starts_with("ارتباط با پايگاه داده DZoda روي سرور accounts.example:5432"))
+        << e.message();
+    EXPECT_NE(e.message().find('\n'), std::string::npos) << e.message();
 }
 
 TEST_P(ConnectionTest, MissingFolderOrFileIsReportedAndNothingIsCreated)
@@ -32,6 +39,7 @@ TEST_P(ConnectionTest, MissingFolderOrFileIsReportedAndNothingIsCreated)
     auto e = expect_db_error([&] { missing_file->open(); });
     EXPECT_EQ(e.kind(), ErrorKind::NoSuchDatabase);
     EXPECT_NE(e.message().find("Nowhere"), std::string::npos) << e.message();
+    EXPECT_TRUE(e.message().starts_with(kCannotReach)) << e.message();
     EXPECT_FALSE(conn->database_exists("Nowhere"));
     if (GetParam().kind == EngineKind::Postgres)
         return; // the server keeps its databases: no data folder of ours to miss
@@ -43,6 +51,7 @@ TEST_P(ConnectionTest, MissingFolderOrFileIsReportedAndNothingIsCreated)
     e = expect_db_error([&] { no_folder.open(); });
     EXPECT_EQ(e.kind(), ErrorKind::NoSuchDatabase);
     EXPECT_NE(e.message().find("NoData"), std::string::npos) << e.message();
+    EXPECT_TRUE(e.message().starts_with(kCannotReach)) << e.message();
     EXPECT_FALSE(fs::exists(root() / "NoData"));
 }
 
@@ -55,6 +64,7 @@ TEST_P(ConnectionTest, AFileThatIsNotADatabaseIsDamaged)
     const auto e = expect_db_error([&] { c->open(); });
     EXPECT_EQ(e.kind(), ErrorKind::Damaged);
     EXPECT_NE(e.message().find("Broken.db"), std::string::npos) << e.message();
+    EXPECT_TRUE(e.message().starts_with("پرونده ")) << e.message();
 }
 
 TEST_P(ConnectionTest, CatalogueFileNamesMatchWithoutCase)

@@ -56,6 +56,28 @@ TEST_P(QueryEditTest, PostWritesOnlyTheChangedColumnsOfTheRow)
     EXPECT_EQ(q.field("city").as_string(), "Shiraz"); // read back from the table
 }
 
+// Another workstation deleted the row since it was read: the user is told in Persian, and
+// the row stays as it was shown.
+TEST_P(QueryEditTest, ARowGoneSinceItWasReadIsReportedInPersian)
+{
+    Query q(*conn);
+    q.sql().add("select id, cname from company order by id");
+    q.open();
+    auto other = connect("DZoda");
+    exec(*other, "delete from company");
+
+    const std::string gone = "\u0627\u064A\u0646 \u0631\u062F\u064A\u0641 \u067E\u064A\u062F\u0627 \u0646\u0634\u062F";
+    q.edit();
+    q.field("cname") = std::string("gamma");
+    const auto updating = expect_db_error([&] { q.post(); });
+    EXPECT_TRUE(updating.message().starts_with(gone)) << updating.message();
+    q.cancel();
+    q.next();
+    const auto deleting = expect_db_error([&] { q.delete_record(); });
+    EXPECT_TRUE(deleting.message().starts_with(gone)) << deleting.message();
+    EXPECT_EQ(q.field("cname").as_string(), "beta");
+}
+
 TEST_P(QueryEditTest, InsertReadsBackIdentityAndDefaults)
 {
     Query q(*conn);

@@ -347,5 +347,46 @@ TEST_F(Edits, ComboBoxFindsItemsWhicheverFormsOfYehAndKafAreTyped)
     EXPECT_EQ(list.item_index(), 2);
 }
 
+// A whole name typed, or set from a stored text, names its item whichever keyboard typed it;
+// an item written exactly so comes before one that differs in letter forms.
+TEST_F(Edits, ComboBoxTextNamesItsItemWhateverTheLetterForms)
+{
+    const std::vector<std::string> items { "\u0628\u0627\u0646\u0643", "\u0639\u0644\u06CC", "\u0686\u06A9 12",
+                                           "\u0645\u0648\u0633\u0649", "\u0643\u0627\u0644\u0627", "\u06A9\u0627\u0644\u0627" };
+    struct Case {
+        const char* what;
+        const char* typed;
+        int item;
+    };
+    const Case cases[] = {
+        { "keheh typed for the Arabic kaf", "\u0628\u0627\u0646\u06A9", 0 },
+        { "Arabic yeh typed for the Persian yeh", "\u0639\u0644\u064A", 1 },
+        { "Arabic kaf and Persian digits typed", "\u0686\u0643 \u06F1\u06F2", 2 },
+        { "Persian yeh typed for alef maksura", "\u0645\u0648\u0633\u06CC", 3 },
+        { "the item as written comes first", "\u06A9\u0627\u0644\u0627", 5 },
+        { "and so in the other form", "\u0643\u0627\u0644\u0627", 4 },
+        { "a part of a name names nothing", "\u0628\u0627\u0646", -1 },
+        { "gaf is not kaf", "\u0628\u0627\u0646\u06AF", -1 },
+    };
+    ComboBox typed_box{form, "typed"};
+    ComboBox list{form, "list"};
+    typed_box.items().assign(items);
+    list.items().assign(items);
+    list.set_style(ComboStyle::DropDownList);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typed_box.set_text({});
+        typed_box.set_focus();
+        form.type_text(c.typed);
+        EXPECT_EQ(typed_box.text(), c.typed);   // what was typed stays as typed
+        EXPECT_EQ(typed_box.item_index(), c.item);
+        EXPECT_EQ(typed_box.item_named(), c.item);
+        // A list-only box given the text shows its item as written, or nothing.
+        list.set_text(c.typed);
+        EXPECT_EQ(list.item_index(), c.item);
+        EXPECT_EQ(list.text(), c.item < 0 ? std::string() : items[static_cast<std::size_t>(c.item)]);
+    }
+}
+
 }  // namespace
 }  // namespace forms::testing
