@@ -62,7 +62,8 @@ TfrmDes::TfrmDes(Program& prog)
     BitBtn9.set_glyph("close");
     BitBtn9.set_cancel(true);
     DBGrid1.set_data_source(&adoqDes);
-    DBGrid1.add_column("des", kDesTitle, 490);
+    // An edited description stops at its column as it is typed, never refused when posted.
+    DBGrid1.add_column("des", kDesTitle, 490).set_max_length(kDesLength);
     lay_out();
     wire_events();
 }

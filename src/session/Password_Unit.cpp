@@ -60,8 +60,9 @@ const char* const kWrongUser = "شماره كاربري اشتباه است";
 const char* const kLastModerator = "سيستم بايد دست کم يک مدير داشته باشد";
 
 constexpr int kPasswordLength = passwords::max_digits;
-// The width of logid.
+// The width of logid, and of sysuser.
 constexpr int kUserLength = 10;
+constexpr int kNameLength = 150;   // sysname
 
 bool is_digit(const std::string& ch)
 {
@@ -181,11 +182,12 @@ void TfrmPassword::layout()
     Label5.set_caption(kvNameLabel);
     Label5.set_bounds({ 420, 50, 170, 21 });
     txtvName.set_bounds({ 20, 48, 390, 24 });
-    txtvName.set_max_length(150);
+    txtvName.set_max_length(kNameLength);
     DBGrid1.set_bounds({ 20, 86, 570, 380 });
     DBGrid1.set_data_source(&adoqView);
-    DBGrid1.add_column("sysuser", kIdTitle, 120);
-    DBGrid1.add_column("sysname", kNameTitle, 420);
+    // A name edited in the grid stops at its column as it is typed.
+    DBGrid1.add_column("sysuser", kIdTitle, 120).set_max_length(kUserLength);
+    DBGrid1.add_column("sysname", kNameTitle, 420).set_max_length(kNameLength);
     DBGrid1.set_popup_menu(&PopupMenu1);
     N1.set_caption(kDeleteItem);
     N1.set_shortcut("Ctrl+Delete");

@@ -14,10 +14,9 @@ void TfrmSanad::wire_cheques()
     lblEDate.set_caption(sanad_tx::kDueDate);
     lblBank.set_caption(sanad_tx::kBank);
     chkBargashti.set_caption(sanad_tx::kReturned);
-    // The widths of ch# (and of c# in bargashti) and of bank: a longer text is refused as it
-    // is typed, not when the line is stored.
-    txtCHNo.set_max_length(15);
-    cmbBank.set_max_length(50);
+    // A longer text is refused as it is typed, not when the line is stored.
+    txtCHNo.set_max_length(kChequeNoLength);
+    cmbBank.set_max_length(kBankLength);
     header_colours(txtCHNo);
     txtCHNo.on_key_down = [this](forms::KeyEvent& e) { txtCHNoKeyDown(e); };
     txtCHNo.on_key_press = [this](forms::KeyPressEvent& e) { txtCHNoKeyPress(e); };

@@ -2,7 +2,6 @@
 
 #include "accounts/Chart.h"
 #include "platform/db/error.h"
-#include "platform/forms/utf8.h"
 #include "program/Program.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
@@ -70,11 +69,7 @@ void TfrmSanad::DBGrid1KeyPress(forms::KeyPressEvent& e)
         return;
     }
     const bool numeric = (col >= colKol && col <= colT1 + 7) || amount_column;
-    if (numeric && forms::refuse_non_digit(e)) return;
-    if (!DBGrid1.editing()) return;
-    const std::size_t typed = forms::utf8::split(DBGrid1.editor_text()).size();
-    const std::size_t limit = col == colDes ? 150 : (col == colBed || col == colBes) ? 18 : 9;
-    if (typed >= limit) e.clear();
+    if (numeric) forms::refuse_non_digit(e);
 }
 
 void TfrmSanad::enter_walk()

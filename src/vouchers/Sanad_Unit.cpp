@@ -20,9 +20,9 @@
 namespace {
 
 // The server refuses a text longer than its column; the embedded store would not.
-void check_length(const std::string& column, const std::string& text, std::size_t limit)
+void check_length(const std::string& column, const std::string& text, int limit)
 {
-    if (forms::utf8::split(text).size() > limit)
+    if (forms::utf8::length(text) > limit)
         throw db::DbError(db::ErrorKind::Constraint, 8152, "متن ستون " + column + " بيش از " + std::to_string(limit) + " حرف دارد");
 }
 
@@ -88,6 +88,12 @@ void TfrmSanad::build_grid()
         DBGrid1.add_column(kFields[i], title, widths[i]);
     }
     DBGrid1.column(colRno).set_read_only(true);
+    // Each cell takes what its column holds: a longer line is cut as it is typed, never
+    // refused when it is stored.
+    for (int col = colKol; col <= colT1 + 7; ++col) DBGrid1.column(col).set_max_length(forms::WholeNumber::Int);
+    DBGrid1.column(colDes).set_max_length(kDesLength);
+    DBGrid1.column(colBed).set_max_length(forms::WholeNumber::BigInt);
+    DBGrid1.column(colBes).set_max_length(forms::WholeNumber::BigInt);
     DBGrid1.column(colBed).set_display_format("#,##0");
     DBGrid1.column(colBes).set_display_format("#,##0");
     forms::GridOptions options = DBGrid1.options();
@@ -375,7 +381,7 @@ void TfrmSanad::insert_into_bs()
         reload_banks();
     }
     check_row_lengths();
-    check_length("bank", cmbBank.text(), 50);
+    check_length("bank", cmbBank.text(), kBankLength);
     const std::int64_t rno = db::to_int64(cell("rno"));
     bool posted = false;
     try {
@@ -435,9 +441,9 @@ void TfrmSanad::keep_rno_order()
 
 void TfrmSanad::check_row_lengths()
 {
-    check_length("des", cell("des"), 150);
-    check_length("ch#", txtCHNo.text(), 15);
-    check_length("alarmdes", s2, 150);
+    check_length("des", cell("des"), kDesLength);
+    check_length("ch#", txtCHNo.text(), kChequeNoLength);
+    check_length("alarmdes", s2, kDesLength);
 }
 
 void TfrmSanad::bind_row_values(db::Query& q)

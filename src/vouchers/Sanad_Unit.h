@@ -240,6 +240,10 @@ private:
     static constexpr const char* kYes = "بلي";
     static constexpr const char* kEmptyDate = "  /  /  ";
     static constexpr forms::Color kFocusColour = 0x005EFFFF;
+    // The widths of the line's text columns in bs: what their boxes and cells take.
+    static constexpr int kDesLength = 150;       // des, and alarmdes
+    static constexpr int kChequeNoLength = 15;   // ch#, and c# in bargashti
+    static constexpr int kBankLength = 50;
 
     // The grid's columns by position, and the line field each shows.
     static constexpr int colRno = 0;

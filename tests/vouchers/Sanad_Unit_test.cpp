@@ -222,6 +222,60 @@ TEST_F(VoucherTest, AnOverLongChequeNumberIsCutAtItsColumnAsItIsTyped)
     expect_no_errors();
 }
 
+// Every cell a line is typed in, typed or pasted past what its column holds: the cell is
+// cut there and the voucher is saved with no box on the way.
+TEST_F(VoucherTest, EveryCellOfALineStopsAtItsColumnTypedOrPasted)
+{
+    const std::string code(9, '8');
+    exec("insert into \"Kol\" (\"K#\", \"KName\", \"mah\", \"g#\") values (" + code + ", 'long', 1, 1)");
+    exec("insert into \"Moein\" (\"M#\", \"MName\", \"K#\", \"Have\", \"scope\", \"active\", \"expire\") values (" +
+         code + ", 'long', " + code + ", 'ندارد', 0, 1, 0)");
+    const std::string amount(18, '9');
+    const std::string des = "شرح" + std::string(147, 'd');
+    struct Cell {
+        const char* field;
+        std::string put, cut;
+    };
+    const Cell debit[] = {
+        { "k#", code + "8", code },
+        { "m#", code + "85", code },
+        { "des", des + "بيشتر", des },
+        { "bed", amount + "9", amount },
+    };
+    const Cell credit[] = {
+        { "k#", "3111", "3111" },
+        { "m#", "1", "1" },
+        { "des", des + "d", des },
+        { "bed", "", "0" },
+        { "bes", amount + "99", amount },
+    };
+    show();
+    Typist user(sanad());
+    for (const bool pasted : { false, true }) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        user.header("0203");
+        const std::string key = sanad().txtSno1.text();
+        for (const auto& line : { std::vector<Cell>(std::begin(debit), std::end(debit)),
+                                  std::vector<Cell>(std::begin(credit), std::end(credit)) }) {
+            for (const Cell& cell : line) {
+                SCOPED_TRACE(cell.field);
+                if (pasted) sanad().insert_text(cell.put);
+                else user.type(cell.put);
+                if (!cell.put.empty()) {
+                    EXPECT_EQ(sanad().adoqbs.field(cell.field).as_string(), cell.cut);
+                }
+                user.enter();
+            }
+        }
+        EXPECT_EQ(rows("select \"k#\", \"m#\", \"des\", \"bed\", \"bes\" from \"bs\" where \"s#\" = " + key +
+                       " order by \"bes\""),
+                  (Rows { { code, code, des, amount, "0" }, { "3111", "1", des, "0", amount } }));
+        user.f10();
+        EXPECT_NE(sanad().txtSno1.text(), key) << "saved, and the next voucher begun";
+    }
+    expect_no_errors();
+}
+
 TEST_F(VoucherTest, TheWorkingKeyIsTheWorkstationFollowedByTheNextNumber)
 {
     for (int s = 1; s <= 6; ++s)

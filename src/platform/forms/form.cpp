@@ -6,6 +6,7 @@
 #include "platform/forms/menu_item.h"
 #include "platform/forms/popup_menu.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/utf8.h"
 #include "platform/ui/unexpected_prompt.h"
 
 #include <algorithm>
@@ -667,6 +668,17 @@ void Form::type_text(const std::string& utf8)
         if (!key_down(key, shift)) key_press(ch);
         key_up(key, shift);
     }
+}
+
+void Form::insert_text(const std::string& text)
+{
+    run_guarded([&] {
+        Control* const control = m_active_control;
+        for (const std::string& ch : utf8::split(text)) {
+            if (ch == "\r" || ch == "\n" || m_active_control != control) return;
+            if (!is_control_char(ch)) key_press(ch);
+        }
+    });
 }
 
 // ---- the guard ----

@@ -149,6 +149,12 @@ public:
     void press(Key key, Shift shift = {});
     // Each UTF-8 character in turn: key_down of its key, key_press unless consumed, key_up.
     void type_text(const std::string& utf8);
+    // Text the user puts in at once rather than key by key (a paste, a composed word): its
+    // characters reach the focused control one by one through key_press, so a box's limit
+    // and its window's character checks hold for it as for typing. It ends at its first line
+    // break (which would be Enter to the window) or where the focus leaves the control;
+    // other control characters are dropped.
+    void insert_text(const std::string& text);
 
     // Runs fn as one event dispatch: the outermost dispatch catches std::exception and
     // hands it to services().show_exception(); nested calls let it through to the

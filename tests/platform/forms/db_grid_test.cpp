@@ -89,6 +89,19 @@ TEST_F(Grid, TypingEditsTheCellAndLeavingTheRowPosts)
     EXPECT_EQ(query->field("name").as_string(), "two") << "Escape cancels the row";
 }
 
+// A cell takes what its column holds, typed or pasted; the first key still replaces the cell.
+TEST_F(Grid, ACellStopsAtItsColumnsLimitTypedOrPasted)
+{
+    grid->column(1).set_max_length(4);
+    form.type_text("abcdef");
+    EXPECT_EQ(query->field("name").as_string(), "abcd");
+    form.press(Key::Down);
+    form.insert_text("ghijkl\r\nmn");
+    EXPECT_EQ(grid->editor_text(), "ghij");
+    form.press(Key::Up);
+    EXPECT_EQ(names(), (std::vector<std::string>{"abcd", "ghij"}));
+}
+
 // Escape on the focused grid: an edit to cancel keeps it, otherwise the window's
 // cancel button (or key preview) gets it.
 TEST_F(Grid, EscapeCancelsAPendingEditElseGoesToTheWindow)

@@ -268,6 +268,60 @@ TEST_F(Edits, MaxLengthPasswordAndReadOnly)
     EXPECT_EQ(changes, 4);
 }
 
+// A paste reaches the box as its characters typed: cut to the limit, through the window's
+// character check, one line, and no further than the box it began in.
+TEST_F(Edits, PastedTextIsTakenAsTypedUpToTheBoxsLimit)
+{
+    struct Case {
+        const char* name;
+        int limit;
+        std::string before;
+        bool all_selected;   // else the caret at the end
+        bool digits_only;
+        std::string pasted, text;
+    };
+    const Case cases[] = {
+        {"into an empty box", 5, "", false, false, "abcdefgh", "abcde"},
+        {"after what the box holds", 5, "abc", false, false, "xyz", "abcxy"},
+        {"over the selected text", 5, "abcde", true, false, "1234567", "12345"},
+        {"counted in characters", 3, "", false, false, "سلام", "سلا"},
+        {"the first line only", 0, "", false, false, "first\r\nsecond", "first"},
+        {"without control characters", 0, "", false, false, "a\tb\x01" "c", "abc"},
+        {"through the window's digit check", 3, "", false, true, "۱a2b3c4", "123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.txtA.on_key_press = nullptr;
+        if (c.digits_only) form.txtA.on_key_press = [](KeyPressEvent& e) { refuse_non_digit(e); };
+        form.txtA.set_max_length(c.limit);
+        form.txtA.set_text(c.before);
+        form.txtA.set_focus();
+        if (c.all_selected) form.txtA.select_all();
+        else form.txtA.set_sel_start(static_cast<int>(c.before.size()));
+        form.insert_text(c.pasted);
+        EXPECT_EQ(form.txtA.text(), c.text);
+        form.txtB.set_focus();
+    }
+    form.txtA.on_key_press = nullptr;
+    form.txtA.set_max_length(0);
+
+    // A date pasted whole into a masked box, as if typed.
+    form.mskDate.set_edit_mask("!99/99/00;1;_");
+    form.mskDate.set_focus();
+    form.insert_text("050925");
+    EXPECT_EQ(form.mskDate.text(), "05/09/25");
+
+    // A box that sends the focus on once it is full keeps the rest of the paste from the next.
+    form.txtA.set_text("");
+    form.txtA.on_change = [&] {
+        if (form.txtA.text().size() == 2) form.txtB.set_focus();
+    };
+    form.txtA.set_focus();
+    form.insert_text("abcd");
+    EXPECT_EQ(form.txtA.text(), "ab");
+    EXPECT_EQ(form.txtB.text(), "");
+}
+
 TEST_F(Edits, ComboBoxChoiceAndListOnlyTyping)
 {
     ComboBox cmb{form, "cmb"};
