@@ -1,6 +1,8 @@
-// The eight-column general trial balance over a generated book whose current year opens
-// with an opening voucher, beside the bare aggregate of the same lines on the same engine
-// in the same run, as a ratio.
+// The eight-column trial balances of the general, subsidiary and detail level over a
+// generated book whose current year opens with an opening voucher, each beside the bare
+// aggregate of the same lines on the same engine in the same run, as a ratio. The general
+// and subsidiary balances are also timed and checked row for row against the plain
+// statement that pairs each line with its header and its chart names before grouping.
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 
@@ -11,10 +13,12 @@
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
 #include "reports/TKol8_Unit.h"
+#include "reports/TMoin8_Unit.h"
 #include "reports/report_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
 
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -35,23 +39,77 @@ void run(const bench::EngineChoice& engine, int vouchers)
     opening.param("y") = year;
     opening.exec_sql();
 
-    db::Query floor_query(book);
-    // One pass over the year's lines: the unary plus keeps the planner off the account index.
-    floor_query.sql().add("select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\"");
-    floor_query.sql().add("where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\"");
-    floor_query.param("y") = year;
-    const auto floor = bench::open_each_time(floor_query);
+    // The plain paired statement: every line with its header and its chart names, the
+    // opening voucher apart, grouped by code and name; extra joins and codes per level.
+    auto paired_sql = [](const std::string& codes, const std::string& joins, const std::string& order) {
+        const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
+        return "select " + codes + ", sum(case when " + opening + " then \"bs\".\"bed\" else 0 end),"
+               " sum(case when " + opening + " then \"bs\".\"bes\" else 0 end),"
+               " sum(case when " + opening + " then 0 else \"bs\".\"bed\" end),"
+               " sum(case when " + opening + " then 0 else \"bs\".\"bes\" end)"
+               " from \"hs\" cross join \"bs\" join \"Kol\" on \"Kol\".\"K#\" = \"bs\".\"k#\"" + joins +
+               " where \"hs\".\"s#\" = \"bs\".\"s#\" and (\"hs\".\"ufix\" is null or \"hs\".\"ufix\" = '')"
+               " and \"hs\".\"syear\" = :y and \"hs\".\"syear\" = \"bs\".\"syear\" and \"hs\".\"s#\" between 1 and :su"
+               " group by " + codes + " order by " + order;
+    };
+    // before: what the window needs again before each run (a run empties the detail boxes).
+    auto measure = [&](const char* what, forms::Button& button, const std::string& floor_sql,
+                       const std::string& paired, const std::function<void()>& before = {}) {
+        db::Query floor_query(book);
+        floor_query.sql().add(floor_sql);
+        floor_query.param("y") = year;
+        const auto floor = bench::open_each_time(floor_query);
+        const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); }, before);
+        const auto statement = bench::open_each_time(host);
+        std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
+                    prog.frmReport.Viewer.document().pages.size());
+        bench::print(engine.name, std::string(what) + ", statement", statement, "bare group by over bs", floor);
+        bench::print(engine.name, std::string(what) + ", statement and report", whole, "bare group by over bs", floor);
+        if (paired.empty())
+            return;
+        db::Query plain(book);
+        plain.sql().add(paired);
+        plain.param("y") = year;
+        plain.param("su") = std::int64_t { vouchers };
+        const auto plain_time = bench::open_each_time(plain);
+        bench::print(engine.name, std::string(what) + ", plain paired statement", plain_time, "bare group by over bs",
+                     floor);
+        // The report's rows as the layout reads them: codes, names, then the four sums.
+        const std::string printed = bench::rows_of(host);
+        std::printf("%-9s %s: rows %s the plain paired statement's\n", engine.name.c_str(), what,
+                    printed == bench::rows_of(plain) ? "equal to" : "DIFFER FROM");
+    };
 
     TfrmTkol8& w = prog.frmTkol8;
     w.txtSF.set_text("1");
     w.txtSU.set_text(std::to_string(vouchers));
     w.chkAll.set_checked(true);
-    const auto whole = bench::repeat(bench::repetitions(), [&] { w.btnShow.click(); });
-    const auto statement = bench::open_each_time(host);
-    std::printf("%-9s eight-column general balance: %d accounts, %zu pages\n", engine.name.c_str(),
-                host.record_count(), prog.frmReport.Viewer.document().pages.size());
-    bench::print(engine.name, "eight-column general, statement", statement, "bare group by over bs", floor);
-    bench::print(engine.name, "eight-column general, statement and report", whole, "bare group by over bs", floor);
+    // One pass over the year's lines: the unary plus keeps the planner off the account index.
+    measure("eight-column general", w.btnShow,
+            "select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
+            " where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\"",
+            paired_sql("\"Kol\".\"K#\", \"Kol\".\"KName\"", "", "\"Kol\".\"K#\""));
+    w.txtSU.set_text(std::to_string(vouchers));
+    measure("eight-column subsidiary", w.btnMoeinShow,
+            "select +\"bs\".\"k#\", +\"bs\".\"m#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
+            " where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\", +\"bs\".\"m#\"",
+            paired_sql("\"bs\".\"k#\", \"Moein\".\"MName\", \"bs\".\"m#\", \"Kol\".\"KName\"",
+                       " join \"Moein\" on \"Moein\".\"K#\" = \"bs\".\"k#\" and \"Moein\".\"M#\" = \"bs\".\"m#\"",
+                       "\"bs\".\"k#\", \"bs\".\"m#\""));
+
+    TfrmTMoein8& d = prog.frmTMoein8;
+    d.txtSF.set_text("1");
+    d.txtSU.set_text(std::to_string(vouchers));
+    d.chkAll.set_checked(true);
+    // With all accounts ticked the detail codes are asked for but bound nothing.
+    auto codes = [&] {
+        d.cmbTnoF.set_text("0");
+        d.cmbTnoU.set_text("0");
+    };
+    measure("eight-column detail", d.btnShow,
+            "select +\"bs\".\"k#\", +\"bs\".\"m#\", +\"bs\".\"t#1\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\")"
+            " from \"bs\" where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\", +\"bs\".\"m#\", +\"bs\".\"t#1\"",
+            {}, codes);
     for (const auto& e : services.errors())
         std::cout << "error: " << e << "\n";
 }

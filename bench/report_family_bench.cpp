@@ -107,20 +107,55 @@ void run(const bench::EngineChoice& engine, int vouchers)
            " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"",
            "bare ordered select");
 
+    // The journal's least work: the range's lines read once and summed per voucher, account
+    // and side, each row given what the journal prints beside its figures (its voucher's
+    // date and description, its account's name) by a bare join, in the journal's order:
+    // the same rows as the report. The lines alone, summed per voucher and account without
+    // a word of text, are printed beside it for comparison; they are fewer rows than the
+    // journal prints.
     TfrmRuzname& ruz = prog.frmRuzname;
     ruz.FormShow();
     ruz.txtSU.set_text(std::to_string(std::min(vouchers, 2000)));
-    report("journal of 2000 vouchers", ruz.btnShow,
-           "select \"bs\".\"s#\", \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
-           " where \"bs\".\"syear\" = :y and \"bs\".\"s#\" <= 2000"
-           " group by \"bs\".\"s#\", \"bs\".\"k#\"",
-           "bare group by over bs", false);
+    const std::string journal_lines =
+        "with \"g\" as (select \"bs\".\"s#\" as \"s\", \"bs\".\"k#\" as \"k\", sum(\"bs\".\"bed\") as \"d\","
+        " sum(\"bs\".\"bes\") as \"c\", count(case when \"bs\".\"bed\" <> 0 or \"bs\".\"bes\" = 0 then 1 end) as \"dn\","
+        " count(case when \"bs\".\"bes\" <> 0 then 1 end) as \"cn\" from \"bs\""
+        " where \"bs\".\"syear\" = :y and \"bs\".\"s#\" between 1 and 2000 group by \"bs\".\"s#\", \"bs\".\"k#\")";
+    auto journal_side = [](const char* sums, const char* present) {
+        return std::string("select \"g\".\"k\", \"Kol\".\"KName\", ") + sums
+               + ", \"g\".\"s\", \"hs\".\"sdate\", \"hs\".\"sdes\" from \"g\""
+                 " join \"hs\" on \"hs\".\"s#\" = \"g\".\"s\" and \"hs\".\"syear\" = :y"
+                 " and (\"hs\".\"ufix\" is null or \"hs\".\"ufix\" = '')"
+                 " join \"Kol\" on \"Kol\".\"K#\" = \"g\".\"k\" where \"g\".\""
+               + present + "\" > 0";
+    };
+    const std::string journal_floor = journal_lines + " " + journal_side("\"g\".\"d\", 0", "dn") + " union all "
+                                      + journal_side("0, \"g\".\"c\"", "cn") + " order by 5, 4, 1";
+    report("journal of 2000 vouchers", ruz.btnShow, journal_floor, "its rows from the lines, bare", false);
+    {
+        db::Query same(book);
+        same.sql().add(journal_floor);
+        same.param("y") = year;
+        same.open();
+        std::printf("%-9s journal of 2000 vouchers: rows %s its floor's\n", engine.name.c_str(),
+                    bench::rows_of(host) == bench::rows_of(same) ? "equal to" : "DIFFER FROM");
+        db::Query lines(book);
+        lines.sql().add("select \"bs\".\"s#\", \"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
+                        " where \"bs\".\"syear\" = :y and \"bs\".\"s#\" <= 2000 group by \"bs\".\"s#\", \"bs\".\"k#\"");
+        lines.param("y") = year;
+        const auto alone = bench::open_each_time(lines);
+        const auto statement = bench::open_each_time(host);
+        bench::print(engine.name, "journal of 2000 vouchers, statement", statement, "the lines alone, no text", alone);
+    }
 
+    // The monthly operations read the months up to the chosen one; the floor reads the
+    // whole year's lines once (the unary plus keeps the planner off the account index,
+    // whose order would fetch the lines one by one).
     TfrmTAmaliyat& amal = prog.frmTAmaliyat;
     amal.cmbMonth.choose(6);
     report("monthly operations, month 7", amal.btnShow,
-           "select \"bs\".\"k#\", \"bs\".\"m#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
-           " where \"bs\".\"syear\" = :y group by \"bs\".\"k#\", \"bs\".\"m#\"",
+           "select +\"bs\".\"k#\", +\"bs\".\"m#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
+           " where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\", +\"bs\".\"m#\"",
            "bare group by over bs", false);
     for (const auto& e : services.errors())
         std::cout << "error: " << e << "\n";

@@ -67,7 +67,7 @@ std::string detail_join(const std::string& alias, int tl)
 
 std::string detail_kept(const std::string& alias, int tl)
 {
-    return "and (\"" + alias + "\".\"T#\" is not null or coalesce(\"bs\".\"t#" + std::to_string(tl) + "\", 0) = 0)";
+    return "(\"" + alias + "\".\"T#\" is not null or coalesce(\"bs\".\"t#" + std::to_string(tl) + "\", 0) = 0)";
 }
 
 std::string join(const std::vector<std::string>& parts)
@@ -84,6 +84,20 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
 {
     q.close();
     q.sql().clear();
+    // The lines are summed per code as stored before the chart names them: joined first,
+    // every line would look its names up and carry them into a grouping under the text
+    // collation. The summed rows stand under the lines' own name, so that the chart
+    // columns read them as they would read the lines; the outer grouping merges the codes
+    // that the chart prints alike (no detail code and code 0).
+    const std::vector<std::string> stored = level == Level::General      ? std::vector<std::string> { "k#" }
+                                            : level == Level::Subsidiary ? std::vector<std::string> { "k#", "m#" }
+                                            : level == Level::Detail ? std::vector<std::string> { "k#", "m#", "t#1" }
+                                                                     : std::vector<std::string> { "k#", "m#", "t#1", "t#2" };
+    std::vector<std::string> codes, inner_group;
+    for (const auto& c : stored) {
+        codes.push_back("\"bs\".\"" + c + "\" as \"" + c + "\"");
+        inner_group.push_back("\"bs\".\"" + c + "\"");
+    }
     std::vector<std::string> select, group;
     for (const auto& c : columns(level)) {
         select.push_back(c.source + " as \"" + c.alias + "\"");
@@ -92,27 +106,20 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
     // Only a year with an opening voucher has rows of kind 2, so one pass splits the
     // opening from the turnover either way; a voucher without a kind is turnover.
     const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
-    select.push_back("sum(case when " + opening + " then \"bs\".\"bed\" else 0 end) as \"bds1\"");
-    select.push_back("sum(case when " + opening + " then \"bs\".\"bes\" else 0 end) as \"bss1\"");
-    select.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bed\" end) as \"bds2\"");
-    select.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bes\" end) as \"bss2\"");
-    q.sql().add("select " + join(select));
-    // Headers first, each one's lines found by its number: the unary plus keeps the range
-    // of numbers off the lines, which a planner without statistics would otherwise take
-    // for the narrower path.
+    std::vector<std::string> sums = codes;
+    sums.push_back("sum(case when " + opening + " then \"bs\".\"bed\" else 0 end) as \"bds1\"");
+    sums.push_back("sum(case when " + opening + " then \"bs\".\"bes\" else 0 end) as \"bss1\"");
+    sums.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bed\" end) as \"bds2\"");
+    sums.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bes\" end) as \"bss2\"");
+    for (const char* sum : { "bds1", "bss1", "bds2", "bss2" })
+        select.push_back(std::string("sum(\"bs\".\"") + sum + "\") as \"" + sum + "\"");
+    q.sql().add("select " + join(select) + " from (");
+    q.sql().add("select " + join(sums));
+    // Headers first (the cross join fixes the order), each one's lines found by its
+    // number; both numbers stay bare, so that the server's planner knows how many headers
+    // there are and hashes them rather than the lines.
     q.sql().add("from \"hs\" cross join \"bs\"");
-    q.sql().add("join \"Kol\" on \"Kol\".\"K#\" = \"bs\".\"k#\"");
-    if (level != Level::General)
-        q.sql().add("join \"Moein\" on \"Moein\".\"K#\" = \"bs\".\"k#\" and \"Moein\".\"M#\" = \"bs\".\"m#\"");
-    if (level == Level::Detail || level == Level::DetailPair)
-        q.sql().add(detail_join("t1", 1));
-    if (level == Level::DetailPair)
-        q.sql().add(detail_join("t2", 2));
-    q.sql().add("where +\"hs\".\"s#\" = \"bs\".\"s#\"");
-    if (level == Level::Detail || level == Level::DetailPair)
-        q.sql().add(detail_kept("t1", 1));
-    if (level == Level::DetailPair)
-        q.sql().add(detail_kept("t2", 2));
+    q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
     report_filter::Bindings values;
     if (!range.all) {
         const std::string bounded = level == Level::Detail       ? "coalesce(\"bs\".\"t#1\", 0)"
@@ -124,6 +131,18 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
     }
     const auto filter_values = report_filter::add_current_year_conditions(q, f, current_year);
     values.insert(values.end(), filter_values.begin(), filter_values.end());
+    q.sql().add("group by " + join(inner_group) + ") as \"bs\"");
+    q.sql().add("join \"Kol\" on \"Kol\".\"K#\" = \"bs\".\"k#\"");
+    if (level != Level::General)
+        q.sql().add("join \"Moein\" on \"Moein\".\"K#\" = \"bs\".\"k#\" and \"Moein\".\"M#\" = \"bs\".\"m#\"");
+    if (level == Level::Detail || level == Level::DetailPair)
+        q.sql().add(detail_join("t1", 1));
+    if (level == Level::DetailPair)
+        q.sql().add(detail_join("t2", 2));
+    if (level == Level::Detail)
+        q.sql().add("where " + detail_kept("t1", 1));
+    if (level == Level::DetailPair)
+        q.sql().add("where " + detail_kept("t1", 1) + " and " + detail_kept("t2", 2));
     q.sql().add("group by " + join(group));
     q.sql().add("order by " + join(order(level)));
     report_filter::bind(q, values);

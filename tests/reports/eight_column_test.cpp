@@ -255,6 +255,28 @@ TEST_F(EightColumn, DetailLevelsCountLinesWithoutADetailAccountEitherWay)
     in_window(prog->frmMain.N57, "frmTMoein8", [&] { EXPECT_EQ(detail_run(), detail); });
 }
 
+TEST_F(EightColumn, DetailLevelsMergeALineStoredWithoutACodeWithOneOfCodeZero)
+{
+    // Two lines of 3111 without a detail account, one stored with no code at all and one
+    // with code 0: a single row 0 sums both, whichever way the codes were summed first.
+    enter({ { 6, "05", "05/08/01", State::Permanent, { { 1111, 1, 50, 0, "cash", 10 }, { 3111, 1, 0, 50, "capital" } } } });
+    exec_all({ "update \"bs\" set \"t#1\" = null where \"s#\" = 1 and \"k#\" = 3111 and \"syear\" = '05'",
+               "delete from \"Tafsil\" where \"T#\" = 0" });
+    TfrmTMoein8& w = prog->frmTMoein8;
+    in_window(prog->frmMain.N57, "frmTMoein8", [&] {
+        w.cmbTnoF.set_text("0");
+        w.cmbTnoU.set_text("0");
+        w.chkAll.user_click();
+        w.btnShow.user_click();
+        Rows capital;
+        for (const auto& r : bound_rows(*prog))
+            if (r[0] == "3111")
+                capital.push_back({ r[2], r[4], r[6], r[7], r[8], r[9] });
+        EXPECT_EQ(capital, (Rows { { "1", "0", "0", "1000", "0", "50" } }));
+        balanced();
+    });
+}
+
 TEST_F(EightColumn, DetailLevelsAskForBothCodesAlsoWithAllAccountsTicked)
 {
     TfrmTMoein8& w = prog->frmTMoein8;
