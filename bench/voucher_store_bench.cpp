@@ -97,25 +97,25 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     bare.sql().add("values (999999, 1111, 1, 0, 0, 0, 0, 0, 0, 0, 0, :des, 1000, 0, :y, :r)");
     bare.param("y") = prog.frmMain.strCurrentYear;
     int r = 0;
-    // Each repetition saves its vouchers and then writes as many bare lines, so that the
-    // disk's contention, which moves a durable commit most, falls on both alike.
+    // Each voucher saved is followed by as many bare lines, so that the disk's contention,
+    // which moves a durable commit most, falls on both alike.
     std::vector<double> lines_per_rep, saves_per_rep, floor_per_rep;
     for (int rep = 0; rep < bench::repetitions(); ++rep) {
         line_times.clear();
         save_times.clear();
-        for (int v = 0; v < saves; ++v)
+        std::vector<double> times;
+        for (int v = 0; v < saves; ++v) {
             one_voucher();
-        std::sort(line_times.begin(), line_times.end());
-        std::sort(save_times.begin(), save_times.end());
+            for (int i = 0; i < lines; ++i) {
+                bare.param("des") = std::string("bare ") + std::to_string(r);
+                bare.param("r") = std::int64_t { ++r };
+                times.push_back(bench::seconds([&] { bare.exec_sql(); }));
+            }
+        }
+        for (auto* t : { &line_times, &save_times, &times })
+            std::sort(t->begin(), t->end());
         lines_per_rep.push_back(line_times[line_times.size() / 2]);
         saves_per_rep.push_back(save_times[save_times.size() / 2]);
-        std::vector<double> times;
-        for (int i = 0; i < saves * lines; ++i) {
-            bare.param("des") = std::string("bare ") + std::to_string(r);
-            bare.param("r") = std::int64_t { ++r };
-            times.push_back(bench::seconds([&] { bare.exec_sql(); }));
-        }
-        std::sort(times.begin(), times.end());
         floor_per_rep.push_back(times[times.size() / 2]);
     }
     out.line = bench::summary(lines_per_rep);
