@@ -23,12 +23,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace bench {
@@ -45,9 +47,24 @@ inline std::string rows_of(db::Query& q)
     return out;
 }
 
+// With VELMORAN_BENCH_ROWS naming a folder, the query's rows are written there as
+// <engine>-<what>.txt, to be compared between two builds on the same book.
+inline void write_rows(const std::string& engine, const std::string& what, db::Query& q)
+{
+    const char* folder = std::getenv("VELMORAN_BENCH_ROWS");
+    if (!folder || !*folder)
+        return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(std::filesystem::path(folder) / (engine + "-" + what + ".txt")) << rows_of(q);
+}
+
 struct Sample {
     double min = 0;     // seconds
     double median = 0;
+    // The processor time the program spent, where it was taken: on a machine shared with
+    // other work a wall-clock time stretches with the load, this far less.
+    double cpu_min = 0;
+    double cpu_median = 0;
 };
 
 inline double seconds(const std::function<void()>& fn)
@@ -57,17 +74,58 @@ inline double seconds(const std::function<void()>& fn)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+inline double cpu_seconds()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The minimum and median of each of two series of seconds, wall clock and processor.
+inline Sample summary(std::vector<double> wall, std::vector<double> cpu = {})
+{
+    Sample s;
+    std::sort(wall.begin(), wall.end());
+    s.min = wall.front();
+    s.median = wall[wall.size() / 2];
+    if (!cpu.empty()) {
+        std::sort(cpu.begin(), cpu.end());
+        s.cpu_min = cpu.front();
+        s.cpu_median = cpu[cpu.size() / 2];
+    }
+    return s;
+}
+
+// One thing to time: `run`, with `prepare` (untimed) before each repetition.
+struct Timed {
+    std::function<void()> run;
+    std::function<void()> prepare = {};
+};
+
+// The things given, timed turn about: one repetition of each in turn, `repetitions` rounds,
+// so that a change in the machine's load falls on all of them alike.
+inline std::vector<Sample> turn_about(int repetitions, const std::vector<Timed>& what)
+{
+    std::vector<std::vector<double>> wall(what.size()), cpu(what.size());
+    for (int i = 0; i < std::max(1, repetitions); ++i) {
+        for (std::size_t k = 0; k < what.size(); ++k) {
+            if (what[k].prepare)
+                what[k].prepare();
+            const double cpu_before = cpu_seconds();
+            wall[k].push_back(seconds(what[k].run));
+            cpu[k].push_back(cpu_seconds() - cpu_before);
+        }
+    }
+    std::vector<Sample> out;
+    for (std::size_t k = 0; k < what.size(); ++k)
+        out.push_back(summary(wall[k], cpu[k]));
+    return out;
+}
+
 // Runs fn `repetitions` times (prepare, untimed, before each) and keeps the minimum and median.
 inline Sample repeat(int repetitions, const std::function<void()>& fn, const std::function<void()>& prepare = {})
 {
-    std::vector<double> times;
-    for (int i = 0; i < std::max(1, repetitions); ++i) {
-        if (prepare)
-            prepare();
-        times.push_back(seconds(fn));
-    }
-    std::sort(times.begin(), times.end());
-    return { times.front(), times[times.size() / 2] };
+    return turn_about(repetitions, { { fn, prepare } }).front();
 }
 
 inline int repetitions()
@@ -82,13 +140,18 @@ inline int env_int(const char* name, int fallback)
     return v && *v ? std::atoi(v) : fallback;
 }
 
-// One figure beside its floor, in the unit given (scale: per second).
+// One figure beside its floor, in the unit given (scale: per second); the ratio of the
+// processor times too, where both were taken.
 inline void print(const std::string& engine, const std::string& what, Sample figure, const std::string& floor_name,
     Sample floor, double scale = 1000, const char* unit = "ms")
 {
-    std::printf("%-9s %-44s min %9.3f %s  median %9.3f %s | %-28s min %9.3f  median %9.3f | ratio %.2f\n",
+    std::printf("%-9s %-44s min %9.3f %s  median %9.3f %s | %-28s min %9.3f  median %9.3f | ratio %.2f",
         engine.c_str(), what.c_str(), figure.min * scale, unit, figure.median * scale, unit, floor_name.c_str(),
         floor.min * scale, floor.median * scale, floor.median > 0 ? figure.median / floor.median : 0.0);
+    if (figure.cpu_median > 0 && floor.cpu_median > 0)
+        std::printf(" | cpu %.0f / %.0f ms, ratio %.2f", figure.cpu_median * 1000, floor.cpu_median * 1000,
+                    figure.cpu_median / floor.cpu_median);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -208,9 +271,14 @@ struct StartedBook {
 };
 
 // A statement's own time: opened afresh each repetition.
+inline Timed opening(db::Query& q)
+{
+    return { [&q] { q.open(); }, [&q] { q.close(); } };
+}
+
 inline Sample open_each_time(db::Query& q)
 {
-    return repeat(repetitions(), [&] { q.open(); }, [&] { q.close(); });
+    return turn_about(repetitions(), { opening(q) }).front();
 }
 
 // With VELMORAN_BENCH_PLAN set, the query's statement and the engine's plan of it under its

@@ -33,7 +33,6 @@ void run(const bench::EngineChoice& engine, int vouchers)
     // One pass over the lines: the unary plus keeps the planner off the account index, which
     // would fetch every line through it in account order and take several times as long.
     bare_sum.sql().add("select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" group by +\"bs\".\"k#\"");
-    const auto tb_floor = bench::open_each_time(bare_sum);
     // The least a correct trial balance does: lines still being entered sit in bs under a
     // working key with no header and must not count, so each line of the year meets its
     // header.
@@ -42,18 +41,21 @@ void run(const bench::EngineChoice& engine, int vouchers)
     paired_sum.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = :y and \"hs\".\"syear\" = \"bs\".\"syear\"");
     paired_sum.sql().add("group by \"bs\".\"k#\"");
     paired_sum.param("y") = prog.frmMain.strCurrentYear;
-    const auto tb_paired = bench::open_each_time(paired_sum);
     bench::print_plan(engine.name, "the lines paired with headers", paired_sum);
 
     TfrmTKol& tkol = prog.frmTKol;
     tkol.show();
     tkol.txtSU.set_text(std::to_string(vouchers));
-    const auto tb = bench::repeat(bench::repetitions(), [&] { tkol.btnShow.click(); });
+    tkol.btnShow.click();
     db::Query& host = prog.frmReport.adoqTemp;
-    const auto tb_statement = bench::open_each_time(host);
     bench::print_plan(engine.name, "the trial balance", host);
+    // The report, its statement alone and the two floors, turn about.
+    const auto tb_all = bench::turn_about(bench::repetitions(),
+        { { [&] { tkol.btnShow.click(); } }, bench::opening(host), bench::opening(bare_sum), bench::opening(paired_sum) });
+    const auto& [tb, tb_statement, tb_floor, tb_paired] = std::tie(tb_all[0], tb_all[1], tb_all[2], tb_all[3]);
     std::printf("%-9s trial balance: %d accounts, %d pages\n", engine.name.c_str(), host.record_count(),
         prog.frmReport.Viewer.pages().count());
+    bench::write_rows(engine.name, "trial-balance", host);
 
     TfrmORDaftar& ledger = prog.frmORDaftar;
     ledger.show();

@@ -90,26 +90,6 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     const int typed_before = typed;
 
     Figures out;
-    std::vector<double> lines_per_rep, saves_per_rep;
-    for (int rep = 0; rep < bench::repetitions(); ++rep) {
-        line_times.clear();
-        save_times.clear();
-        for (int v = 0; v < saves; ++v)
-            one_voucher();
-        std::sort(line_times.begin(), line_times.end());
-        std::sort(save_times.begin(), save_times.end());
-        lines_per_rep.push_back(line_times[line_times.size() / 2]);
-        saves_per_rep.push_back(save_times[save_times.size() / 2]);
-    }
-    auto summary = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return bench::Sample { v.front(), v[v.size() / 2] };
-    };
-    out.line = summary(lines_per_rep);
-    out.trips = static_cast<double>(line_trips) / std::max(1, typed - typed_before);
-    out.save_trips = static_cast<double>(save_trips) / std::max(1, saved);
-    out.save = summary(saves_per_rep);
-
     // The floor: one line written as a bare statement, committed on its own.
     db::Query bare(prog.dmHoruf.ADOConnection);
     bare.sql().add("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\",");
@@ -117,18 +97,32 @@ Figures measure(const bench::Installation& where, int saves, int lines)
     bare.sql().add("values (999999, 1111, 1, 0, 0, 0, 0, 0, 0, 0, 0, :des, 1000, 0, :y, :r)");
     bare.param("y") = prog.frmMain.strCurrentYear;
     int r = 0;
-    std::vector<double> floor_per_rep;
+    // Each voucher saved is followed by as many bare lines, so that the disk's contention,
+    // which moves a durable commit most, falls on both alike.
+    std::vector<double> lines_per_rep, saves_per_rep, floor_per_rep;
     for (int rep = 0; rep < bench::repetitions(); ++rep) {
+        line_times.clear();
+        save_times.clear();
         std::vector<double> times;
-        for (int i = 0; i < saves * lines; ++i) {
-            bare.param("des") = std::string("bare ") + std::to_string(r);
-            bare.param("r") = std::int64_t { ++r };
-            times.push_back(bench::seconds([&] { bare.exec_sql(); }));
+        for (int v = 0; v < saves; ++v) {
+            one_voucher();
+            for (int i = 0; i < lines; ++i) {
+                bare.param("des") = std::string("bare ") + std::to_string(r);
+                bare.param("r") = std::int64_t { ++r };
+                times.push_back(bench::seconds([&] { bare.exec_sql(); }));
+            }
         }
-        std::sort(times.begin(), times.end());
+        for (auto* t : { &line_times, &save_times, &times })
+            std::sort(t->begin(), t->end());
+        lines_per_rep.push_back(line_times[line_times.size() / 2]);
+        saves_per_rep.push_back(save_times[save_times.size() / 2]);
         floor_per_rep.push_back(times[times.size() / 2]);
     }
-    out.floor = summary(floor_per_rep);
+    out.line = bench::summary(lines_per_rep);
+    out.trips = static_cast<double>(line_trips) / std::max(1, typed - typed_before);
+    out.save_trips = static_cast<double>(save_trips) / std::max(1, saved);
+    out.save = bench::summary(saves_per_rep);
+    out.floor = bench::summary(floor_per_rep);
     db::Query clean(prog.dmHoruf.ADOConnection);
     clean.sql().add("delete from \"bs\" where \"s#\" = 999999");
     clean.exec_sql();
