@@ -3,7 +3,7 @@
 // rows on the same engine in the same run, as a ratio.
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
-//   VELMORAN_BENCH_PLAN      set: each report's plan is printed as well
+//   VELMORAN_BENCH_PLAN      set: the plan of each report and of its floor is printed as well
 
 #include "bench_support.h"
 
@@ -64,6 +64,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
         }
         floor_query.param("y") = year;
         const auto floor = bench::open_each_time(floor_query);
+        bench::print_plan(engine.name, floor_name, floor_query);
         std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
                     prog.frmReport.Viewer.document().pages.size());
         bench::print(engine.name, std::string(what) + ", statement", statement, floor_name, floor);

@@ -5,8 +5,8 @@
 // many-year book is row for row the book of that year alone).
 //   VELMORAN_BENCH_BOOK      the many-year installation (worked on through a copy)
 //   VELMORAN_BENCH_ALONE     the one-year installation (only read, but see SETUP)
-//   VELMORAN_BENCH_SETUP     one statement run on both books first, to try an index: it
-//                            changes the one-year book, so give that a copy
+//   VELMORAN_BENCH_SETUP     statements (split at ';') run on both books first, to try an
+//                            index: they change the one-year book, so give that a copy
 //   VELMORAN_BENCH_VOUCHERS  an upper bound of the year's voucher numbers
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 
@@ -38,9 +38,16 @@ void run(const bench::EngineChoice& engine, int vouchers)
     alone.set_connection_string(install::embedded_connection_string(started.where.options().dbname));
     if (const char* setup = std::getenv("VELMORAN_BENCH_SETUP"); setup && *setup) {
         for (db::Connection* book : { &prog.dmHoruf.ADOConnection, &alone }) {
-            db::Query q(*book);
-            q.sql().add(setup);
-            q.exec_sql();
+            const std::string statements = setup;
+            for (std::size_t from = 0; from < statements.size();) {
+                const std::size_t end = std::min(statements.find(';', from), statements.size());
+                if (statements.find_first_not_of(' ', from) < end) {
+                    db::Query q(*book);
+                    q.sql().add(statements.substr(from, end - from));
+                    q.exec_sql();
+                }
+                from = end + 1;
+            }
         }
     }
 

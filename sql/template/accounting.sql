@@ -173,6 +173,9 @@ create table "bs" (
 );
 create index "IX_bs_syear_s" on "bs" ("syear", "s#");
 create index "IX_bs_k_m" on "bs" ("k#", "m#");
+-- A ledger reads one account's lines of one year: the year before the subsidiary account,
+-- so that the other years' lines of the account are never reached.
+create index "IX_bs_k_syear_m" on "bs" ("k#", "syear", "m#");
 create index "IX_bs_bank" on "bs" ("bank");
 
 -- Returned cheque numbers.

@@ -67,7 +67,9 @@ void TfrmDaftMoein::btnShowClick()
                                         report_texts::kLedgerChooseMoein, cmbMno } }))
         return;
     level_reports::run_ledger(prog, btnShow, filter(), level_reports::subsidiary_level(),
-                              { { "k#", cmbKno.text(), {} }, { "m#", cmbMno.text(), cmbMno2.text() } }, "DaftMo",
+                              { { "k#", cmbKno.text(), {} },
+                                ledger_family::account_range("m#", cmbMno.text(), cmbMno2.text()) },
+                              "DaftMo",
                               { { "kc", cmbKno.text() }, { "name1", cmbKname.text() } });
 }
 

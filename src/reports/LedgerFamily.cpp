@@ -218,6 +218,12 @@ void allowed_detail_lists(db::Query& q, const std::string& kol, const std::strin
                { { "k", db::to_int64(db::Value(kol)) }, { "m", db::to_int64(db::Value(moein)) } }, codes, names);
 }
 
+level_reports::AccountBound account_range(const std::string& column, const std::string& from, const std::string& to)
+{
+    const bool one = db::to_int64(db::Value(from)) == db::to_int64(db::Value(to));
+    return { column, from, one ? std::string() : to };
+}
+
 bool checks_pass(forms::Form& window, const FilterBoxes& f, std::initializer_list<Check> checks)
 {
     if (const auto w = report_filter::range_warning(f))

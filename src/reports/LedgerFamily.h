@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 #include "reports/FilterPanel.h"
+#include "reports/LevelReports.h"
+#include "reports/ReportFilter.h"
 
 #include <functional>
 #include <string>
@@ -69,6 +71,11 @@ void subsidiary_lists(db::Query& q, const std::string& kol, const std::vector<fo
 // The active level-1 detail accounts the subsidiary account accepts through its groups.
 void allowed_detail_lists(db::Query& q, const std::string& kol, const std::string& moein,
                           const std::vector<forms::ComboBox*>& codes, const std::vector<forms::ComboBox*>& names);
+
+// The bound of a ledger's account column from its two boxes (codes already checked as
+// digits): a range of one code is asked as that code, so that the ledger index reaches
+// the account's lines of the year directly.
+level_reports::AccountBound account_range(const std::string& column, const std::string& from, const std::string& to);
 
 // One check of a run: when it fails, its warning and the box that gets the focus.
 struct Check {

@@ -1,6 +1,7 @@
 #include "reports/ORDaftar_Unit.h"
 
 #include "platform/forms/utf8.h"
+#include "reports/LedgerFamily.h"
 #include "reports/LevelReports.h"
 #include "reports/ReportTexts.h"
 #include "program/Program.h"
@@ -226,7 +227,8 @@ void TfrmORDaftar::run(bool aggregated)
     }
     // Both runs hold the show button, the aggregated one as well.
     level_reports::run_ledger(prog, btnShowDafKol, filter(), level_reports::general_level(),
-                              { { "k#", cmbKno.text(), cmbKnoU.text() } }, "Daftko", {}, aggregated);
+                              { ledger_family::account_range("k#", cmbKno.text(), cmbKnoU.text()) }, "Daftko", {},
+                              aggregated);
 }
 
 void TfrmORDaftar::btnShowDafKolClick()

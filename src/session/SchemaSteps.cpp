@@ -202,6 +202,9 @@ void create_missing_indexes(db::Connection& connection)
           "create index \"IX_hs_s_syear\" on \"hs\" (\"s#\", \"syear\", \"ufix\", \"tem\", \"fix\", \"sdate\")" },
         { "IX_bs_syear_s", "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")" },
         { "IX_bs_k_m", "create index \"IX_bs_k_m\" on \"bs\" (\"k#\", \"m#\")" },
+        // A ledger reads one account's lines of one year: the year before the subsidiary
+        // account, so that the other years' lines of the account are never reached.
+        { "IX_bs_k_syear_m", "create index \"IX_bs_k_syear_m\" on \"bs\" (\"k#\", \"syear\", \"m#\")" },
         // The bank list is read after every line stored: its few named banks, not every line.
         { "IX_bs_bank", "create index \"IX_bs_bank\" on \"bs\" (\"bank\")" },
     };

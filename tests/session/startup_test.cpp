@@ -152,6 +152,27 @@ TEST_F(ProgramTest, OldCopyIsUpgradedInOrderAndThenStaysQuiet)
     EXPECT_TRUE(services.errors().empty()) << services.errors().front();
 }
 
+TEST_F(ProgramTest, AWorkplaceWithoutTheReportIndexesGetsThemSilentlyAtStart)
+{
+    // Every index the reports and the voucher entry rely on, on the tables they index.
+    const std::vector<std::string> indexes = { "IX_hs_syear_s", "IX_hs_syear_atf", "IX_hs_s_syear", "IX_bs_syear_s",
+                                               "IX_bs_k_m", "IX_bs_k_syear_m", "IX_bs_bank" };
+    install();
+    {
+        Book book(data_folder(), "DZoda");
+        for (const auto& index : indexes) {
+            ASSERT_TRUE(book.connection().index_exists(index)) << index << " is not in a new workplace";
+            book.exec("drop index \"" + index + "\"");
+        }
+    }
+    start();
+    first_display();
+    EXPECT_TRUE(texts(services).empty()) << texts(services).front();
+    Book book(data_folder(), "DZoda");
+    for (const auto& index : indexes)
+        EXPECT_TRUE(book.connection().index_exists(index)) << index;
+}
+
 TEST_F(ProgramTest, ARepairThatFailsLeavesNothingHalfDoneAndIsTriedAgain)
 {
     install(install::Template::Old);
