@@ -87,6 +87,19 @@ void show_selection(QLineEdit& line, const QString& shown, const forms::Edit& ed
     else line.setCursorPosition(start);
 }
 
+// What the widget lets its own inserts add (a mouse paste, the box's context menu): the
+// model's limit, or every position of its mask. Never less than the text shown, which the
+// widget would cut: a longer text the program set stays whole, and takes no more.
+void limit_line(QLineEdit& line, const QString& shown, const forms::Edit& edit)
+{
+    constexpr int unlimited = 32767;   // the widget's own default
+    const auto* masked = dynamic_cast<const forms::MaskEdit*>(&edit);
+    const bool fixed_positions = masked && !masked->edit_mask().empty();
+    int limit = fixed_positions ? 0 : edit.max_length() > 0 ? edit.max_length() : unlimited;
+    limit = std::max<int>(limit, static_cast<int>(shown.size()));
+    if (line.maxLength() != limit) line.setMaxLength(limit);
+}
+
 class LabelView final : public ControlView {
 public:
     LabelView(FormWindow& w, forms::Label& c, QWidget* parent) : ControlView(w, c, new QLabel(parent)), m_label(c)
@@ -125,6 +138,7 @@ protected:
     {
         QSignalBlocker block(line());
         const QString shown = qstr(m_edit.display_text());
+        limit_line(*line(), shown, m_edit);
         if (line()->text() != shown) line()->setText(shown);
         line()->setReadOnly(m_edit.read_only());
         line()->setAlignment(to_qalign(m_edit.alignment(), m_edit.bidi_mode()));
@@ -282,6 +296,7 @@ protected:
         if (editable) {
             QSignalBlocker block_line(combo()->lineEdit());
             const QString shown = qstr(m_combo.display_text());
+            limit_line(*combo()->lineEdit(), shown, m_combo);
             if (combo()->lineEdit()->text() != shown) combo()->lineEdit()->setText(shown);
             combo()->lineEdit()->setReadOnly(m_combo.read_only());
             show_selection(*combo()->lineEdit(), shown, m_combo);

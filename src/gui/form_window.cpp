@@ -9,9 +9,11 @@
 #include "platform/forms/forms.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -42,6 +44,21 @@ forms::MouseButton to_model_button(Qt::MouseButton b)
     if (b == Qt::RightButton) return forms::MouseButton::Right;
     if (b == Qt::MiddleButton) return forms::MouseButton::Middle;
     return forms::MouseButton::Left;
+}
+
+// The controls that take a pasted line: one-line boxes that can be typed in, and grids.
+bool takes_paste(const forms::Control* control)
+{
+    if (!control) return false;
+    switch (control->kind()) {
+    case ComponentKind::ComboBox:
+        if (static_cast<const forms::ComboBox*>(control)->style() != forms::ComboStyle::DropDown) return false;
+        [[fallthrough]];
+    case ComponentKind::Edit:
+    case ComponentKind::MaskEdit: return !static_cast<const forms::Edit*>(control)->read_only();
+    case ComponentKind::DBGrid: return true;
+    default: return false;
+    }
 }
 
 // Kinds whose clicks stop at the control instead of reaching the form behind it.
@@ -617,22 +634,19 @@ void FormWindow::route_key(QKeyEvent& event)
     if (event.key() == Qt::Key_Backtab) shift.shift = true;
     dispatch([&] {
         if (m_form.key_down(key, shift)) return;
+        // The platform's paste keys, where no command of the window took them.
+        if (event.matches(QKeySequence::Paste)) {
+            if (takes_paste(m_form.active_control()))
+                m_form.insert_text(QGuiApplication::clipboard()->text().toStdString());
+            return;
+        }
         if (auto ch = typed_character(event, key, shift)) {
             const QString text = qstr(*ch);
+            // Composed text arrives as one string: the model takes it a character at a time.
             if (text.size() <= 1 || (text.size() == 2 && text.at(0).isHighSurrogate())) m_form.key_press(*ch);
-            else route_text(text);
+            else m_form.insert_text(*ch);
         }
     });
-}
-
-void FormWindow::route_text(const QString& text)
-{
-    // Composed text arrives as one string: the model takes it a character at a time.
-    for (int i = 0; i < text.size(); ++i) {
-        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        m_form.key_press(text.mid(i, n).toStdString());
-        i += n - 1;
-    }
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
@@ -648,7 +662,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::InputMethod: {
         auto& e = static_cast<QInputMethodEvent&>(*event);
-        if (!e.commitString().isEmpty()) dispatch([&] { route_text(e.commitString()); });
+        if (!e.commitString().isEmpty()) dispatch([&] { m_form.insert_text(e.commitString().toStdString()); });
         return true;
     }
     case QEvent::MouseButtonPress:

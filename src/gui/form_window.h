@@ -110,7 +110,6 @@ private:
     // The topmost modal window that keeps the user's input from this one, if any.
     QWidget* blocking_modal() const;
     void route_key(QKeyEvent& event);
-    void route_text(const QString& text);
     ControlView* view_for_widget(QObject* object) const;
 
     QtServices& m_services;

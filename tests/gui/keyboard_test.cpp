@@ -16,11 +16,13 @@
 #include "vouchers/Sanad_Unit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 
@@ -166,6 +168,65 @@ TEST_F(KeyboardOnScreen, VoucherEntryTakesTheDateAsTypedWhereverItsCaretStands)
     ASSERT_TRUE(gui_test::wait_until([&] { return sanad.txtSno.text() == "2"; }));
     EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection, "select \"s#\", \"sdate\" from \"hs\""),
               (test_support::Rows { { "1", "05/09/25" } }));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// More than the header's description and a line's description hold, pasted with Ctrl+V:
+// each is cut to its column, shown and stored so, with no box on the way.
+TEST_F(KeyboardOnScreen, VoucherEntryCutsAPasteToTheColumnItGoesTo)
+{
+    TfrmSanad& sanad = prog->frmSanad;
+    gui::FormWindow& w = shown(sanad);
+    ASSERT_TRUE(gui_test::wait_until([&] { return sanad.txtDate.focused(); }));
+    gui_test::user_enter_fields(&w, { "0203", "" });
+    ASSERT_TRUE(gui_test::wait_until([&] { return sanad.txtSDes.focused(); }));
+    const QString header = QString(499, QChar(0x0633)) + "xyz";
+    QGuiApplication::clipboard()->setText(header);
+    gui_test::user_key(&w, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    const std::string header_cut = header.left(500).toStdString();
+    EXPECT_EQ(sanad.txtSDes.text(), header_cut);
+    EXPECT_EQ(w.widget_of("txtSDes")->property("text").toString().toStdString(), header_cut);
+
+    gui_test::user_key(&w, Qt::Key_Return);
+    gui_test::user_enter_fields(&w, { "1111", "1" });
+    const QString line = "شرح " + QString(160, QChar('d'));
+    QGuiApplication::clipboard()->setText(line);
+    gui_test::user_key(&w, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    const std::string line_cut = line.left(150).toStdString();
+    auto* grid = qobject_cast<QTableView*>(w.widget_of("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const QModelIndex cell = grid->model()->index(sanad.DBGrid1.row(), sanad.DBGrid1.selected_index());
+    EXPECT_EQ(cell.data().toString().toStdString(), line_cut);
+    gui_test::user_key(&w, Qt::Key_Return);
+    gui_test::user_enter_fields(&w, { "100" });
+    EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection, "select \"des\", \"bed\" from \"bs\""),
+              (test_support::Rows { { line_cut, "100" } }));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// The descriptions window's grid: a description pasted past its column is cut there and
+// stored, not refused when the row is posted.
+TEST_F(KeyboardOnScreen, TheDescriptionsGridCutsAPasteToItsColumn)
+{
+    TfrmDes& des = prog->frmDes;
+    gui::FormWindow& w = shown(des);
+    gui_test::user_click(w.widget_of("txtKNo"));
+    gui_test::user_enter_fields(&w, { "1111", "1", "اول" });
+    auto* grid = qobject_cast<QTableView*>(w.widget_of("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(gui_test::wait_until([&] { return grid->model()->rowCount() == 1; }));
+    gui_test::user_click(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    gui_test::user_key(&w, Qt::Key_Down);   // a new row after the last
+    QGuiApplication::clipboard()->setText(QString(510, QChar('d')));
+    gui_test::user_key(&w, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->model()->index(1, 0).data().toString().toStdString(), std::string(500, 'd'));
+    gui_test::user_key(&w, Qt::Key_Up);   // leaving the row stores it
+    EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection, "select \"des\" from \"des\" order by \"id\""),
+              (test_support::Rows { { "اول" }, { std::string(500, 'd') } }));
+    des.close();
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 

@@ -9,12 +9,15 @@
 #include "platform/forms/forms.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +234,51 @@ TEST_F(Renderer, TextBoxesShowTheModelAndTypingGoesThroughIt)
     gui_test::user_type(notes, "دوم");
     EXPECT_EQ(form->memNotes.lines().items(), (std::vector<std::string>{"خط اول", "دوم"}));
     EXPECT_EQ(notes->toPlainText(), "خط اول\nدوم");
+}
+
+// Ctrl+V pastes through the model, which stops at the box's limit as it stands; the widget's
+// own limit (for what the desktop inserts past the model, a middle-click paste) follows it,
+// and never cuts a longer text the program set.
+TEST_F(Renderer, APasteStopsAtTheBoxsLimit)
+{
+    auto* name = widget<QLineEdit>("txtName");
+    QGuiApplication::clipboard()->setText("abcdefgh");
+    struct Case {
+        const char* way;
+        int limit;
+        std::string before;
+        std::string text;
+        int widget_limit;
+    };
+    const Case cases[] = {
+        { "into an empty box", 5, "", "abcde", 5 },
+        { "after what the box holds", 6, "xy", "xyabcd", 6 },
+        { "into a box the program filled past a smaller limit", 3, "longer", "longer", 6 },
+        { "without a limit", 0, "", "abcdefgh", 32767 },
+    };
+    form->txtName.set_focus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        form->txtName.set_max_length(c.limit);
+        form->txtName.set_text(c.before);
+        form->txtName.set_sel_start(static_cast<int>(c.before.size()));
+        gui_test::user_key(name, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(form->txtName.text(), c.text);
+        EXPECT_EQ(name->text().toStdString(), c.text);
+        EXPECT_EQ(name->maxLength(), c.widget_limit);
+    }
+
+    // A date pasted into a masked box is typed into its free positions; the widget takes
+    // nothing past them.
+    auto* date = widget<QLineEdit>("txtDate");
+    QGuiApplication::clipboard()->setText("040512");
+    form->txtDate.set_focus();
+    form->txtDate.select_all();
+    gui_test::user_key(date, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->txtDate.text(), "04/05/12");
+    EXPECT_EQ(date->text(), "04/05/12");
+    EXPECT_EQ(date->maxLength(), 8);
 }
 
 TEST_F(Renderer, ChoicesGoToTheModelAndComeBackFromIt)
