@@ -16,6 +16,7 @@
 #include "platform/os/paths.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
+#include "reports/ORDaftar_Unit.h"
 #include "session/main_Unit.h"
 
 #include <algorithm>
@@ -269,6 +270,18 @@ struct StartedBook {
     ui::ScriptedServices services;
     std::unique_ptr<Program> prog;
 };
+
+// The general ledger's window set to the first account over every voucher of the book,
+// as the benchmarks run it.
+inline TfrmORDaftar& first_account_ledger(Program& prog, int vouchers)
+{
+    TfrmORDaftar& ledger = prog.frmORDaftar;
+    ledger.show();
+    ledger.txtSU.set_text(std::to_string(vouchers));
+    ledger.cmbKno.set_text(ledger.cmbKno.items().empty() ? "0" : ledger.cmbKno.items()[0]);
+    ledger.cmbKnoU.set_text(ledger.cmbKno.text());
+    return ledger;
+}
 
 // A statement's own time: opened afresh each repetition.
 inline Timed opening(db::Query& q)

@@ -165,11 +165,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     tkol.txtSU.set_text(std::to_string(vouchers));
     tkol.btnShow.click();
     compare("the trial balance's statement", host, bare, {});
-    TfrmORDaftar& ledger = prog.frmORDaftar;
-    ledger.show();
-    ledger.txtSU.set_text(std::to_string(vouchers));
-    ledger.cmbKno.set_text(ledger.cmbKno.items().empty() ? "0" : ledger.cmbKno.items()[0]);
-    ledger.cmbKnoU.set_text(ledger.cmbKno.text());
+    TfrmORDaftar& ledger = bench::first_account_ledger(prog, vouchers);
     ledger.btnShowDafKol.click();
     compare("the ledger's statement", host, bare, {});
     for (const auto& e : started.services.errors())

@@ -57,11 +57,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
         prog.frmReport.Viewer.pages().count());
     bench::write_rows(engine.name, "trial-balance", host);
 
-    TfrmORDaftar& ledger = prog.frmORDaftar;
-    ledger.show();
-    ledger.txtSU.set_text(std::to_string(vouchers));
-    ledger.cmbKno.set_text(ledger.cmbKno.items().empty() ? "0" : ledger.cmbKno.items()[0]);
-    ledger.cmbKnoU.set_text(ledger.cmbKno.text());
+    TfrmORDaftar& ledger = bench::first_account_ledger(prog, vouchers);
     const auto gl = bench::repeat(bench::repetitions(), [&] { ledger.btnShowDafKol.click(); });
     const auto gl_statement = bench::open_each_time(host);
     bench::print_plan(engine.name, "the ledger", host);

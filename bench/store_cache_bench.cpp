@@ -75,11 +75,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     TfrmTKol& tkol = prog.frmTKol;
     tkol.show();
     tkol.txtSU.set_text(std::to_string(vouchers));
-    TfrmORDaftar& ledger = prog.frmORDaftar;
-    ledger.show();
-    ledger.txtSU.set_text(std::to_string(vouchers));
-    ledger.cmbKno.set_text(ledger.cmbKno.items().empty() ? "0" : ledger.cmbKno.items()[0]);
-    ledger.cmbKnoU.set_text(ledger.cmbKno.text());
+    TfrmORDaftar& ledger = bench::first_account_ledger(prog, vouchers);
 
     struct Figures {
         bench::Sample floor, tb, gl;

@@ -78,11 +78,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     tkol.btnShow.click();
     compare("trial balance");
 
-    TfrmORDaftar& ledger = prog.frmORDaftar;
-    ledger.show();
-    ledger.txtSU.set_text(std::to_string(vouchers));
-    ledger.cmbKno.set_text(ledger.cmbKno.items().empty() ? "0" : ledger.cmbKno.items()[0]);
-    ledger.cmbKnoU.set_text(ledger.cmbKno.text());
+    TfrmORDaftar& ledger = bench::first_account_ledger(prog, vouchers);
     ledger.btnShowDafKol.click();
     compare("ledger of account " + ledger.cmbKno.text());
     for (const auto& e : services.errors())

@@ -171,7 +171,9 @@ create table "bs" (
     "alarmdes" varchar(150) collate "Arabic_CS_AI" null,
     "bank" varchar(50) collate "Arabic_CS_AI" null
 );
-create index "IX_bs_syear_s" on "bs" ("syear", "s#");
+-- A line found by year and voucher number; the trial balances read its accounts and
+-- amounts from the index alone.
+create index "IX_bs_syear_s_k" on "bs" ("syear", "s#", "k#", "m#", "bed", "bes");
 create index "IX_bs_k_m" on "bs" ("k#", "m#");
 -- A ledger reads one account's lines of one year: the year before the subsidiary account,
 -- so that the other years' lines of the account are never reached.

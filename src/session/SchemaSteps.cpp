@@ -200,7 +200,11 @@ void create_missing_indexes(db::Connection& connection)
         // The reports find each line's header by number and read its flags from the index.
         { "IX_hs_s_syear",
           "create index \"IX_hs_s_syear\" on \"hs\" (\"s#\", \"syear\", \"ufix\", \"tem\", \"fix\", \"sdate\")" },
-        { "IX_bs_syear_s", "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")" },
+        // The trial balances pair each line with its header by year and number and read its
+        // accounts and amounts from the index alone, never the line itself: on a book of a
+        // million vouchers those reads of the lines were a third of a trial balance.
+        { "IX_bs_syear_s_k",
+          "create index \"IX_bs_syear_s_k\" on \"bs\" (\"syear\", \"s#\", \"k#\", \"m#\", \"bed\", \"bes\")" },
         { "IX_bs_k_m", "create index \"IX_bs_k_m\" on \"bs\" (\"k#\", \"m#\")" },
         // A ledger reads one account's lines of one year: the year before the subsidiary
         // account, so that the other years' lines of the account are never reached.
@@ -208,12 +212,18 @@ void create_missing_indexes(db::Connection& connection)
         // The bank list is read after every line stored: its few named banks, not every line.
         { "IX_bs_bank", "create index \"IX_bs_bank\" on \"bs\" (\"bank\")" },
     };
+    // Indexes that one above took the place of: every write would still pay for them.
+    static const char* const replaced[] = { "IX_bs_syear_s" };
     bool created = false;
     for (const auto& index : indexes) {
         if (connection.index_exists(index.name))
             continue;
         connection.execute_script(std::string(index.statement) + ";\n");
         created = true;
+    }
+    for (const char* name : replaced) {
+        if (connection.index_exists(name))
+            connection.execute_script("drop index \"" + std::string(name) + "\";\n");
     }
     if (created)
         connection.analyze();

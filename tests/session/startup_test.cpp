@@ -155,7 +155,7 @@ TEST_F(ProgramTest, OldCopyIsUpgradedInOrderAndThenStaysQuiet)
 TEST_F(ProgramTest, AWorkplaceWithoutTheReportIndexesGetsThemSilentlyAtStart)
 {
     // Every index the reports and the voucher entry rely on, on the tables they index.
-    const std::vector<std::string> indexes = { "IX_hs_syear_s", "IX_hs_syear_atf", "IX_hs_s_syear", "IX_bs_syear_s",
+    const std::vector<std::string> indexes = { "IX_hs_syear_s", "IX_hs_syear_atf", "IX_hs_s_syear", "IX_bs_syear_s_k",
                                                "IX_bs_k_m", "IX_bs_k_syear_m", "IX_bs_bank" };
     install();
     {
@@ -171,6 +171,31 @@ TEST_F(ProgramTest, AWorkplaceWithoutTheReportIndexesGetsThemSilentlyAtStart)
     Book book(data_folder(), "DZoda");
     for (const auto& index : indexes)
         EXPECT_TRUE(book.connection().index_exists(index)) << index;
+}
+
+// A workplace from before the lines' covering index: the start builds it in silence and
+// drops the narrower index it replaces, on a book with lines in it, and a second start
+// finds nothing left to do.
+TEST_F(ProgramTest, LinesGetTheirCoveringIndexAtStartInPlaceOfTheNarrowOne)
+{
+    install();
+    {
+        Book book(data_folder(), "DZoda");
+        book.exec("drop index \"IX_bs_syear_s_k\"");
+        book.exec("create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")");
+        book.exec("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"bed\", \"bes\", \"syear\") values (1, 1111, 1, 1000, 0, '05')");
+    }
+    for (int run = 0; run < 2; ++run) {
+        start();
+        first_display();
+        EXPECT_TRUE(texts(services).empty()) << texts(services).front();
+        EXPECT_TRUE(services.errors().empty()) << services.errors().front();
+        db::Connection& book = prog->dmHoruf.ADOConnection;
+        EXPECT_TRUE(book.index_exists("IX_bs_syear_s_k")) << "start " << run;
+        EXPECT_FALSE(book.index_exists("IX_bs_syear_s")) << "start " << run;
+        stop();
+        services.clear_record();
+    }
 }
 
 TEST_F(ProgramTest, ARepairThatFailsLeavesNothingHalfDoneAndIsTriedAgain)
