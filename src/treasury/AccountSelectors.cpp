@@ -5,6 +5,19 @@
 
 #include <optional>
 
+namespace {
+
+// The item the box's text names, whichever keyboard typed it; the text is then written as
+// the item is, so that what follows reads the code or the title as stored.
+int named_item(forms::ComboBox& box)
+{
+    const int index = box.item_named();
+    if (index >= 0 && box.text() != box.items()[index]) box.set_item_index(index);
+    return index;
+}
+
+}  // namespace
+
 AccountSelectors::AccountSelectors(Boxes boxes, db::Query& chart, Variant variant, std::function<void()> done)
     : m_boxes(boxes)
     , m_kol { boxes.cmbKNo, boxes.cmbKName, Level::Kol }
@@ -66,7 +79,7 @@ void AccountSelectors::chosen(forms::ComboBox& box, const Pair& pair)
 
 void AccountSelectors::left(forms::ComboBox& box, forms::ComboBox& partner, const Pair& pair)
 {
-    const int index = box.item_named();
+    const int index = named_item(box);
     const bool details_follow = pair.level != Level::Moein || m_variant == Variant::Bank;
     if (index < 0) {
         partner.set_text({});
@@ -86,7 +99,7 @@ void AccountSelectors::entered(forms::ComboBox& box, forms::ComboBox& partner, c
         else focus(partner);
         return;
     }
-    const int index = box.item_named();
+    const int index = named_item(box);
     if (index < 0) {
         partner.set_text({});
         const bool details_follow

@@ -80,6 +80,20 @@ TEST_F(BanksTest, TheBankAndNumberOfAnExistingAccountUpdateItWhicheverRowIsSelec
     EXPECT_EQ(frm().cmbBank.items().count(), 18);
 }
 
+// The suite's other programs may store a bank's name with the Persian yeh and kaf: the same
+// name typed with the Arabic letters is that account, which the save updates.
+TEST_F(BanksTest, ABankNameInOtherLetterFormsIsTheStoredAccount)
+{
+    frm().show();
+    save_account("\u0645\u0644\u064A", "1", "10");
+    suite_exec("update \"bank\" set \"bname\" = '\u0645\u0644\u06CC' where \"id\" = 1");
+    frm().init_cmbBank();
+    save_account("\u0645\u0644\u064A", "1", "30");
+    EXPECT_EQ(suite("select \"id\", \"acc\" from \"bank\""), (Rows { { "1", "1" } }));
+    EXPECT_EQ(suite("select \"c#\", \"bed\" from \"tasvieh\""), (Rows { { "-21", "30" } }));
+    expect_no_errors();
+}
+
 TEST_F(BanksTest, AnAccountThatAnythingNamesIsNotDeleted)
 {
     frm().show();

@@ -145,6 +145,23 @@ TEST_F(CostTest, AHeadingInOtherLetterFormsIsTheStoredHeading)
     expect_no_errors();
 }
 
+// The name boxes keep the Arabic letters typed; a chart title stored with the Persian ones
+// is still the account chosen, and the box then shows it as stored.
+TEST_F(CostTest, ATitleStoredInOtherLetterFormsIsChosenAndShownAsStored)
+{
+    const std::string stored = "\u0628\u0627\u0646\u06A9 \u0645\u0644\u06CC";
+    test_support::exec(prog->dmHoruf.ADOConnection,
+                       "update \"Moein\" set \"MName\" = '" + stored + "' where \"K#\" = 1112 and \"M#\" = 1");
+    frm().show();
+    type_into(frm().txtCost, "x", true);
+    type_into(frm().cmbKNo, "1112", true);
+    type_into(frm().cmbMName, "\u0628\u0627\u0646\u06A9 \u0645\u0644\u06CC", true);
+    EXPECT_EQ(frm().cmbMNo.text(), "1");
+    EXPECT_EQ(frm().cmbMName.text(), stored);
+    EXPECT_TRUE(frm().cmbTafsil.focused());
+    expect_no_errors();
+}
+
 class DarParTest : public TreasuryTest {
 protected:
     TfrmDarPar& frm() { return prog->frmDarPar; }
