@@ -21,6 +21,9 @@ RangePanel::RangePanel(forms::Container& parent, const FilterNames& names)
     , rbFix(Panel2, "rbFix")
     , rbBoth(Panel2, "rbBoth")
 {
+    // A voucher number is an int: more digits would fail at Show instead of stopping here.
+    txtSF.set_max_length(forms::WholeNumber::Int);
+    txtSU.set_max_length(forms::WholeNumber::Int);
 }
 
 void RangePanel::arrange_range()
@@ -62,10 +65,8 @@ void FilterPanel::lay_out_filter(const std::string& tab0_caption, const std::str
     rbBoth.set_caption(report_texts::kBoth);
     rbtnCurrentYear.set_caption(report_texts::kCurrentYear);
     rbtnYearsFU.set_caption(report_texts::kYearsFU);
-    for (auto* box : { &txtSF, &txtSU }) {
+    for (auto* box : { &txtSF, &txtSU })
         box->on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
-        box->set_max_length(forms::WholeNumber::Int);
-    }
     txtFYear.set_read_only(true);
     txtUYear.set_read_only(true);
     UpDown1.set_associate(&txtFYear);

@@ -135,8 +135,8 @@ void TfrmOR::wire_events()
     enter_moves(txtuT, btnTshow);
     enter_moves(txtfS, txtuS);
     enter_moves(txtuS, btnsShow);
-    for (auto* code : { &txtFrom, &txtUntil, &txtfT, &txtuT })
-        code->set_max_length(forms::WholeNumber::Int);
+    for (auto* number : { &txtFrom, &txtUntil, &txtfT, &txtuT, &txtfS, &txtuS })
+        number->set_max_length(forms::WholeNumber::Int);
     // The upper general bound comes back as 9999, not 1: a range of 1 to 1 lists nothing.
     refill_when_emptied(txtFrom, "1", true);
     refill_when_emptied(txtUntil, "9999", true);

@@ -53,12 +53,6 @@ namespace report_filter {
 
 using Bindings = std::vector<std::pair<std::string, db::Value>>;
 
-// The date mask that fixes the fiscal year's two digits; the treasury's cheque list still
-// asks for it under this name.
-inline std::string date_mask(const std::string& year_code)
-{
-    return year_date_mask(year_code);
-}
 // The largest voucher number of the year, "1" when the year has none.
 std::string calc_s_number(db::Query& query, const std::string& year_code);
 // The general-account code and name lists, one account at the same index in both.

@@ -36,8 +36,10 @@ void TfrmRuzname::wire_events()
     btnShow.on_click = [this] { btnShowClick(); };
     Exitt.on_click = [this] { close(); };
     btnclose.on_click = [this] { close(); };
-    for (auto* box : { &txtSF, &txtSU })
+    for (auto* box : { &txtSF, &txtSU }) {
         box->on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+        box->set_max_length(forms::WholeNumber::Int);
+    }
     txtSF.on_key_down = [this](forms::KeyEvent& e) {
         if (e.key != forms::Key::Enter)
             return;

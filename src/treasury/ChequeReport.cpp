@@ -4,6 +4,7 @@
 #include "reports/ReportFilter.h"
 #include "reports/ReportTexts.h"
 #include "session/ShamsiDate.h"
+#include "session/ShamsiDateSql.h"
 #include "session/Text.h"
 #include "treasury/TreasuryTexts.h"
 #include "reports/report_Unit.h"
@@ -46,16 +47,10 @@ void add_not_settled(db::Query& q, const Settled& settled)
                 " and sum(case when \"sb\".\"bes\" = 0 then 1 else 0 end) > 0)");
 }
 
-std::string four_digit_column(const std::string& column)
-{
-    // The same rule as four_digit_year: codes below 50 are of the fourteenth century.
-    return "(case when " + column + " < '50' then '14' else '13' end || " + column + ")";
-}
-
 void add_date_range(db::Query& q, const std::string& column, const std::string& from_name, const std::string& from,
                     const std::string& to_name, const std::string& to)
 {
-    q.sql().add("and " + four_digit_column(column) + " between :" + from_name + " and :" + to_name);
+    q.sql().add("and " + four_digit_year_sql(column, YearColumn::Text) + " between :" + from_name + " and :" + to_name);
     q.param(from_name) = four_digit_date(from);
     q.param(to_name) = four_digit_date(to);
 }

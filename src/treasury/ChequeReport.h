@@ -32,9 +32,6 @@ struct Settled {
 // Leaves out every row of a settled cheque number on the account bound as :kol.
 void add_not_settled(db::Query& q, const Settled& settled);
 
-// A date column yy/mm/dd led by its four-digit year, so that ranges and orders that pass
-// from 1399 into 1400 read right.
-std::string four_digit_column(const std::string& column);
 // The condition that the column lies from `from` to `to`, both ends included; the two
 // dates are bound under the names given.
 void add_date_range(db::Query& q, const std::string& column, const std::string& from_name, const std::string& from,

@@ -5,6 +5,7 @@
 #include "reports/report_Unit.h"
 #include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
+#include "session/ShamsiDateSql.h"
 #include "session/Text.h"
 #include "treasury/ChequeReport.h"
 #include "treasury/TreasuryTexts.h"
@@ -82,7 +83,7 @@ void TfrmExpiredCheqs::btnShowClick()
         cheque_report::add_not_settled(q, { false, true, false });
         q.sql().add("and \"hs\".\"syear\" = :year");
         cheque_report::add_date_range(q, "\"bs\".\"edate\"", "EF", window.today, "EU", window.end);
-        q.sql().add("order by " + cheque_report::four_digit_column("\"bs\".\"edate\""));
+        q.sql().add("order by " + four_digit_year_sql("\"bs\".\"edate\"", YearColumn::Text));
         q.param("year") = m.strCurrentYear;
         q.open();
         const auto params = cheque_report::due_params(m.RepTitle, payable, *days, window, m.strCurrentYear);

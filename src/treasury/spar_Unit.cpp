@@ -9,6 +9,7 @@
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
 #include "session/ShamsiDate.h"
+#include "session/ShamsiDateSql.h"
 #include "session/Text.h"
 #include "treasury/ChequeReport.h"
 #include "treasury/TreasuryTexts.h"
@@ -121,7 +122,7 @@ void TfrmSPar::FormShow()
 
 void TfrmSPar::FormActivate()
 {
-    const auto mask = report_filter::date_mask(prog.frmMain.strCurrentYear);
+    const auto mask = year_date_mask(prog.frmMain.strCurrentYear);
     txtDF.set_edit_mask(mask);
     txtDU.set_edit_mask(mask);
 }
@@ -272,7 +273,7 @@ bool TfrmSPar::build_query(bool returned_only)
     else if (rbCHNo.checked())
         q.sql().add("order by \"bs\".\"ch#\"");
     else if (rbEDate.checked())
-        q.sql().add("order by " + cheque_report::four_digit_column("\"bs\".\"edate\""));
+        q.sql().add("order by " + four_digit_year_sql("\"bs\".\"edate\"", YearColumn::Text));
     else if (rbEPrice.checked())
         q.sql().add("order by \"bs\".\"bed\", \"bs\".\"bes\"");
     q.open();

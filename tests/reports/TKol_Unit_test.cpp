@@ -223,7 +223,7 @@ TEST_F(TrialBalance, DateBoxesFixTheFiscalYearDigits)
         { "05", "!\\05/99/00;1;_" }, { "90", "!\\9\\0/99/00;1;_" }, { "99", "!\\9\\9/99/00;1;_" }, { "84", "!84/99/00;1;_" },
     };
     for (const auto& [year, mask] : cases)
-        EXPECT_EQ(report_filter::date_mask(year), mask) << year;
+        EXPECT_EQ(year_date_mask(year), mask) << year;
     prog->frmTKol.show();
     prog->frmTKol.activate();
     EXPECT_EQ(prog->frmTKol.txtDF.edit_mask(), "!\\05/99/00;1;_");

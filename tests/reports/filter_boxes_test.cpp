@@ -9,6 +9,7 @@
 #include "reports/TKol_Unit.h"
 #include "reports/TMoin8_Unit.h"
 #include "reports/TafsilMos_Unit.h"
+#include "reports/TarazAmaliyat_Unit.h"
 #include "reports/TarazEntekhabi_Unit.h"
 #include "reports/TarazTafsil_Unit.h"
 #include "reports/report_Unit.h"
@@ -212,7 +213,7 @@ TEST_F(FilterBoxes, TheMainWindowOpensTheReportHeadingWithTheShippedPresets)
 
 // Each kind of account code box, typed past what a code's column holds: the box keeps as
 // many digits as fit, so the run converts the code instead of failing on it.
-TEST_F(FilterBoxes, CodeBoxesCutWhatIsTypedPastACodesDigits)
+TEST_F(FilterBoxes, CodeAndVoucherBoxesCutWhatIsTypedPastTheirDigits)
 {
     TfrmMain& m = prog->frmMain;
     struct Case {
@@ -244,6 +245,10 @@ TEST_F(FilterBoxes, CodeBoxesCutWhatIsTypedPastACodesDigits)
           prog->frmTafMos.btnShowMoein, true },
         { "chart listing, first general code", m.N47, prog->frmOR, prog->frmOR.txtFrom, prog->frmOR.btnShow, true },
         { "chart listing, last detail code", m.N48, prog->frmOR, prog->frmOR.txtuT, prog->frmOR.btnTshow, true },
+        // A voucher number is an int as well.
+        { "eight columns, last voucher", m.N36, prog->frmTkol8, prog->frmTkol8.txtSU, prog->frmTkol8.btnShow, true },
+        { "journal, last voucher", m.N39, prog->frmRuzname, prog->frmRuzname.txtSU, prog->frmRuzname.btnShow, true },
+        { "voucher report, last voucher", m.N25, prog->frmOR, prog->frmOR.txtuS, prog->frmOR.btnsShow, true },
     };
     services.on_modal("frmReport", [](forms::Form&) { return ui::ModalResult::Cancel; }, true);
     const std::string nines(9, '9');
