@@ -258,7 +258,12 @@ TEST_F(Bookkeeper, AnOrdinaryUserWithEveryRightTypesAVoucherAndOpensTheBankAccou
     script.step("type an impossible date", [&] { return usable(&window(sanad)) && sanad.txtDate.focused(); },
                 [&] { gui_test::user_enter_fields(&window(sanad), {"0731"}); });
     script.step("type the date with its year, then the voucher",
-                [&] { return !boxes.empty() && usable(&window(sanad)) && sanad.txtDate.focused(); }, [&] {
+                // The refusal empties the box once its message returns: typing before that
+                // would be typed into the refused date and then emptied with it.
+                [&] {
+                    return !boxes.empty() && usable(&window(sanad)) && sanad.txtDate.focused()
+                        && sanad.txtDate.text().find("07/31") == std::string::npos;
+                }, [&] {
                     EXPECT_EQ(boxes, std::vector<std::string>{"تاريخ نادرست است"});
                     boxes.clear();
                     QWidget* w = &window(sanad);
