@@ -199,6 +199,7 @@ TEST_F(KeyboardOnScreen, VoucherEntryCutsAPasteToTheColumnItGoesTo)
     ASSERT_NE(grid, nullptr);
     const QModelIndex cell = grid->model()->index(sanad.DBGrid1.row(), sanad.DBGrid1.selected_index());
     EXPECT_EQ(cell.data().toString().toStdString(), line_cut);
+    gui_test::screenshot(&w, "voucher_entry_line_description_pasted");
     gui_test::user_key(&w, Qt::Key_Return);
     gui_test::user_enter_fields(&w, { "100" });
     EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection, "select \"des\", \"bed\" from \"bs\""),
@@ -223,6 +224,7 @@ TEST_F(KeyboardOnScreen, TheDescriptionsGridCutsAPasteToItsColumn)
     gui_test::user_key(&w, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(grid->model()->index(1, 0).data().toString().toStdString(), std::string(500, 'd'));
+    gui_test::screenshot(&w, "descriptions_grid_pasted");
     gui_test::user_key(&w, Qt::Key_Up);   // leaving the row stores it
     EXPECT_EQ(test_support::rows(prog->dmHoruf.ADOConnection, "select \"des\" from \"des\" order by \"id\""),
               (test_support::Rows { { "اول" }, { std::string(500, 'd') } }));
