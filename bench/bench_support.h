@@ -7,6 +7,10 @@
 //                        generator: the embedded runs work on a copy of it instead of
 //                        filling a book of their own (a million vouchers take minutes)
 //   VELMORAN_BENCH_ENGINE  "embedded" or "server": that engine alone
+//   VELMORAN_BENCH_SERVER_BOOK    an installation the data generator filled on the server
+//   VELMORAN_BENCH_SERVER_PREFIX  the database name prefix it was made under: the server
+//                        runs then work in that book (its databases, not a copy) instead of
+//                        filling one of their own; the benchmarks only read it
 
 #include "install/book.h"
 #include "install/installation.h"
@@ -186,6 +190,16 @@ public:
         const std::string id = tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
         m_options.root = std::filesystem::temp_directory_path() / ("velmoran-" + id);
         std::filesystem::remove_all(m_options.root);
+        m_embedded = engine.name == "embedded";
+        if (!m_embedded && server_book()) {
+            m_options.server = engine.server;
+            m_options.sqluser = engine.user;
+            ::setenv(db::PostgresEngine::prefix_variable, std::getenv("VELMORAN_BENCH_SERVER_PREFIX"), 1);
+            std::filesystem::copy(std::getenv("VELMORAN_BENCH_SERVER_BOOK"), m_options.root,
+                                  std::filesystem::copy_options::recursive);
+            m_copied = true;
+            return;
+        }
         if (engine.name == "server") {
             std::string prefix = "b" + std::to_string(::getpid()) + "_" + std::to_string(serial) + "_";
             ::setenv(db::PostgresEngine::prefix_variable, prefix.c_str(), 1);
@@ -194,7 +208,6 @@ public:
         } else {
             ::unsetenv(db::PostgresEngine::prefix_variable);
         }
-        m_embedded = engine.name == "embedded";
         install::make_installation(m_options);
     }
     ~Installation()
@@ -211,6 +224,8 @@ public:
     // generator does; the seconds it took. A book made once is copied in instead, whole.
     double fill(int vouchers)
     {
+        if (m_copied)
+            return 0;
         if (reusing() && m_embedded) {
             std::filesystem::remove_all(m_options.root);
             std::filesystem::copy(std::getenv("VELMORAN_BENCH_BOOK"), m_options.root,
@@ -242,6 +257,12 @@ public:
         const char* book = std::getenv("VELMORAN_BENCH_BOOK");
         return book && *book;
     }
+    static bool server_book()
+    {
+        const char* book = std::getenv("VELMORAN_BENCH_SERVER_BOOK");
+        const char* prefix = std::getenv("VELMORAN_BENCH_SERVER_PREFIX");
+        return book && *book && prefix && *prefix;
+    }
 
 private:
     install::Options m_options;
@@ -256,7 +277,8 @@ struct StartedBook {
     {
         const double took = where.fill(vouchers);
         if (where.copied())
-            std::printf("%-9s book copied from %s\n", engine.name.c_str(), std::getenv("VELMORAN_BENCH_BOOK"));
+            std::printf("%-9s book copied from %s\n", engine.name.c_str(),
+                        std::getenv(engine.name == "server" ? "VELMORAN_BENCH_SERVER_BOOK" : "VELMORAN_BENCH_BOOK"));
         else
             std::printf("%-9s book of %d vouchers filled and analysed in %.1f s\n", engine.name.c_str(), vouchers, took);
         prog = std::make_unique<Program>(services, where.program_path());

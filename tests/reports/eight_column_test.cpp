@@ -1,6 +1,7 @@
 // The eight-column trial balances of every level over a small book whose current year
 // opens with an opening voucher; every figure below is worked out by hand.
 #include "book_fixture.h"
+#include "platform/db/postgres_session.h"
 #include "reports/BalanceTexts.h"
 #include "reports/ReportFamilyTexts.h"
 #include "reports/ReportTexts.h"
@@ -9,6 +10,7 @@
 #include "reports/report_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
+#include "session/pass_Unit.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,29 @@ TEST_F(EightColumn, AVoucherWithoutAKindIsTurnoverBesideTheOpeningVoucher)
                                       { "4111", "0", "0", "0", "300" }, { "5111", "0", "0", "280", "0" } }));
         balanced();
     });
+}
+
+// The login window still on screen beneath the report (as the benchmarks run it) is
+// activated again each time the report closes, and its check steps into the master
+// database and back: the session must go back to the connection it left.
+TEST_F(EightColumn, OnTheServerAReportRunOpensNoNewConnection)
+{
+    if (!test_support::engine_is_server())
+        GTEST_SKIP() << "connections are counted on the server";
+    ASSERT_TRUE(prog->frmPass.visible());
+    TfrmTkol8& w = prog->frmTkol8;
+    w.txtSF.set_text("1");
+    w.txtSU.set_text("5");
+    w.chkAll.set_checked(true);
+    w.btnShow.click();
+    const auto before = db::PostgresSession::connections_made();
+    for (int run = 0; run < 2; ++run) {
+        w.btnShow.click();
+        no_errors();
+        EXPECT_EQ(printed(1), (Rows { { "1111", "1000", "0", "300", "280" }, { "3111", "0", "1000", "0", "0" },
+                                      { "4111", "0", "0", "0", "300" }, { "5111", "0", "0", "280", "0" } }));
+    }
+    EXPECT_EQ(db::PostgresSession::connections_made() - before, 0);
 }
 
 TEST_F(EightColumn, SubsidiaryLevelNamesBothAccountsInCodeOrder)

@@ -166,7 +166,13 @@ void PostgresEngine::open(const std::string& catalogue)
         throw DbError(ErrorKind::Other, 0, "Cannot switch to the database '" + catalogue + "' inside a transaction");
     }
     // The new session is complete before the old one goes, so a failure keeps the old.
-    auto next = std::make_unique<PostgresSession>(m_server, server_name(catalogue), catalogue);
+    std::unique_ptr<PostgresSession> next;
+    if (m_left && m_left->database() == server_name(catalogue)) {
+        next = std::move(m_left);
+    } else {
+        next = std::make_unique<PostgresSession>(m_server, server_name(catalogue), catalogue);
+    }
+    m_left = std::move(m_session);
     m_session = std::move(next);
     m_catalogue = catalogue;
     m_tables.clear();
@@ -176,6 +182,7 @@ void PostgresEngine::close()
 {
     m_tables.clear();
     m_session.reset();
+    m_left.reset();
     m_maintenance.reset();
     m_catalogue.clear();
 }
@@ -560,6 +567,7 @@ void PostgresEngine::drop_by_name(const std::string& name)
     // Forcing ends only the sessions of roles this login may signal; the server's own
     // vacuum worker is not one of them and makes it fail, while a plain drop makes that
     // worker give way but fails on any session still connected. Between them, one wins.
+    m_left.reset();
     const std::string drop = "drop database if exists " + quote_identifier(name);
     constexpr int attempts = 10;
     for (int attempt = 1;; ++attempt) {
@@ -594,6 +602,7 @@ void PostgresEngine::copy_database(const std::string& from, const std::string& t
     }
     // A database is a template only while nobody else works in it; our own session
     // steps out for the copy and comes back.
+    m_left.reset();
     const bool was_current = is_current(from) && !in_transaction();
     const auto catalogue = m_catalogue;
     if (was_current) {
@@ -731,6 +740,7 @@ void PostgresEngine::restore_database(const std::string& catalogue, const fs::pa
     restore_into(side, catalogue, file);
     const bool was_current = is_current(catalogue);
     const auto current = m_catalogue;
+    m_left.reset();
     if (was_current) {
         m_session.reset();
     }

@@ -109,6 +109,10 @@ private:
     std::string m_catalogue;
     std::unique_ptr<PostgresSession> m_session;
     std::unique_ptr<PostgresSession> m_maintenance;
+    // The session last left for another database, kept for the way back: a step into the
+    // master database and out again (the login window's check, the start-up's steps) then
+    // costs no new login. It goes wherever a database is copied, dropped or replaced.
+    std::unique_ptr<PostgresSession> m_left;
     std::map<std::string, TableInfo> m_tables; // cleared by every schema change
     TableInfo m_unknown;
     int m_reconnects_seen = 0;

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
@@ -10,6 +11,9 @@
 namespace db {
 
 namespace {
+
+// Every session's logins and reconnects, in any thread (the start backup runs on its own).
+std::atomic<std::int64_t> connections { 0 };
 
 // Type oids of the server's built-in types that read back as numbers.
 constexpr Oid bool_oid = 16;
@@ -169,6 +173,7 @@ PostgresSession::PostgresSession(const ServerAddress& server, const std::string&
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
+    connections.fetch_add(1, std::memory_order_relaxed);
     m_conn.reset(PQconnectdbParams(keys.data(), values.data(), 0));
     if (!m_conn) {
         throw DbError(ErrorKind::Connect, 0, cannot_reach(catalogue + " روي سرور " + m_server, "حافظه کافي نيست"));
@@ -185,6 +190,11 @@ PostgresSession::PostgresSession(const ServerAddress& server, const std::string&
 }
 
 PostgresSession::~PostgresSession() = default;
+
+std::int64_t PostgresSession::connections_made()
+{
+    return connections.load(std::memory_order_relaxed);
+}
 
 bool PostgresSession::in_transaction() const
 {
@@ -386,6 +396,7 @@ std::vector<PostgresSession::ResultHandle> PostgresSession::pipeline(const std::
     }
     if (!PQexitPipelineMode(conn) && PQstatus(conn) != CONNECTION_BAD) {
         // Results the loop could not collect would block every later statement.
+        connections.fetch_add(1, std::memory_order_relaxed);
         PQreset(conn);
         return std::vector<ResultHandle>(opening_size + 1);
     }
@@ -398,6 +409,7 @@ bool PostgresSession::reconnected_after_loss()
         return false;
     }
     // A restore ends every session on the database; the next statement finds it again.
+    connections.fetch_add(1, std::memory_order_relaxed);
     PQreset(m_conn.get());
     if (PQstatus(m_conn.get()) != CONNECTION_OK) {
         return false;

@@ -65,6 +65,9 @@ public:
     // after losing it (a restore ends every session on its database).
     std::int64_t round_trips() const { return m_round_trips; }
     int reconnects() const { return m_reconnects; }
+    // Connections this process has asked of any server so far, every session and every
+    // reconnect: each costs a login (a new server process) of hundreds of milliseconds.
+    static std::int64_t connections_made();
 
 private:
     struct Closer {

@@ -104,5 +104,30 @@ TEST_P(DatabaseTest, CreateCopyAndDropWholeDatabases)
     EXPECT_FALSE(fresh->table_exists("hs"));
 }
 
+TEST_P(DatabaseTest, SteppingIntoAnotherDatabaseAndBackLogsInOnlyTheFirstTime)
+{
+    if (GetParam().kind != EngineKind::Postgres)
+        GTEST_SKIP() << "logins are counted on the server";
+    conn->create_database("Other");
+    conn->use_database("Other");
+    exec("create table ot (\"n\" int)");
+    conn->use_database("DZoda");
+    const auto before = PostgresSession::connections_made();
+    for (int i = 0; i < 3; ++i) {
+        conn->use_database("Other");
+        EXPECT_TRUE(conn->table_exists("ot"));
+        conn->use_database("DZoda");
+        EXPECT_EQ(count(*conn), 1);
+    }
+    EXPECT_EQ(PostgresSession::connections_made() - before, 0) << "each step went back to the session it had left";
+
+    // The session left on a database does not stand in the way of copying or dropping it.
+    conn->copy_database("Other", "Other2");
+    conn->drop_database("Other");
+    EXPECT_FALSE(conn->database_exists("Other"));
+    conn->use_database("Other2");
+    EXPECT_TRUE(conn->table_exists("ot"));
+}
+
 } // namespace
 } // namespace db::testing
