@@ -164,9 +164,12 @@ PostgresSession::PostgresSession(const ServerAddress& server, const std::string&
     // A parallel plan starts its workers for every statement, and on a small book their
     // start costs more than the scan they share: a trial balance of 10,000 vouchers took
     // 130 ms with one worker and 85 ms without. Set with the connection, no request of its
-    // own; a large book's scan still goes parallel.
+    // own; a large book's scan still goes parallel. The compiler of expressions starts
+    // by the plan's estimated cost, that is by the book's size: on a year of 300,000
+    // vouchers it spent about 250 ms compiling a trial balance that then ran in one
+    // second, and a report is never long enough to earn that back.
     keys.push_back("options");
-    values.push_back("-c parallel_setup_cost=10000");
+    values.push_back("-c parallel_setup_cost=10000 -c jit=off");
     if (!server.password.empty()) {
         keys.push_back("password");
         values.push_back(server.password.c_str());
