@@ -2,13 +2,13 @@
 
 #include "install/scripts.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/report/shipped_layouts.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 namespace install {
@@ -19,6 +19,13 @@ namespace {
 constexpr const char* first_workplace_name = "محيط كاري اصلي";
 constexpr int installed_version = 527;
 
+// What the one who installs reads when the installation cannot go on; the catalogue or the
+// place follows each.
+constexpr const char* kReservedName = "اين نام از پايگاه هاي خود سيستم است و نام محيط کاري نمي شود: ";
+constexpr const char* kAlreadyThere = "پايگاه داده زير از قبل وجود دارد و دست نخورده ماند: ";
+constexpr const char* kOnServer = "سرور ";
+constexpr const char* kNoDataFolder = "پوشه داده ها وجود ندارد: ";
+
 // The catalogue becomes a file name and, on a server, an identifier: letters, digits
 // and "_" only, and none of the names the suite keeps for itself.
 void check_catalogue_name(const std::string& name) {
@@ -27,12 +34,10 @@ void check_catalogue_name(const std::string& name) {
                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
            });
     if (!plain)
-        throw std::invalid_argument("the workplace database name \"" + name
-                                    + "\" must be letters, digits and \"_\" only");
+        throw std::invalid_argument(db::invalid_name(name));
     for (const char* reserved : { suite_catalogue, sibling_catalogue, master_catalogue }) {
         if (os::iequals(name, reserved))
-            throw std::invalid_argument("the workplace database cannot be named \"" + name
-                                        + "\": the suite uses that catalogue");
+            throw std::invalid_argument(kReservedName + name);
     }
 }
 
@@ -43,8 +48,7 @@ void create_catalogue(const std::filesystem::path& folder, const std::string& co
     db::Connection connection("install", folder);
     connection.set_connection_string(connection_string);
     if (connection.database_exists(catalogue))
-        throw std::runtime_error("the catalogue \"" + catalogue + "\" already exists in "
-                                 + where + "; it is left as it is");
+        throw std::runtime_error(kAlreadyThere + catalogue + "\n" + where);
     connection.create_database(catalogue);
     for (const std::string* text : scripts)
         connection.execute_script(*text);
@@ -78,7 +82,7 @@ std::string server_connection_string(const std::string& server, const std::strin
 void create_catalogues(const std::string& server, const std::string& user, const std::string& dbname, Template kind,
                        bool demo) {
     create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts) {
-        create_catalogue({}, server_connection_string(server, user, catalogue), "the server " + server, catalogue,
+        create_catalogue({}, server_connection_string(server, user, catalogue), kOnServer + server, catalogue,
                          scripts);
     });
 }
@@ -107,7 +111,7 @@ const std::vector<std::string>& installation_folders() {
 void create_catalogues(const std::filesystem::path& data_folder, const std::string& dbname, Template kind, bool demo) {
     check_catalogue_name(dbname);
     if (!std::filesystem::is_directory(data_folder))
-        throw std::runtime_error("the data folder " + data_folder.string() + " does not exist");
+        throw std::runtime_error(kNoDataFolder + data_folder.string());
 
     create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts) {
         create_catalogue(data_folder, embedded_connection_string(catalogue), data_folder.string(), catalogue, scripts);
@@ -122,7 +126,7 @@ void make_installation(const Options& options) {
         os::ensure_folder(os::resolve_path(options.root, folder));
 
     for (const auto& layout : report::shipped_layouts())
-        std::ofstream(os::resolve_path(options.root, "Zoda_vusk/Reports") / layout.file, std::ios::binary) << layout.text;
+        os::write_file(os::resolve_path(options.root, "Zoda_vusk/Reports") / layout.file, layout.text);
 
     // Catalogues first: settings that name a workplace must never point at nothing.
     if (embedded)

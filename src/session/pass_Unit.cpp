@@ -1,7 +1,6 @@
 #include "session/pass_Unit.h"
 
 #include "platform/db/error.h"
-#include "platform/ini/ini_error.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/program_location.h"
@@ -98,12 +97,7 @@ void TfrmPass::FormCreate()
 
     const auto settings_file = os::resolve_in_folder(strPath, "Setting.ini");
     myIniFile1 = ini::IniFile(settings_file);
-    try {
-        myIniFile1.require_readable();
-    } catch (const ini::IniError& e) {
-        // The user reads our words; the file layer's reason stays below them for diagnosis.
-        throw std::runtime_error("پرونده تنظيمات " + settings_file.string() + " خوانده نشد\n" + e.what());
-    }
+    myIniFile1.require_readable();
 
     strComputerName = myIniFile1.read_string("Setting", "computer");
     str1 = strComputerName == db::embedded_server ? kIntegratedPrefix

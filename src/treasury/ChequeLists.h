@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/forms/forms.h"
 #include "treasury/TreasuryStore.h"
+#include "treasury/TreasuryTexts.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,7 @@ void fill_bank_names(forms::ComboBox& box, std::vector<std::string> names, db::C
 // Another workstation moved the cheque since the window read it.
 class ChequeChanged final : public std::runtime_error {
 public:
-    ChequeChanged() : std::runtime_error("the cheque is no longer in the status the window showed") { }
+    ChequeChanged() : std::runtime_error(treasury_texts::cheqChanged) { }
 };
 
 // Runs a statement that must change exactly the rows it names; ChequeChanged otherwise, so

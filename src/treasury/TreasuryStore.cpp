@@ -74,7 +74,7 @@ const ChequeStatus& status_of(const std::array<ChequeStatus, N>& statuses, int v
 {
     for (const auto& s : statuses)
         if (s.value == value) return s;
-    throw std::out_of_range("no cheque status " + std::to_string(value));
+    throw std::out_of_range(tx::unknownCheqStatus + std::to_string(value));
 }
 }  // namespace
 
@@ -121,7 +121,7 @@ void Insert_into_Tasvieh(Program& prog, int pkind, const std::string& party, std
 {
     auto& suite = prog.dmHoruf.adocTirbel;
     const db::Value party_code = ce::lookup_code(party.starts_with('-') ? party.substr(1) : party);
-    if (db::is_null(party_code)) throw std::invalid_argument("the party \"" + party + "\" is not a whole number");
+    if (db::is_null(party_code)) throw std::invalid_argument(tx::partyNotNumber + party);
     const std::int64_t c = party.starts_with('-') ? -db::to_int64(party_code) : db::to_int64(party_code);
     ce::exec(suite,
              "insert into \"tasvieh\" (\"pkind\", \"c#\", \"f#\", \"syear\", \"a#\", \"des\", \"bed\", \"bes\", \"fkind\")"
@@ -152,7 +152,7 @@ std::int64_t next_bank_id(db::Connection& suite)
     for (std::int64_t id : banks_named_by_settlements(suite))
         if (id <= largest_bank_id) top = std::max(top, id);
     if (top + 1 > largest_bank_id)
-        throw std::out_of_range("no bank account id is left: ids run up to " + std::to_string(largest_bank_id));
+        throw std::out_of_range(tx::noBankIdLeft + std::to_string(largest_bank_id));
     return top + 1;
 }
 

@@ -308,5 +308,10 @@ inline constexpr const char* colMoeinShort = "معين";
 inline constexpr const char* noVoucher = "ندارد";
 inline constexpr const char* insItem = "Ins";
 inline constexpr const char* badAmount = "مبلغ صحیح نمی باشد";
+// Ours: what a damaged or foreign row of the books can bring to a window.
+inline constexpr const char* unknownCheqStatus = "اين وضعيت چک شناخته نيست: ";
+inline constexpr const char* partyNotNumber = "طرف حساب اين عمليات عدد صحيح نيست: ";
+inline constexpr const char* noBankIdLeft = "براي حساب بانکي تازه شماره اي نمانده است؛ شماره ها تا اين عدد مي رسند: ";
+inline constexpr const char* yearNotTwoDigits = "کد سال مالي دو رقمي نيست: ";
 
 }  // namespace treasury_texts

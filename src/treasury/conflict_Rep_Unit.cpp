@@ -141,7 +141,7 @@ bool TfrmConflictRep::Create_Views()
     }
     const std::string year = prog.frmMain.strCurrentYear;
     if (year.size() != 2 || !text::all_digits(year))
-        throw std::invalid_argument("the fiscal year code \"" + year + "\" is not two digits");
+        throw std::invalid_argument(tx::yearNotTwoDigits + year);
     auto& accounting = prog.dmHoruf.ADOConnection;
     // Temporary views belong to this workstation's connection alone: a run elsewhere
     // never replaces the views this run is about to read.

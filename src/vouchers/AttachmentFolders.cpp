@@ -91,11 +91,7 @@ std::string own_folder_name(const fs::path& root)
     const fs::path marker = root / kFolderName;
     const bool copied = there(marker);
     const fs::path draft = root / (std::string(kFolderName) + "-" + random_hex(8));
-    {
-        std::ofstream out(draft);
-        out << random_hex(32) << ' ' << os::file_number(root) << '\n';
-        if (!out.flush()) throw std::runtime_error("cannot write " + draft.string());
-    }
+    os::write_file(draft, random_hex(32) + ' ' + std::to_string(os::file_number(root)) + '\n');
     // The name is written whole before it counts; of two workstations naming a shared folder
     // at the same moment the first link wins.
     std::error_code ec;
@@ -103,10 +99,12 @@ std::string own_folder_name(const fs::path& root)
         fs::rename(draft, marker, ec);
     } else {
         fs::create_hard_link(draft, marker, ec);
-        fs::remove(draft, ec);
+        std::error_code ignored;
+        fs::remove(draft, ignored);
     }
     if (auto written = folder_name_of(root)) return *written;
-    throw std::runtime_error("cannot name the attachment folder " + root.string());
+    throw std::runtime_error(std::string(maint_tx::kAttachFolderNotReady) + "\n" + root.string()
+                             + (ec ? "\n" + ec.message() : std::string()));
 }
 
 std::int64_t changes_pending(db::Connection& book, const std::string& root)

@@ -120,6 +120,8 @@ inline constexpr const char* kOpt311 = "استفاده ازمعین تعریف �
 inline constexpr const char* kOpt312 = "استفاده از تفصیل تعریف نشده در سند حسابداری";
 inline constexpr const char* kOpt313 = "استفاده از ریزتفصیل تعریف نشده در سند حسابداری";
 inline constexpr const char* kOptLog = "بهینه سازی انجام گرفت";
+// Ours: the folder of this workstation's attachments could not be marked as its own.
+inline constexpr const char* kAttachFolderNotReady = "پوشه ضمايم براي جابجايي ضمايم اسناد آماده نشد:";
 inline constexpr const char* kAttachUnmoved = "اين ضمايم به سند خود منتقل نشدند و در اين محل مانده اند:";
 inline constexpr const char* kYes = "بلي";
 

@@ -7,10 +7,14 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/paths.h"
+#include "platform/report/shipped_layouts.h"
 #include "session/Passwords.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,63 @@ TEST_F(Installation, RefusesToOverwriteAnExistingCatalogueOrABadName) {
     options.sqluser = "velmoran";
     EXPECT_THROW(install::make_installation(options), db::DbError);
     EXPECT_EQ(std::filesystem::file_size(temp.path() / "Zoda_vusk/Source/Setting.ini"), settings);
+}
+
+// What stops an installation is told in Persian on its first line; the place or the system's
+// reason follows.
+TEST_F(Installation, WhatStopsAnInstallationOpensWithAPersianLine) {
+    namespace fs = std::filesystem;
+    const fs::path plain = temp.path() / "plain";
+    std::ofstream(plain) << "not a folder";
+    const auto layout_place = temp.path() / "Zoda_vusk/Reports" / report::shipped_layouts().front().file;
+    auto options = install_options();
+    const auto create_again = [&](const std::string& name) {
+        if (test_support::engine_is_server())
+            install::create_catalogues(options.server, options.sqluser, name, install::Template::Current, false);
+        else
+            install::create_catalogues(data_folder(), name, install::Template::Current, false);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        std::string lead;
+    } cases[] = {
+        { "the drive is a file",
+          [&] {
+              auto on_a_file = options;
+              on_a_file.root = plain;
+              install::make_installation(on_a_file);
+          },
+          "پوشه " + (plain / "Zoda_vusk/Source").string() + " ساخته نشد" },
+        { "a report layout's place is a folder",
+          [&] {
+              fs::create_directories(layout_place);
+              install::make_installation(options);
+          },
+          "پرونده " + layout_place.string() + " نوشته نشد" },
+        { "no data folder",
+          [&] { install::create_catalogues(temp.path() / "none", "DZoda", install::Template::Current, false); },
+          "پوشه داده ها وجود ندارد: " + (temp.path() / "none").string() },
+        { "a name with other signs", [&] { create_again("a;drop"); }, "نام پايگاه داده \"a;drop\" درست نيست" },
+        { "a name of the suite", [&] { create_again("Quenfor"); },
+          "اين نام از پايگاه هاي خود سيستم است و نام محيط کاري نمي شود: Quenfor" },
+        { "a catalogue already there",
+          [&] {
+              fs::remove_all(layout_place);
+              install::make_installation(options);
+              create_again("DZoda");
+          },
+          "پايگاه داده زير از قبل وجود دارد و دست نخورده ماند: DZoda" },
+    };
+    for (const auto& c : cases) {
+        try {
+            c.run();
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const std::exception& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.substr(0, text.find('\n')), c.lead) << c.what;
+        }
+    }
 }
 
 TEST(Scripts, UnknownScriptNameThrows) {

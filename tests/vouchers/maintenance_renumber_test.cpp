@@ -483,6 +483,25 @@ TEST_F(MaintenanceTest, AttachmentFoldersFollowTheirVouchers)
     expect_no_errors();
 }
 
+// The workstation cannot put its mark on the attachment folder (a folder stands where the
+// mark goes): the change is not made, and the user is told which folder, in Persian.
+TEST_F(MaintenanceTest, AnAttachmentFolderThatCannotBeMarkedStopsTheChange)
+{
+    voucher(1, "03/01");
+    voucher(2, "01/15");
+    files_for(1);
+    files_for(2);
+    const fs::path root = attachments().parent_path();
+    fs::create_directory(root / ".folder-id");
+    const Tags before = tags();
+    sort_by_date();
+    const auto errors = services.take_errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors.front().starts_with("پوشه ضمايم براي جابجايي ضمايم اسناد آماده نشد:\n" + root.string() + "\n"))
+        << errors.front();
+    EXPECT_EQ(tags(), before);
+}
+
 TEST_F(MaintenanceTest, AVoucherBeingTypedIsLeftAlone)
 {
     book_of(5);

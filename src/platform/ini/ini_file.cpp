@@ -166,12 +166,11 @@ std::string describe_errno(int error)
     return std::generic_category().message(error);
 }
 
-void check_name(const fs::path& path, std::string_view what, std::string_view name, std::string_view forbidden)
+void check_name(const fs::path& path, IniFailure what, std::string_view name, std::string_view forbidden)
 {
     const bool bad = trim(name).empty() || name.find_first_of(forbidden) != std::string_view::npos;
     if (bad) {
-        throw IniError("settings file " + path.string() + ": invalid " + std::string(what) + " name \""
-            + std::string(name) + "\"");
+        throw IniError(what, path, name, {});
     }
 }
 
@@ -196,6 +195,8 @@ void IniFile::require_readable() const
 IniFile::Lines IniFile::load(Load mode) const
 {
     const bool strict = mode != Load::Lenient;
+    // A write that cannot read what it would keep is a write that fails.
+    const IniFailure failure = mode == Load::ForWrite ? IniFailure::Write : IniFailure::Read;
     Lines lines;
     errno = 0;
     FilePtr file(std::fopen(m_path.c_str(), "rb"));
@@ -205,12 +206,12 @@ IniFile::Lines IniFile::load(Load mode) const
             return lines;
         }
         if (error == ENOENT) {
-            throw IniError("settings file not found: " + m_path.string());
+            throw IniError(failure, m_path, {}, describe_errno(error));
         }
         if (!strict) {
             return lines;
         }
-        throw IniError("settings file cannot be read: " + m_path.string() + ": " + describe_errno(error));
+        throw IniError(failure, m_path, {}, describe_errno(error));
     }
     std::string content;
     char buffer[8192];
@@ -223,7 +224,7 @@ IniFile::Lines IniFile::load(Load mode) const
         if (!strict) {
             return Lines {};
         }
-        throw IniError("settings file cannot be read: " + m_path.string() + ": " + describe_errno(error));
+        throw IniError(failure, m_path, {}, describe_errno(error));
     }
 
     std::string_view rest = content;
@@ -273,21 +274,21 @@ void IniFile::save(const Lines& lines) const
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // The system call that failed stays beside its reason, for diagnosis.
     const auto fail = [&](const std::string& step, int error) {
-        throw IniError(
-            "settings file cannot be written: " + m_path.string() + ": " + step + ": " + describe_errno(error));
+        throw IniError(IniFailure::Write, m_path, {}, step + ": " + describe_errno(error));
     };
 
     Descriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0) {
-        fail("cannot create a temporary file in " + folder.string(), errno);
+        fail("mkstemp " + temp, errno);
     }
     bool renamed = false;
     try {
         struct stat old { };
         const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
         if (::fchmod(fd.get(), mode) != 0) {
-            fail("cannot set the file mode", errno);
+            fail("fchmod", errno);
         }
         std::size_t done = 0;
         while (done < content.size()) {
@@ -353,11 +354,10 @@ bool IniFile::read_bool(std::string_view section, std::string_view key, bool fal
 
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value)
 {
-    check_name(m_path, "section", section, "]\r\n");
-    check_name(m_path, "key", key, "=\r\n");
+    check_name(m_path, IniFailure::SectionName, section, "]\r\n");
+    check_name(m_path, IniFailure::KeyName, key, "=\r\n");
     if (value.find_first_of("\r\n") != std::string_view::npos) {
-        throw IniError(
-            "settings file " + m_path.string() + ": a value cannot span lines (key \"" + std::string(key) + "\")");
+        throw IniError(IniFailure::ValueLines, m_path, key, {});
     }
     Lines lines = load(Load::ForWrite);
     const std::string fresh = std::string(trim(key)) + "=" + std::string(value);

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
+#include <fstream>
 #include <system_error>
 
 namespace os {
@@ -22,11 +22,11 @@ bool delete_file(const fs::path& path)
 {
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(path, ec))) {
-        throw OsError("cannot delete " + path.string() + ": it is a folder");
+        throw OsError(Failure::Delete, path, system_reason(EISDIR));
     }
     const bool removed = fs::remove(path, ec);
     if (ec) {
-        throw OsError("cannot delete " + path.string() + ": " + ec.message());
+        throw OsError(Failure::Delete, path, ec.message());
     }
     return removed;
 }
@@ -36,7 +36,7 @@ void copy_file(const fs::path& from, const fs::path& to)
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        throw OsError("cannot copy " + from.string() + " to " + to.string() + ": " + ec.message());
+        throw OsError(Failure::Copy, from, ec.message(), to);
     }
 }
 
@@ -45,19 +45,31 @@ bool ensure_folder(const fs::path& folder)
     std::error_code ec;
     const bool created = fs::create_directories(folder, ec);
     if (ec) {
-        throw OsError("cannot create the folder " + folder.string() + ": " + ec.message());
+        throw OsError(Failure::CreateFolder, folder, ec.message());
     }
     if (!fs::is_directory(folder, ec)) {
-        throw OsError("not a folder: " + folder.string());
+        throw OsError(Failure::CreateFolder, folder, system_reason(ENOTDIR));
     }
     return created;
+}
+
+void write_file(const fs::path& path, std::string_view content)
+{
+    errno = 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out)
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out.flush()) {
+        const int error = errno;
+        throw OsError(Failure::Write, path, error != 0 ? system_reason(error) : std::string());
+    }
 }
 
 std::uint64_t file_number(const fs::path& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        throw OsError("cannot read " + path.string() + ": " + std::strerror(errno));
+        throw OsError(Failure::Read, path, system_reason(errno));
     }
     return static_cast<std::uint64_t>(st.st_ino);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace os {
 
@@ -18,6 +19,9 @@ void copy_file(const std::filesystem::path& from, const std::filesystem::path& t
 // Creates the folder and its parents as needed; true when something was created.
 // Throws OsError when the path cannot become a folder.
 bool ensure_folder(const std::filesystem::path& folder);
+
+// Writes the file whole, replacing what it held. Throws OsError.
+void write_file(const std::filesystem::path& path, std::string_view content);
 
 // The file system's own number of a file or folder: the same through every link and
 // shared mount of it, and another for a copy. Throws OsError.

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -16,8 +15,7 @@ std::optional<InstanceLock> InstanceLock::try_acquire(const std::filesystem::pat
 {
     const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        throw OsError(
-            "cannot open the lock file " + lock_file.string() + ": " + std::generic_category().message(errno));
+        throw OsError(Failure::Lock, lock_file, system_reason(errno));
     }
     InstanceLock lock(fd, lock_file);
     int result = 0;
@@ -30,7 +28,7 @@ std::optional<InstanceLock> InstanceLock::try_acquire(const std::filesystem::pat
     if (errno == EWOULDBLOCK) {
         return std::nullopt;
     }
-    throw OsError("cannot lock " + lock_file.string() + ": " + std::generic_category().message(errno));
+    throw OsError(Failure::Lock, lock_file, system_reason(errno));
 }
 
 InstanceLock::InstanceLock(int fd, std::filesystem::path path)

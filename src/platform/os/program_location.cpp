@@ -15,7 +15,7 @@ fs::path current_executable_path()
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) {
-        throw OsError("cannot find the program's own path (/proc/self/exe): " + ec.message());
+        throw OsError(Failure::FindProgram, "/proc/self/exe", ec.message());
     }
     return self;
 }
@@ -41,8 +41,7 @@ fs::path program_drive(const fs::path& program_path)
         }
         return drive;
     }
-    throw OsError("the program " + program_path.string()
-        + " is not installed under a Zoda_vusk folder (expected <drive>/Zoda_vusk/Source/)");
+    throw OsError(Failure::NotInstalled, program_path, {});
 }
 
 } // namespace os

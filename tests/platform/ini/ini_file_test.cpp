@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -209,6 +210,52 @@ TEST_F(IniFileTest, FailuresThrowAndLeaveTheFileWhole)
     fs::permissions(m_folder, fs::perms::owner_all);
     EXPECT_EQ(get(file()), "[Setting]\ntitle=kept\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 3);
+}
+
+// What the user reads is the first line, which names the settings file (and the name at
+// fault); the system's reason, when it gave one, is the second.
+TEST_F(IniFileTest, FailuresOpenWithTheFileAndWhatFailed)
+{
+    fs::create_directory(file("folder.ini"));
+    put(file("plain"), "not a folder");
+    put(file(), "[Setting]\ntitle=kept\n");
+    const std::string in_file = " در پرونده تنظيمات " + file().string();
+    const struct {
+        const char* what;
+        fs::path path;
+        std::function<void(ini::IniFile&)> run;
+        std::string lead;
+        bool reason;
+    } cases[] = {
+        { "missing at start", file("none.ini"), [](ini::IniFile& f) { f.require_readable(); },
+          "پرونده تنظيمات " + file("none.ini").string() + " خوانده نشد", true },
+        { "a folder at start", file("folder.ini"), [](ini::IniFile& f) { f.require_readable(); },
+          "پرونده تنظيمات " + file("folder.ini").string() + " خوانده نشد", true },
+        { "a folder on write", file("folder.ini"), [](ini::IniFile& f) { f.write_string("Setting", "title", "x"); },
+          "پرونده تنظيمات " + file("folder.ini").string() + " نوشته نشد", true },
+        { "under a plain file on write", file("plain") / "Setting.ini",
+          [](ini::IniFile& f) { f.write_string("Setting", "title", "x"); },
+          "پرونده تنظيمات " + (file("plain") / "Setting.ini").string() + " نوشته نشد", true },
+        { "a value of two lines", file(), [](ini::IniFile& f) { f.write_string("Setting", "title", "two\nlines"); },
+          "مقدار کليد \"title\"" + in_file + " بيش از يک سطر است", false },
+        { "a key with '='", file(), [](ini::IniFile& f) { f.write_string("Setting", "a=b", "x"); },
+          "نام کليد \"a=b\"" + in_file + " درست نيست", false },
+        { "an empty section", file(), [](ini::IniFile& f) { f.write_string("", "title", "x"); },
+          "نام بخش \"\"" + in_file + " درست نيست", false },
+    };
+    for (const auto& c : cases) {
+        ini::IniFile ini(c.path);
+        try {
+            c.run(ini);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const ini::IniError& e) {
+            const std::string text = e.what();
+            const auto nl = text.find('\n');
+            EXPECT_EQ(text.substr(0, nl), c.lead) << c.what;
+            EXPECT_EQ(nl != std::string::npos && nl + 1 < text.size(), c.reason) << c.what << ": " << text;
+        }
+    }
+    EXPECT_EQ(get(file()), "[Setting]\ntitle=kept\n");
 }
 
 } // namespace

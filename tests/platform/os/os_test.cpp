@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -132,6 +133,53 @@ TEST_F(OsTest, FileOperations)
     EXPECT_TRUE(fs::is_directory(m_root / "Zoda_vusk/Zoda_vusk_Backup/Enter"));
     EXPECT_THROW(os::ensure_folder(b / "sub"), os::OsError);
     EXPECT_THROW(os::ensure_folder(b), os::OsError);
+}
+
+// What the user reads is the first line: what failed and where, in Persian; the system's
+// reason, when it gave one, is the second.
+TEST_F(OsTest, FailuresOpenWithWhatFailedAndWhere)
+{
+    const fs::path file = touch("plain.kbf", "x");
+    const fs::path folder = m_root / "folder";
+    fs::create_directory(folder);
+    const fs::path missing = m_root / "none";
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        std::string lead;
+        bool reason;
+    } cases[] = {
+        { "delete a folder", [&] { os::delete_file(folder); }, "پرونده " + folder.string() + " حذف نشد", true },
+        { "copy a missing file", [&] { os::copy_file(missing, file); },
+          "پرونده " + missing.string() + " در " + file.string() + " کپي نشد", true },
+        { "copy onto a folder", [&] { os::copy_file(file, folder); },
+          "پرونده " + file.string() + " در " + folder.string() + " کپي نشد", true },
+        { "folder under a file", [&] { os::ensure_folder(file / "sub"); },
+          "پوشه " + (file / "sub").string() + " ساخته نشد", true },
+        { "folder where a file is", [&] { os::ensure_folder(file); }, "پوشه " + file.string() + " ساخته نشد", true },
+        { "write a folder", [&] { os::write_file(folder, "x"); }, "پرونده " + folder.string() + " نوشته نشد", true },
+        { "number of a missing file", [&] { os::file_number(missing); },
+          "پرونده " + missing.string() + " خوانده نشد", true },
+        { "lock a folder", [&] { os::InstanceLock::try_acquire(folder); },
+          "قفل اجراي برنامه در پرونده " + folder.string() + " گرفته نشد", true },
+        { "lock under a missing folder", [&] { os::InstanceLock::try_acquire(missing / "velmoran.lock"); },
+          "قفل اجراي برنامه در پرونده " + (missing / "velmoran.lock").string() + " گرفته نشد", true },
+        { "program outside an installation", [&] { os::program_drive("/usr/bin/velmoran"); },
+          "برنامه /usr/bin/velmoran در پوشه Zoda_vusk/Source نصب نشده است", false },
+    };
+    for (const auto& c : cases) {
+        try {
+            c.run();
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const os::OsError& e) {
+            const std::string text = e.what();
+            const auto nl = text.find('\n');
+            EXPECT_EQ(text.substr(0, nl), c.lead) << c.what;
+            EXPECT_EQ(nl != std::string::npos && nl + 1 < text.size(), c.reason) << c.what << ": " << text;
+        }
+    }
+    EXPECT_EQ(get(file), "x");
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 // The child's exit code says whether it got the lock.
