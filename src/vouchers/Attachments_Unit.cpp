@@ -1,5 +1,6 @@
 #include "vouchers/Attachments_Unit.h"
 
+#include "platform/os/files.h"
 #include "program/Program.h"
 #include "vouchers/SanadTexts.h"
 
@@ -15,9 +16,8 @@ namespace {
 std::vector<std::string> names_in(const fs::path& folder, bool folders)
 {
     std::vector<std::string> names;
-    if (!fs::is_directory(folder)) return names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (folders ? entry.is_directory() : entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    for (const fs::path& entry : os::entries_in(folder, folders ? os::Entries::Folders : os::Entries::Files))
+        names.push_back(entry.filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

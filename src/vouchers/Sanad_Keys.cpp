@@ -265,14 +265,14 @@ void TfrmSanad::file_attachments(std::int64_t final_number)
     const fs::path target = attachments_root() / std::to_string(final_number);
     // Files already under the number stay beside this voucher's; one of the same name gives way.
     os::ensure_folder(target);
-    for (const auto& entry : fs::directory_iterator(pending))
-        if (entry.is_regular_file()) os::copy_file(entry.path(), target / entry.path().filename());
-    fs::remove_all(pending);
+    for (const fs::path& file : os::entries_in(pending, os::Entries::Files))
+        os::copy_file(file, target / file.filename());
+    os::delete_folder(pending);
 }
 
 void TfrmSanad::discard_pending_attachments()
 {
     if (m_key_id == 0) return;
     const fs::path pending = pending_attachment_folder();
-    if (fs::is_directory(pending)) fs::remove_all(pending);
+    os::delete_folder(pending);
 }

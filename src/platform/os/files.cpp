@@ -53,6 +53,31 @@ bool ensure_folder(const fs::path& folder)
     return created;
 }
 
+std::vector<fs::path> entries_in(const fs::path& folder, Entries kind)
+{
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return entries;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code type_ec;
+        if (kind == Entries::Folders ? it->is_directory(type_ec) : it->is_regular_file(type_ec))
+            entries.push_back(it->path());
+    }
+    if (ec) {
+        throw OsError(Failure::ReadFolder, folder, ec.message());
+    }
+    return entries;
+}
+
+void delete_folder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    if (ec) {
+        throw OsError(Failure::DeleteFolder, folder, ec.message());
+    }
+}
+
 void write_file(const fs::path& path, std::string_view content)
 {
     errno = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace os {
 
@@ -19,6 +20,14 @@ void copy_file(const std::filesystem::path& from, const std::filesystem::path& t
 // Creates the folder and its parents as needed; true when something was created.
 // Throws OsError when the path cannot become a folder.
 bool ensure_folder(const std::filesystem::path& folder);
+
+// What a folder holds of one kind (its files, or its folders), by name; nothing when
+// there is no such folder. Throws OsError when it is there and cannot be read.
+enum class Entries { Files, Folders };
+std::vector<std::filesystem::path> entries_in(const std::filesystem::path& folder, Entries kind);
+
+// Removes the folder and all it holds; nothing when it is not there. Throws OsError.
+void delete_folder(const std::filesystem::path& folder);
 
 // Writes the file whole, replacing what it held. Throws OsError.
 void write_file(const std::filesystem::path& path, std::string_view content);

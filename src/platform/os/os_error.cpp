@@ -13,6 +13,8 @@ std::string lead_line(Failure failure, const std::filesystem::path& path, const 
     case Failure::Delete: return "پرونده " + p + " حذف نشد";
     case Failure::Copy: return "پرونده " + p + " در " + other.string() + " کپي نشد";
     case Failure::CreateFolder: return "پوشه " + p + " ساخته نشد";
+    case Failure::ReadFolder: return "پوشه " + p + " خوانده نشد";
+    case Failure::DeleteFolder: return "پوشه " + p + " حذف نشد";
     case Failure::Read: return "پرونده " + p + " خوانده نشد";
     case Failure::Write: return "پرونده " + p + " نوشته نشد";
     case Failure::Lock: return "قفل اجراي برنامه در پرونده " + p + " گرفته نشد";

@@ -11,6 +11,8 @@ enum class Failure {
     Delete,        // a file
     Copy,          // a file to another place
     CreateFolder,
+    ReadFolder,    // the list of what a folder holds
+    DeleteFolder,  // a folder with all it holds
     Read,          // a file
     Write,         // a file
     Lock,          // the one-copy lock of the program's folder

@@ -164,6 +164,9 @@ TEST_F(OsTest, FailuresOpenWithWhatFailedAndWhere)
           "قفل اجراي برنامه در پرونده " + folder.string() + " گرفته نشد", true },
         { "lock under a missing folder", [&] { os::InstanceLock::try_acquire(missing / "velmoran.lock"); },
           "قفل اجراي برنامه در پرونده " + (missing / "velmoran.lock").string() + " گرفته نشد", true },
+        // Nothing under /proc can be removed, not even by root.
+        { "delete a folder the system keeps", [&] { os::delete_folder("/proc/self/fdinfo"); },
+          "پوشه /proc/self/fdinfo حذف نشد", true },
         { "program outside an installation", [&] { os::program_drive("/usr/bin/velmoran"); },
           "برنامه /usr/bin/velmoran در پوشه Zoda_vusk/Source نصب نشده است", false },
     };
