@@ -674,6 +674,7 @@ void Form::insert_text(const std::string& text)
 {
     run_guarded([&] {
         Control* const control = m_active_control;
+        if (!control || !control->takes_typed_text()) return;
         for (const std::string& ch : utf8::split(text)) {
             if (ch == "\r" || ch == "\n" || m_active_control != control) return;
             if (!is_control_char(ch)) key_press(ch);

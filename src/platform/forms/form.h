@@ -153,7 +153,8 @@ public:
     // characters reach the focused control one by one through key_press, so a box's limit
     // and its window's character checks hold for it as for typing. It ends at its first line
     // break (which would be Enter to the window) or where the focus leaves the control;
-    // other control characters are dropped.
+    // other control characters are dropped. A control that takes no typed text
+    // (Control::takes_typed_text) takes none of it.
     void insert_text(const std::string& text);
 
     // Runs fn as one event dispatch: the outermost dispatch catches std::exception and
