@@ -639,7 +639,7 @@ void FormWindow::route_key(QKeyEvent& event)
             const QString text = qstr(*ch);
             // Composed text arrives as one string: the model takes it a character at a time.
             if (text.size() <= 1 || (text.size() == 2 && text.at(0).isHighSurrogate())) m_form.key_press(*ch);
-            else m_form.insert_text(*ch);
+            else m_form.insert_composed_text(*ch);
         }
     });
 }
@@ -657,7 +657,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::InputMethod: {
         auto& e = static_cast<QInputMethodEvent&>(*event);
-        if (!e.commitString().isEmpty()) dispatch([&] { m_form.insert_text(e.commitString().toStdString()); });
+        if (!e.commitString().isEmpty()) dispatch([&] { m_form.insert_composed_text(e.commitString().toStdString()); });
         return true;
     }
     case QEvent::MouseButtonPress:

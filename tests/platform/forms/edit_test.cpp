@@ -364,6 +364,13 @@ TEST_F(Edits, TextPutInAtOnceReachesOnlyAControlThatTakesTypedText)
     typed.set_focus();
     form.insert_text("Bank Melli");
     EXPECT_EQ(typed.text(), "Bank");   // its limit, as typed
+
+    // A composed word is typed keys: a memo takes it, as its window's checks hear it.
+    memo.set_focus();
+    heard = 0;
+    form.insert_composed_text("Bank");
+    EXPECT_EQ(memo.text(), "Bank");
+    EXPECT_EQ(heard, 4);
 }
 
 TEST_F(Edits, ComboBoxChoiceAndListOnlyTyping)
