@@ -87,9 +87,9 @@ void show_selection(QLineEdit& line, const QString& shown, const forms::Edit& ed
     else line.setCursorPosition(start);
 }
 
-// What the widget lets its own inserts add (a mouse paste, the box's context menu): the
-// model's limit, or every position of its mask. Never less than the text shown, which the
-// widget would cut: a longer text the program set stays whole, and takes no more.
+// What the widget would let its own inserts add, should one still reach it: the model's
+// limit, or every position of its mask. Never less than the text shown, which the widget
+// would cut: a longer text the program set stays whole, and takes no more.
 void limit_line(QLineEdit& line, const QString& shown, const forms::Edit& edit)
 {
     constexpr int unlimited = 32767;   // the widget's own default
@@ -98,6 +98,36 @@ void limit_line(QLineEdit& line, const QString& shown, const forms::Edit& edit)
     int limit = fixed_positions ? 0 : edit.max_length() > 0 ? edit.max_length() : unlimited;
     limit = std::max<int>(limit, static_cast<int>(shown.size()));
     if (line.maxLength() != limit) line.setMaxLength(limit);
+}
+
+// The mouse moved the caret or the selection of a one-line box. Qt also moves them on its own
+// when the box gains or loses the focus; the model keeps its own then (a box entered by the
+// program keeps its text selected, so typing replaces it).
+void caret_moved(QLineEdit& line, forms::Edit& edit, FormWindow& window)
+{
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
+    const QString shown = line.text();
+    const int start = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
+    const int length = line.hasSelectedText() ? line.selectedText().size() : 0;
+    const int s = character_count(shown, start);
+    const int l = character_count(shown, start + length) - s;
+    if (s == edit.sel_start() && l == edit.sel_length()) return;
+    window.dispatch([&] {
+        edit.set_sel_start(s);
+        edit.set_sel_length(l);
+    });
+}
+
+// A one-line widget edits nothing by itself: keys, composed text and a middle click's paste
+// reach the model through the window, a drop is refused, and whatever else would change the
+// widget's text is taken back to the model's. The mouse's caret and selection are the model's.
+void tie_line(QLineEdit& line, forms::Edit& edit, ControlView& view, FormWindow& window)
+{
+    line.setAcceptDrops(false);
+    QObject::connect(&line, &QLineEdit::textEdited, &line, [&view] { view.sync(Property::Text); });
+    QObject::connect(&line, &QLineEdit::selectionChanged, &line, [&] { caret_moved(line, edit, window); });
+    QObject::connect(&line, &QLineEdit::cursorPositionChanged, &line,
+                     [&](int, int) { caret_moved(line, edit, window); });
 }
 
 class LabelView final : public ControlView {
@@ -126,10 +156,7 @@ class EditView final : public ControlView {
 public:
     EditView(FormWindow& w, forms::Edit& c, QWidget* parent) : ControlView(w, c, new QLineEdit(parent)), m_edit(c)
     {
-        line()->setAcceptDrops(false);
-        QObject::connect(line(), &QLineEdit::textEdited, line(), [this](const QString& text) { edited(text); });
-        QObject::connect(line(), &QLineEdit::selectionChanged, line(), [this] { selection_moved(); });
-        QObject::connect(line(), &QLineEdit::cursorPositionChanged, line(), [this](int, int) { selection_moved(); });
+        tie_line(*line(), m_edit, *this, w);
     }
     QLineEdit* line() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -146,29 +173,6 @@ protected:
     }
 
 private:
-    // Text that reached the widget without the keyboard (a mouse paste).
-    void edited(const QString& text)
-    {
-        window().dispatch([&] { m_edit.set_text(text.toStdString()); });
-        sync(Property::Text);
-    }
-    // The mouse moved the caret or the selection. Qt also moves them on its own when the box
-    // gains or loses the focus; the model keeps its own then (a box entered by the program
-    // keeps its text selected, so typing replaces it).
-    void selection_moved()
-    {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
-        const QString shown = line()->text();
-        int start = line()->hasSelectedText() ? line()->selectionStart() : line()->cursorPosition();
-        int length = line()->hasSelectedText() ? line()->selectedText().size() : 0;
-        const int s = character_count(shown, start);
-        const int l = character_count(shown, start + length) - s;
-        if (s == m_edit.sel_start() && l == m_edit.sel_length()) return;
-        window().dispatch([&] {
-            m_edit.set_sel_start(s);
-            m_edit.set_sel_length(l);
-        });
-    }
     forms::Edit& m_edit;
 };
 
@@ -282,6 +286,7 @@ protected:
             if (editable) {
                 combo()->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
                 combo()->lineEdit()->installEventFilter(&window());
+                tie_line(*combo()->lineEdit(), m_combo, *this, window());
             }
         }
         QStringList items;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -44,21 +45,6 @@ forms::MouseButton to_model_button(Qt::MouseButton b)
     if (b == Qt::RightButton) return forms::MouseButton::Right;
     if (b == Qt::MiddleButton) return forms::MouseButton::Middle;
     return forms::MouseButton::Left;
-}
-
-// The controls that take a pasted line: one-line boxes that can be typed in, and grids.
-bool takes_paste(const forms::Control* control)
-{
-    if (!control) return false;
-    switch (control->kind()) {
-    case ComponentKind::ComboBox:
-        if (static_cast<const forms::ComboBox*>(control)->style() != forms::ComboStyle::DropDown) return false;
-        [[fallthrough]];
-    case ComponentKind::Edit:
-    case ComponentKind::MaskEdit: return !static_cast<const forms::Edit*>(control)->read_only();
-    case ComponentKind::DBGrid: return true;
-    default: return false;
-    }
 }
 
 // Kinds whose clicks stop at the control instead of reaching the form behind it.
@@ -627,6 +613,15 @@ void FormWindow::show_popup(forms::PopupMenu& menu)
 
 // ---- the user's input ----
 
+// A middle click pastes the desktop's selection, where it has one, into the box that holds
+// the model's focus, as the box's typed keys.
+void FormWindow::paste_selection(forms::Control& control)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection() || m_form.active_control() != &control || !control.takes_typed_text()) return;
+    dispatch([&] { m_form.insert_text(clipboard->text(QClipboard::Selection).toStdString()); });
+}
+
 void FormWindow::route_key(QKeyEvent& event)
 {
     forms::Key key = to_model_key(event.key());
@@ -636,7 +631,7 @@ void FormWindow::route_key(QKeyEvent& event)
         if (m_form.key_down(key, shift)) return;
         // The platform's paste keys, where no command of the window took them.
         if (event.matches(QKeySequence::Paste)) {
-            if (takes_paste(m_form.active_control()))
+            if (const forms::Control* control = m_form.active_control(); control && control->takes_typed_text())
                 m_form.insert_text(QGuiApplication::clipboard()->text().toStdString());
             return;
         }
@@ -644,7 +639,7 @@ void FormWindow::route_key(QKeyEvent& event)
             const QString text = qstr(*ch);
             // Composed text arrives as one string: the model takes it a character at a time.
             if (text.size() <= 1 || (text.size() == 2 && text.at(0).isHighSurrogate())) m_form.key_press(*ch);
-            else m_form.insert_text(*ch);
+            else m_form.insert_composed_text(*ch);
         }
     });
 }
@@ -662,7 +657,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::InputMethod: {
         auto& e = static_cast<QInputMethodEvent&>(*event);
-        if (!e.commitString().isEmpty()) dispatch([&] { m_form.insert_text(e.commitString().toStdString()); });
+        if (!e.commitString().isEmpty()) dispatch([&] { m_form.insert_composed_text(e.commitString().toStdString()); });
         return true;
     }
     case QEvent::MouseButtonPress:
@@ -681,6 +676,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
             const bool ends_dbl_click = m_dbl_clicked == &control;
             m_dbl_clicked = nullptr;
             dispatch([&] { control.mouse_up(button, shift, at.x(), at.y()); });
+            // The desktop's selection paste goes through the model, never the widget's own.
+            if (button == forms::MouseButton::Middle && qobject_cast<QLineEdit*>(watched)) {
+                paste_selection(control);
+                return true;
+            }
             if (!ends_dbl_click && button == forms::MouseButton::Left && view->clicks_by_mouse() &&
                 view->widget()->rect().contains(at))
                 dispatch([&] { control.user_click(); });

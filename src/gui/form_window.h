@@ -110,6 +110,7 @@ private:
     // The topmost modal window that keeps the user's input from this one, if any.
     QWidget* blocking_modal() const;
     void route_key(QKeyEvent& event);
+    void paste_selection(forms::Control& control);
     ControlView* view_for_widget(QObject* object) const;
 
     QtServices& m_services;

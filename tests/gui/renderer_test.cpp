@@ -237,7 +237,7 @@ TEST_F(Renderer, TextBoxesShowTheModelAndTypingGoesThroughIt)
 }
 
 // Ctrl+V pastes through the model, which stops at the box's limit as it stands; the widget's
-// own limit (for what the desktop inserts past the model, a middle-click paste) follows it,
+// own limit (for whatever would still reach the widget past the model) follows it,
 // and never cuts a longer text the program set.
 TEST_F(Renderer, APasteStopsAtTheBoxsLimit)
 {

@@ -25,6 +25,8 @@ public:
     void set_text(std::string text, AllowCallback allow = AllowCallback::No) override;
     ComboStyle style() const { return m_style; }
     void set_style(ComboStyle style);
+    // A list-only box takes its items, never typed text.
+    bool takes_typed_text() const override { return m_style == ComboStyle::DropDown && Edit::takes_typed_text(); }
     // Typing at the end of a DropDown box's text completes it from the first item that
     // starts with what was typed, the completed rest selected so the next key replaces it.
     bool auto_complete() const { return m_auto_complete; }

@@ -38,6 +38,9 @@ public:
     bool can_focus() const;
     bool focused() const;
     void set_focus();   // the form's set_focus(*this)
+    // Takes a line of text put in at once (a paste, a composed word) as typed keys: the
+    // one-line boxes that can be typed in, and the grids. The form's insert_text asks it.
+    virtual bool takes_typed_text() const { return false; }
 
     Color color() const { return m_color; }
     void set_color(Color color);

@@ -117,6 +117,7 @@ public:
     void set_options(GridOptions options);
     bool read_only() const { return m_read_only; }
     void set_read_only(bool on);
+    bool takes_typed_text() const override { return true; }
 
     // The row the cursor is on (0-based), -1 without rows.
     int row() const;

@@ -25,6 +25,7 @@ public:
     void set_password_char(std::string ch);
     bool read_only() const { return m_read_only; }
     void set_read_only(bool on);
+    bool takes_typed_text() const override { return !m_read_only; }
     Alignment alignment() const { return m_alignment; }
     void set_alignment(Alignment a);
     // Entering the box selects all of its text (the platform's default).

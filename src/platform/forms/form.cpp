@@ -673,12 +673,23 @@ void Form::type_text(const std::string& utf8)
 void Form::insert_text(const std::string& text)
 {
     run_guarded([&] {
-        Control* const control = m_active_control;
-        for (const std::string& ch : utf8::split(text)) {
-            if (ch == "\r" || ch == "\n" || m_active_control != control) return;
-            if (!is_control_char(ch)) key_press(ch);
-        }
+        if (m_active_control && m_active_control->takes_typed_text()) put_text(text);
     });
+}
+
+void Form::insert_composed_text(const std::string& text)
+{
+    run_guarded([&] { put_text(text); });
+}
+
+void Form::put_text(const std::string& text)
+{
+    Control* const control = m_active_control;
+    if (!control) return;
+    for (const std::string& ch : utf8::split(text)) {
+        if (ch == "\r" || ch == "\n" || m_active_control != control) return;
+        if (!is_control_char(ch)) key_press(ch);
+    }
 }
 
 // ---- the guard ----

@@ -149,12 +149,16 @@ public:
     void press(Key key, Shift shift = {});
     // Each UTF-8 character in turn: key_down of its key, key_press unless consumed, key_up.
     void type_text(const std::string& utf8);
-    // Text the user puts in at once rather than key by key (a paste, a composed word): its
-    // characters reach the focused control one by one through key_press, so a box's limit
-    // and its window's character checks hold for it as for typing. It ends at its first line
-    // break (which would be Enter to the window) or where the focus leaves the control;
-    // other control characters are dropped.
+    // Text the user pastes rather than types key by key: its characters reach the focused
+    // control one by one through key_press, so a box's limit and its window's character
+    // checks hold for it as for typing. It ends at its first line break (which would be
+    // Enter to the window) or where the focus leaves the control; other control characters
+    // are dropped. A control that takes no typed text (Control::takes_typed_text) takes
+    // none of it.
     void insert_text(const std::string& text);
+    // A word an input method composed: typed keys the keyboard gave at once, so it goes
+    // wherever a typed key goes (a memo and a list-only box too), on the same terms.
+    void insert_composed_text(const std::string& text);
 
     // Runs fn as one event dispatch: the outermost dispatch catches std::exception and
     // hands it to services().show_exception(); nested calls let it through to the
@@ -194,6 +198,8 @@ private:
     void unregister_component(Component& c);
     void notify_all(const Component& source, Property property);
     void control_going(Control& control);
+    // What insert_text and insert_composed_text share: the focused control's keys.
+    void put_text(const std::string& text);
 
     void do_show();
     void do_hide();

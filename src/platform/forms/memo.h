@@ -19,6 +19,8 @@ public:
     void set_word_wrap(bool on);
     bool want_returns() const { return m_want_returns; }
     void set_want_returns(bool on) { m_want_returns = on; }
+    // Its lines are not one line: text put in at once would stop at the first line break.
+    bool takes_typed_text() const override { return false; }
 
 protected:
     bool wants_key(Key key, Shift shift) const override;

@@ -322,6 +322,57 @@ TEST_F(Edits, PastedTextIsTakenAsTypedUpToTheBoxsLimit)
     EXPECT_EQ(form.txtB.text(), "");
 }
 
+// Text put in at once goes only into a control that takes typed text: a list-only box, a
+// read-only box and a memo take none of it, and their window's key checks never hear of it.
+TEST_F(Edits, TextPutInAtOnceReachesOnlyAControlThatTakesTypedText)
+{
+    ComboBox typed{form, "cmbTyped"};
+    typed.set_max_length(4);
+    ComboBox list_only{form, "cmbListOnly"};
+    list_only.set_style(ComboStyle::DropDownList);
+    list_only.items().assign({"Alef", "Be"});
+    list_only.set_item_index(0);
+    Edit read_only{form, "txtReadOnly"};
+    read_only.set_read_only(true);
+    Memo memo{form, "memNotes"};
+    struct Case {
+        Edit& box;
+        bool takes;
+        std::string text;   // after "Bank"
+    };
+    const Case cases[] = {
+        {form.txtA, true, "Bank"},
+        {typed, true, "Bank"},
+        {list_only, false, "Alef"},
+        {read_only, false, ""},
+        {memo, false, ""},
+    };
+    int heard = 0;
+    form.set_key_preview(true);
+    form.on_key_press = [&](KeyPressEvent&) { ++heard; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box.name());
+        heard = 0;
+        c.box.set_focus();
+        ASSERT_TRUE(c.box.focused());
+        EXPECT_EQ(c.box.takes_typed_text(), c.takes);
+        form.insert_text("Bank");
+        EXPECT_EQ(c.box.text(), c.text);
+        EXPECT_EQ(heard, c.takes ? 4 : 0);
+    }
+    typed.set_text({});
+    typed.set_focus();
+    form.insert_text("Bank Melli");
+    EXPECT_EQ(typed.text(), "Bank");   // its limit, as typed
+
+    // A composed word is typed keys: a memo takes it, as its window's checks hear it.
+    memo.set_focus();
+    heard = 0;
+    form.insert_composed_text("Bank");
+    EXPECT_EQ(memo.text(), "Bank");
+    EXPECT_EQ(heard, 4);
+}
+
 TEST_F(Edits, ComboBoxChoiceAndListOnlyTyping)
 {
     ComboBox cmb{form, "cmb"};
