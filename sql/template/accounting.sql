@@ -140,13 +140,12 @@ create table "hs" (
     "secondary" int null,
     "atf" int null
 );
-create index "IX_hs_syear_s" on "hs" ("syear", "s#");
+-- A header found by year and number; the reports read each line's header flags and date
+-- from the index alone. The year leads, so that one year's headers lie together in a book
+-- of many years.
+create index "IX_hs_syear_s_ufix" on "hs" ("syear", "s#", "ufix", "tem", "fix", "sdate");
 -- The next reference number is drawn as the year's highest plus one.
 create index "IX_hs_syear_atf" on "hs" ("syear", "atf");
--- A line's header found by its number first: the number settles nearly every comparison
--- before the year's collation is asked, and the filter reads the flags and date from the
--- index alone.
-create index "IX_hs_s_syear" on "hs" ("s#", "syear", "ufix", "tem", "fix", "sdate");
 
 create table "bs" (
     "s#" int null,

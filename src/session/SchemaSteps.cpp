@@ -195,11 +195,13 @@ void create_missing_indexes(db::Connection& connection)
         const char* statement;
     };
     static const Index indexes[] = {
-        { "IX_hs_syear_s", "create index \"IX_hs_syear_s\" on \"hs\" (\"syear\", \"s#\")" },
+        // A header found by year and number, its flags and date read from the index alone,
+        // by voucher entry and by every report that looks up each line's header. The year
+        // leads so that one year's headers lie together: led by the number, a year's
+        // lookups in a book of ten years reached ten times the pages.
+        { "IX_hs_syear_s_ufix",
+          "create index \"IX_hs_syear_s_ufix\" on \"hs\" (\"syear\", \"s#\", \"ufix\", \"tem\", \"fix\", \"sdate\")" },
         { "IX_hs_syear_atf", "create index \"IX_hs_syear_atf\" on \"hs\" (\"syear\", \"atf\")" },
-        // The reports find each line's header by number and read its flags from the index.
-        { "IX_hs_s_syear",
-          "create index \"IX_hs_s_syear\" on \"hs\" (\"s#\", \"syear\", \"ufix\", \"tem\", \"fix\", \"sdate\")" },
         // The trial balances pair each line with its header by year and number and read its
         // accounts and amounts from the index alone, never the line itself: on a book of a
         // million vouchers those reads of the lines were a third of a trial balance.
@@ -213,7 +215,7 @@ void create_missing_indexes(db::Connection& connection)
         { "IX_bs_bank", "create index \"IX_bs_bank\" on \"bs\" (\"bank\")" },
     };
     // Indexes that one above took the place of: every write would still pay for them.
-    static const char* const replaced[] = { "IX_bs_syear_s" };
+    static const char* const replaced[] = { "IX_bs_syear_s", "IX_hs_syear_s", "IX_hs_s_syear" };
     bool created = false;
     for (const auto& index : indexes) {
         if (connection.index_exists(index.name))

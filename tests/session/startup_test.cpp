@@ -155,7 +155,7 @@ TEST_F(ProgramTest, OldCopyIsUpgradedInOrderAndThenStaysQuiet)
 TEST_F(ProgramTest, AWorkplaceWithoutTheReportIndexesGetsThemSilentlyAtStart)
 {
     // Every index the reports and the voucher entry rely on, on the tables they index.
-    const std::vector<std::string> indexes = { "IX_hs_syear_s", "IX_hs_syear_atf", "IX_hs_s_syear", "IX_bs_syear_s_k",
+    const std::vector<std::string> indexes = { "IX_hs_syear_s_ufix", "IX_hs_syear_atf", "IX_bs_syear_s_k",
                                                "IX_bs_k_m", "IX_bs_k_syear_m", "IX_bs_bank" };
     install();
     {
@@ -173,16 +173,31 @@ TEST_F(ProgramTest, AWorkplaceWithoutTheReportIndexesGetsThemSilentlyAtStart)
         EXPECT_TRUE(book.connection().index_exists(index)) << index;
 }
 
-// A workplace from before the lines' covering index: the start builds it in silence and
-// drops the narrower index it replaces, on a book with lines in it, and a second start
-// finds nothing left to do.
-TEST_F(ProgramTest, LinesGetTheirCoveringIndexAtStartInPlaceOfTheNarrowOne)
+// A workplace from before a covering index: the start builds it in silence and drops the
+// narrower indexes it replaces, on a book with rows in it, and a second start finds nothing
+// left to do.
+TEST_F(ProgramTest, CoveringIndexesComeAtStartInPlaceOfTheNarrowOnes)
 {
+    struct Case {
+        const char* covering;
+        std::vector<std::string> replaced; // each as the older workplace made it
+    };
+    const Case cases[] = {
+        { "IX_bs_syear_s_k", { "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")" } },
+        { "IX_hs_syear_s_ufix",
+          { "create index \"IX_hs_syear_s\" on \"hs\" (\"syear\", \"s#\")",
+            "create index \"IX_hs_s_syear\" on \"hs\" (\"s#\", \"syear\", \"ufix\", \"tem\", \"fix\", \"sdate\")" } },
+    };
+    const std::vector<std::string> old_names = { "IX_bs_syear_s", "IX_hs_syear_s", "IX_hs_s_syear" };
     install();
     {
         Book book(data_folder(), "DZoda");
-        book.exec("drop index \"IX_bs_syear_s_k\"");
-        book.exec("create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")");
+        for (const auto& c : cases) {
+            book.exec(std::string("drop index \"") + c.covering + "\"");
+            for (const auto& statement : c.replaced)
+                book.exec(statement);
+        }
+        book.exec("insert into \"hs\" (\"s#\", \"syear\", \"sdate\") values (1, '05', '05/01/10')");
         book.exec("insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"bed\", \"bes\", \"syear\") values (1, 1111, 1, 1000, 0, '05')");
     }
     for (int run = 0; run < 2; ++run) {
@@ -191,8 +206,10 @@ TEST_F(ProgramTest, LinesGetTheirCoveringIndexAtStartInPlaceOfTheNarrowOne)
         EXPECT_TRUE(texts(services).empty()) << texts(services).front();
         EXPECT_TRUE(services.errors().empty()) << services.errors().front();
         db::Connection& book = prog->dmHoruf.ADOConnection;
-        EXPECT_TRUE(book.index_exists("IX_bs_syear_s_k")) << "start " << run;
-        EXPECT_FALSE(book.index_exists("IX_bs_syear_s")) << "start " << run;
+        for (const auto& c : cases)
+            EXPECT_TRUE(book.index_exists(c.covering)) << c.covering << ", start " << run;
+        for (const auto& name : old_names)
+            EXPECT_FALSE(book.index_exists(name)) << name << ", start " << run;
         stop();
         services.clear_record();
     }
