@@ -1,6 +1,7 @@
 #include "gui/report/report_output.h"
 
 #include "gui/report/page_painter.h"
+#include "platform/report/report_error.h"
 #include "platform/report/viewer.h"
 
 #include <QPageLayout>
@@ -30,7 +31,7 @@ void paint_pages(const report::Pages& pages, QPagedPaintDevice& device, QPainter
     const QRectF area(0, 0, device.width(), device.height());
     for (int i = 0; i < pages.count(); ++i) {
         if (i > 0 && !device.newPage())
-            throw std::runtime_error("report " + pages.name() + ": no room for page " + std::to_string(i + 1));
+            throw report::ReportError("report " + pages.name() + ": no room for page " + std::to_string(i + 1));
         painter_of.paint(painter, area, i);
     }
 }
@@ -44,7 +45,7 @@ void paint_document(const report::Pages& pages, QPagedPaintDevice& device)
     device.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
-        throw std::runtime_error("report " + pages.name() + ": the page device does not open");
+        throw report::ReportError("report " + pages.name() + ": the page device does not open");
     paint_pages(pages, device, painter);
     painter.end();
 }

@@ -5,10 +5,14 @@
 
 namespace report {
 
-// A report that cannot be opened, bound or laid out: the text says which report and why.
+// The line the user reads first when a report cannot be made.
+inline constexpr const char* kReportFailed = "گزارش آماده نشد";
+
+// A report that cannot be opened, bound, laid out or put on its pages. The text opens with
+// the user's line; which report and why follow on the next, for whoever mends the layout.
 class ReportError final : public std::runtime_error {
 public:
-    explicit ReportError(const std::string& message) : std::runtime_error(message) {}
+    explicit ReportError(const std::string& why) : std::runtime_error(std::string(kReportFailed) + "\n" + why) {}
 };
 
 }  // namespace report

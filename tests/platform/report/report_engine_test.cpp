@@ -201,7 +201,7 @@ TEST(ReportEngine, EachFaultSaysWhichReportAndWhat)
           "report \"bad\" reads the column year, which its rows do not have (they have: a)" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(message_of(c.run), c.message) << c.what;
+        EXPECT_EQ(message_of(c.run), std::string(report::kReportFailed) + "\n" + c.message) << c.what;
 
     // The name is found without regard to case, as the installation's own files are.
     auto rep = app.OpenReport(folder / "LEDGER.rpt");
