@@ -676,9 +676,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
             const bool ends_dbl_click = m_dbl_clicked == &control;
             m_dbl_clicked = nullptr;
             dispatch([&] { control.mouse_up(button, shift, at.x(), at.y()); });
-            // The desktop's selection paste goes through the model, never the widget's own.
-            if (button == forms::MouseButton::Middle && qobject_cast<QLineEdit*>(watched)) {
-                paste_selection(control);
+            // The desktop's selection paste goes through the model, never the widget's own:
+            // a one-line box takes it as typed, any other widget (a memo) not at all.
+            if (button == forms::MouseButton::Middle) {
+                if (qobject_cast<QLineEdit*>(watched)) paste_selection(control);
                 return true;
             }
             if (!ends_dbl_click && button == forms::MouseButton::Left && view->clicks_by_mouse() &&

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -45,10 +46,12 @@ public:
         txtCHNo.set_bounds({200, 56, 200, 28});
         txtCHNo.set_max_length(6);
         txtCHNo.on_key_press = [](forms::KeyPressEvent& e) { forms::refuse_non_digit(e); };
+        memNotes.set_bounds({12, 12, 170, 72});
     }
 
     forms::ComboBox cmbBank{*this, "cmbBank"};
     forms::Edit txtCHNo{*this, "txtCHNo"};
+    forms::Memo memNotes{*this, "memNotes"};
 };
 
 class DesktopPaste : public ::testing::Test {
@@ -104,6 +107,16 @@ TEST_F(DesktopPaste, AMiddleClickPastesTheSelectionAsTyped)
         EXPECT_EQ(c.box.text(), c.text);
         EXPECT_EQ(c.line->text().toStdString(), c.text);
     }
+    // A memo takes no paste, so its widget takes none behind the model's back either.
+    auto* notes = qobject_cast<QPlainTextEdit*>(window->widget_of("memNotes"));
+    ASSERT_NE(notes, nullptr);
+    gui_test::user_click(notes->viewport());
+    ASSERT_TRUE(form.memNotes.focused());
+    QGuiApplication::clipboard()->setText("ملت", QClipboard::Selection);
+    gui_test::user_click(notes->viewport(), QPoint(-1, -1), Qt::MiddleButton);
+    QApplication::processEvents();
+    EXPECT_EQ(form.memNotes.text(), "");
+    EXPECT_EQ(notes->toPlainText().toStdString(), "");
     gui_test::screenshot(window, "combo_box_middle_click_pasted");
 }
 
