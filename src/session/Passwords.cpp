@@ -44,7 +44,7 @@ void prepare(db::Query& query)
 void init_library()
 {
     if (sodium_init() < 0)
-        throw std::runtime_error("the password library cannot be initialised");
+        throw std::runtime_error("رمز عبور بررسي نشد\nthe password library cannot be initialised");
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ std::string hash(const std::string& password)
     if (crypto_pwhash_str(out, canonical.data(), canonical.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        throw std::runtime_error("out of memory while hashing a password");
+        throw std::runtime_error("رمز عبور ذخيره نشد\nout of memory while hashing a password");
     return out;
 }
 
