@@ -2,6 +2,7 @@
 
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/text/reason.h"
 #include "program/Program.h"
 #include "session/CurrentYear_Unit.h"
 #include "session/Horuf_Unit.h"
@@ -43,12 +44,6 @@ ui::FileDialog backup_dialog(const std::string& start_folder, const std::string&
     dialog.initial_dir = start_folder;
     dialog.file_name = proposed;
     return dialog;
-}
-
-// What went wrong, under the message, so the user knows which file was not written.
-std::string with_reason(const std::string& text, const std::exception& error)
-{
-    return text + "\n" + error.what();
 }
 
 }  // namespace
@@ -130,7 +125,7 @@ void TfrmMain::backup_manual()
     try {
         prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(prog.frmPass.strDBName), file);
     } catch (const std::exception& error) {
-        services().message_box(with_reason(kBackupFailed, error), "", ui::MessageKind::Error, ui::Buttons::Ok);
+        services().message_box(text::with_reason(kBackupFailed, error.what()), "", ui::MessageKind::Error, ui::Buttons::Ok);
         return;
     }
     services().message_box(kBackupDone, "", ui::MessageKind::Information, ui::Buttons::Ok);
@@ -162,7 +157,7 @@ void TfrmMain::backup_all_workplaces()
             prog.dmHoruf.ADOConnection.backup_database(workplaces::checked_catalogue(database),
                                                        folder / (kFilePrefix + stamp + part + kExtension));
         } catch (const std::exception& error) {
-            services().message_box(with_reason(kBackupFailed, error), "", ui::MessageKind::Error, ui::Buttons::Ok);
+            services().message_box(text::with_reason(kBackupFailed, error.what()), "", ui::MessageKind::Error, ui::Buttons::Ok);
             return;
         }
         ++written;

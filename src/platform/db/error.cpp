@@ -1,5 +1,7 @@
 #include "platform/db/error.h"
 
+#include "platform/text/reason.h"
+
 namespace db {
 
 DbError::DbError(ErrorKind kind, int code, std::string message, std::string statement)
@@ -18,7 +20,7 @@ std::string invalid_name(const std::string& database)
 
 std::string cannot_reach(const std::string& database, const std::string& reason)
 {
-    return "ارتباط با پايگاه داده " + database + " برقرار نشد\n" + reason;
+    return text::with_reason("ارتباط با پايگاه داده " + database + " برقرار نشد", reason);
 }
 
 } // namespace db

@@ -1,5 +1,7 @@
 #include "platform/ini/ini_error.h"
 
+#include "platform/text/reason.h"
+
 namespace ini {
 
 namespace {
@@ -18,20 +20,11 @@ std::string lead_line(IniFailure failure, const std::filesystem::path& file, std
     return file.string();
 }
 
-std::string message(IniFailure failure, const std::filesystem::path& file, std::string_view name,
-                    const std::string& reason)
-{
-    std::string text = lead_line(failure, file, name);
-    if (!reason.empty())
-        text += "\n" + reason;
-    return text;
-}
-
 } // namespace
 
 IniError::IniError(IniFailure failure, const std::filesystem::path& file, std::string_view name,
                    const std::string& reason)
-    : std::runtime_error(message(failure, file, name, reason))
+    : std::runtime_error(text::with_reason(lead_line(failure, file, name), reason))
     , m_failure(failure)
 {
 }

@@ -1,5 +1,7 @@
 #include "platform/os/os_error.h"
 
+#include "platform/text/reason.h"
+
 #include <system_error>
 
 namespace os {
@@ -24,20 +26,11 @@ std::string lead_line(Failure failure, const std::filesystem::path& path, const 
     return p;
 }
 
-std::string message(Failure failure, const std::filesystem::path& path, const std::string& reason,
-                    const std::filesystem::path& other)
-{
-    std::string text = lead_line(failure, path, other);
-    if (!reason.empty())
-        text += "\n" + reason;
-    return text;
-}
-
 } // namespace
 
 OsError::OsError(Failure failure, const std::filesystem::path& path, const std::string& reason,
                  const std::filesystem::path& other)
-    : std::runtime_error(message(failure, path, reason, other))
+    : std::runtime_error(text::with_reason(lead_line(failure, path, other), reason))
     , m_failure(failure)
 {
 }

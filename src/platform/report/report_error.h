@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/reason.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -12,7 +14,7 @@ inline constexpr const char* kReportFailed = "گزارش آماده نشد";
 // the user's line; which report and why follow on the next, for whoever mends the layout.
 class ReportError final : public std::runtime_error {
 public:
-    explicit ReportError(const std::string& why) : std::runtime_error(std::string(kReportFailed) + "\n" + why) {}
+    explicit ReportError(const std::string& why) : std::runtime_error(text::with_reason(kReportFailed, why)) {}
 };
 
 }  // namespace report
