@@ -614,11 +614,11 @@ void FormWindow::show_popup(forms::PopupMenu& menu)
 // ---- the user's input ----
 
 // A middle click pastes the desktop's selection, where it has one, into the box that holds
-// the model's focus, as the box's typed keys.
+// the model's focus, as the box's typed keys (insert_text asks the box whether it takes them).
 void FormWindow::paste_selection(forms::Control& control)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection() || m_form.active_control() != &control || !control.takes_typed_text()) return;
+    if (!clipboard->supportsSelection() || m_form.active_control() != &control) return;
     dispatch([&] { m_form.insert_text(clipboard->text(QClipboard::Selection).toStdString()); });
 }
 
@@ -631,8 +631,7 @@ void FormWindow::route_key(QKeyEvent& event)
         if (m_form.key_down(key, shift)) return;
         // The platform's paste keys, where no command of the window took them.
         if (event.matches(QKeySequence::Paste)) {
-            if (const forms::Control* control = m_form.active_control(); control && control->takes_typed_text())
-                m_form.insert_text(QGuiApplication::clipboard()->text().toStdString());
+            m_form.insert_text(QGuiApplication::clipboard()->text().toStdString());
             return;
         }
         if (auto ch = typed_character(event, key, shift)) {
