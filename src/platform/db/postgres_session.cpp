@@ -167,9 +167,13 @@ PostgresSession::PostgresSession(const ServerAddress& server, const std::string&
     // own; a large book's scan still goes parallel. The compiler of expressions starts
     // by the plan's estimated cost, that is by the book's size: on a year of 300,000
     // vouchers it spent about 250 ms compiling a trial balance that then ran in one
-    // second, and a report is never long enough to earn that back.
+    // second, and a report is never long enough to earn that back. A trial balance hashes
+    // the year's headers to pair each line with its own: a year of a million vouchers
+    // needs about 50 MB for that, past the server's default memory for a hash, and the
+    // join then went through temporary files in eight passes, a seventh of its time. The
+    // larger allowance is for hashes alone; sorts keep the server's default.
     keys.push_back("options");
-    values.push_back("-c parallel_setup_cost=10000 -c jit=off");
+    values.push_back("-c parallel_setup_cost=10000 -c jit=off -c hash_mem_multiplier=8");
     if (!server.password.empty()) {
         keys.push_back("password");
         values.push_back(server.password.c_str());
