@@ -4,6 +4,7 @@
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 //   VELMORAN_BENCH_PLAN      set: the plan of each report and of its floor is printed as well
+//   VELMORAN_BENCH_ROWS      a folder: each report's rows are written there, to compare builds
 
 #include "bench_support.h"
 
@@ -50,26 +51,44 @@ void run(const bench::EngineChoice& engine, int vouchers)
     const auto [kol, moein] = busiest(book, year);
     const std::string all = std::to_string(vouchers);
 
-    // The floor: the same rows from the lines alone, no headers, chart or filter.
+    auto floor_of = [&](const std::string& sql, const char* name, bool of_account) {
+        db::Query q(book);
+        q.sql().add(sql);
+        if (of_account) {
+            q.param("k") = db::to_int64(db::Value(kol));
+            q.param("m") = db::to_int64(db::Value(moein));
+        }
+        q.param("y") = year;
+        const auto timed = bench::open_each_time(q);
+        bench::print_plan(engine.name, name, q);
+        return timed;
+    };
+    // The floor: the same rows from the lines alone, no headers, chart or filter. Where
+    // pairing is given, the lines are timed once more with their complete vouchers' headers
+    // and nothing else: what reading the headers costs whatever the report does around it.
     auto report = [&](const char* what, forms::Button& button, const std::string& floor_sql, const char* floor_name,
-                      bool of_account = true) {
+                      bool of_account = true, const std::string& pairing = {}) {
         const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); });
         const auto statement = bench::open_each_time(host);
         bench::print_plan(engine.name, what, host);
-        db::Query floor_query(book);
-        floor_query.sql().add(floor_sql);
-        if (of_account) {
-            floor_query.param("k") = db::to_int64(db::Value(kol));
-            floor_query.param("m") = db::to_int64(db::Value(moein));
-        }
-        floor_query.param("y") = year;
-        const auto floor = bench::open_each_time(floor_query);
-        bench::print_plan(engine.name, floor_name, floor_query);
+        bench::write_rows(engine.name, what, host);
+        const auto floor = floor_of(floor_sql, floor_name, of_account);
         std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
                     prog.frmReport.Viewer.document().pages.size());
         bench::print(engine.name, std::string(what) + ", statement", statement, floor_name, floor);
         bench::print(engine.name, std::string(what) + ", statement and report", whole, floor_name, floor);
+        if (!pairing.empty()) {
+            const char* paired_name = "the same paired with headers";
+            const auto paired = floor_of(pairing, paired_name, of_account);
+            bench::print(engine.name, std::string(what) + ", statement", statement, paired_name, paired);
+        }
     };
+    // The lines of the account joined to their headers by year and number, complete
+    // vouchers only: the least any account-led report reads.
+    const std::string paired_lines = " from \"bs\" join \"hs\" on \"hs\".\"syear\" = \"bs\".\"syear\""
+                                     " and \"hs\".\"s#\" = \"bs\".\"s#\" and (\"hs\".\"ufix\" is null or \"hs\".\"ufix\" = '')"
+                                     " where \"bs\".\"k#\" = :k and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y";
+    const std::string paired_ledger = paired_lines + " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"";
 
     TfrmTTafsil& tt = prog.frmTTafsil;
     tt.show();
@@ -81,7 +100,8 @@ void run(const bench::EngineChoice& engine, int vouchers)
     report("detail trial balance", tt.btnShow,
            "select \"bs\".\"t#1\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\" where \"bs\".\"k#\" = :k"
            " and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y group by \"bs\".\"t#1\"",
-           "bare group by over bs");
+           "bare group by over bs", true,
+           "select \"bs\".\"t#1\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\")" + paired_lines + " group by \"bs\".\"t#1\"");
 
     TfrmDaftMoein& dm = prog.frmDaftMoein;
     dm.show();
@@ -93,7 +113,8 @@ void run(const bench::EngineChoice& engine, int vouchers)
            "select \"bs\".\"m#\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\" from \"bs\""
            " where \"bs\".\"k#\" = :k and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y"
            " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"",
-           "bare ordered select");
+           "bare ordered select", true,
+           "select \"bs\".\"m#\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\", \"hs\".\"sdate\"" + paired_ledger);
 
     TfrmDaftTaf& dt = prog.frmDaftTaf;
     dt.show();
@@ -106,7 +127,8 @@ void run(const bench::EngineChoice& engine, int vouchers)
            "select \"bs\".\"t#1\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\" from \"bs\""
            " where \"bs\".\"k#\" = :k and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y"
            " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"",
-           "bare ordered select");
+           "bare ordered select", true,
+           "select \"bs\".\"t#1\", \"bs\".\"des\", \"bs\".\"bed\", \"bs\".\"bes\", \"bs\".\"s#\", \"hs\".\"sdate\"" + paired_ledger);
 
     // The journal's least work: the range's lines read once and summed per voucher, account
     // and side, each row given what the journal prints beside its figures (its voucher's

@@ -128,7 +128,10 @@ bool year_chosen(const FilterBoxes& f)
 std::string complete_vouchers(const std::string& header)
 {
     const std::string flag = "\"" + header + "\".\"ufix\"";
-    return "(" + flag + " is null or " + flag + " = '')";
+    // Nearly every header's flag is empty, and its length tells so before the Persian
+    // collation is asked: that comparison cost the server more than all the header's
+    // other conditions together. An empty text equals '' under any collation.
+    return "(" + flag + " is null or length(" + flag + ") = 0 or " + flag + " = '')";
 }
 
 namespace {

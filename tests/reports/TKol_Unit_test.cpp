@@ -115,17 +115,26 @@ TEST_F(TrialBalance, GeneralLevelSumsWhatTheFilterSelects)
 }
 
 // A header whose incomplete flag was never written (null, as another program may leave
-// it) is as complete as one with the flag empty; one with the flag set stays out.
-TEST_F(TrialBalance, AHeaderWithoutAnIncompleteFlagCountsAsComplete)
+// it) is as complete as one with the flag empty, and so is one whose flag holds only what
+// the Persian collation ignores (a lone diacritic): not empty, yet equal to ''. One with
+// the flag set stays out.
+TEST_F(TrialBalance, AHeaderWhoseIncompleteFlagReadsEmptyCountsAsComplete)
 {
-    exec_all({ "update \"hs\" set \"ufix\" = null where \"syear\" = '05' and \"s#\" = 2" });
     TfrmTKol& w = prog->frmTKol;
     w.show();
-    w.btnShow.user_click();
-    ASSERT_TRUE(services.errors().empty()) << services.errors().front();
-    EXPECT_EQ(printed(), expected(sums([](const Voucher& v) { return v.year == "05"; },
-                                       [](const Line& l) { return std::int64_t(l.kol); }),
-                                  false));
+    for (const db::Value& flag : { db::Value(), db::Value(std::string("\xd9\x8e")) }) {
+        db::Query q(prog->dmHoruf.ADOConnection);
+        q.sql().add("update \"hs\" set \"ufix\" = :u where \"syear\" = '05' and \"s#\" = 2");
+        q.param("u") = flag;
+        q.exec_sql();
+        w.btnShow.user_click();
+        const std::string what = db::is_null(flag) ? "null" : "a lone diacritic";
+        ASSERT_TRUE(services.errors().empty()) << what << ": " << services.errors().front();
+        EXPECT_EQ(printed(), expected(sums([](const Voucher& v) { return v.year == "05"; },
+                                           [](const Line& l) { return std::int64_t(l.kol); }),
+                                      false))
+            << what;
+    }
 }
 
 TEST_F(TrialBalance, ThePrintedDocumentCarriesHeadingNamesAndTotals)
