@@ -4,6 +4,7 @@
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 //   VELMORAN_BENCH_PLAN      set: the plan of each report and of its floor is printed as well
+//   VELMORAN_BENCH_ROWS      a folder: each report's rows are written there, to compare two builds
 
 #include "bench_support.h"
 
@@ -56,6 +57,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
         const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); });
         const auto statement = bench::open_each_time(host);
         bench::print_plan(engine.name, what, host);
+        bench::write_rows(engine.name, what, host);
         db::Query floor_query(book);
         floor_query.sql().add(floor_sql);
         if (of_account) {
