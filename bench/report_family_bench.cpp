@@ -54,10 +54,6 @@ void run(const bench::EngineChoice& engine, int vouchers)
     // The floor: the same rows from the lines alone, no headers, chart or filter.
     auto report = [&](const char* what, forms::Button& button, const std::string& floor_sql, const char* floor_name,
                       bool of_account = true) {
-        const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); });
-        const auto statement = bench::open_each_time(host);
-        bench::print_plan(engine.name, what, host);
-        bench::write_rows(engine.name, what, host);
         db::Query floor_query(book);
         floor_query.sql().add(floor_sql);
         if (of_account) {
@@ -65,7 +61,16 @@ void run(const bench::EngineChoice& engine, int vouchers)
             floor_query.param("m") = db::to_int64(db::Value(moein));
         }
         floor_query.param("y") = year;
-        const auto floor = bench::open_each_time(floor_query);
+        // The report, its statement and the floor are timed turn about, so that a change in
+        // the machine's load falls on all three alike and their ratio holds.
+        button.click();
+        const auto timed = bench::turn_about(bench::repetitions(), { { [&] { button.click(); } }, bench::opening(host),
+                                                                     bench::opening(floor_query) });
+        const auto& whole = timed[0];
+        const auto& statement = timed[1];
+        const auto& floor = timed[2];
+        bench::print_plan(engine.name, what, host);
+        bench::write_rows(engine.name, what, host);
         bench::print_plan(engine.name, floor_name, floor_query);
         std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
                     prog.frmReport.Viewer.document().pages.size());
