@@ -4,7 +4,7 @@
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 //   VELMORAN_BENCH_PLAN      set: the plan of each report and of its floor is printed as well
-//   VELMORAN_BENCH_ROWS      a folder: each report's rows are written there, to compare builds
+//   VELMORAN_BENCH_ROWS      a folder: each report's rows are written there, to compare two builds
 
 #include "bench_support.h"
 
@@ -22,6 +22,8 @@
 #include "session/main_Unit.h"
 
 #include <iostream>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,36 +53,45 @@ void run(const bench::EngineChoice& engine, int vouchers)
     const auto [kol, moein] = busiest(book, year);
     const std::string all = std::to_string(vouchers);
 
-    auto floor_of = [&](const std::string& sql, const char* name, bool of_account) {
-        db::Query q(book);
-        q.sql().add(sql);
+    auto query_of = [&](const std::string& sql, bool of_account) {
+        auto q = std::make_unique<db::Query>(book);
+        q->sql().add(sql);
         if (of_account) {
-            q.param("k") = db::to_int64(db::Value(kol));
-            q.param("m") = db::to_int64(db::Value(moein));
+            q->param("k") = db::to_int64(db::Value(kol));
+            q->param("m") = db::to_int64(db::Value(moein));
         }
-        q.param("y") = year;
-        const auto timed = bench::open_each_time(q);
-        bench::print_plan(engine.name, name, q);
-        return timed;
+        q->param("y") = year;
+        return q;
     };
     // The floor: the same rows from the lines alone, no headers, chart or filter. Where
     // pairing is given, the lines are timed once more with their complete vouchers' headers
     // and nothing else: what reading the headers costs whatever the report does around it.
     auto report = [&](const char* what, forms::Button& button, const std::string& floor_sql, const char* floor_name,
                       bool of_account = true, const std::string& pairing = {}) {
-        const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); });
-        const auto statement = bench::open_each_time(host);
+        const auto floor_query = query_of(floor_sql, of_account);
+        const auto paired_query = query_of(pairing.empty() ? floor_sql : pairing, of_account);
+        // The report, its statement and the floors are timed turn about, so that a change in
+        // the machine's load falls on all of them alike and their ratio holds.
+        button.click();
+        std::vector<bench::Timed> timed_what { { [&] { button.click(); } }, bench::opening(host),
+                                               bench::opening(*floor_query) };
+        if (!pairing.empty())
+            timed_what.push_back(bench::opening(*paired_query));
+        const auto timed = bench::turn_about(bench::repetitions(), timed_what);
+        const auto& whole = timed[0];
+        const auto& statement = timed[1];
+        const auto& floor = timed[2];
         bench::print_plan(engine.name, what, host);
         bench::write_rows(engine.name, what, host);
-        const auto floor = floor_of(floor_sql, floor_name, of_account);
+        bench::print_plan(engine.name, floor_name, *floor_query);
         std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
                     prog.frmReport.Viewer.document().pages.size());
         bench::print(engine.name, std::string(what) + ", statement", statement, floor_name, floor);
         bench::print(engine.name, std::string(what) + ", statement and report", whole, floor_name, floor);
         if (!pairing.empty()) {
             const char* paired_name = "the same paired with headers";
-            const auto paired = floor_of(pairing, paired_name, of_account);
-            bench::print(engine.name, std::string(what) + ", statement", statement, paired_name, paired);
+            bench::print_plan(engine.name, paired_name, *paired_query);
+            bench::print(engine.name, std::string(what) + ", statement", statement, paired_name, timed[3]);
         }
     };
     // The lines of the account joined to their headers by year and number, complete

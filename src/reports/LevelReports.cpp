@@ -66,6 +66,19 @@ std::string header_of_line(const std::vector<AccountBound>& accounts)
     return accounts.empty() ? "where \"hs\".\"s#\" = \"bs\".\"s#\"" : "where \"hs\".\"s#\" = +\"bs\".\"s#\"";
 }
 
+// One detail level's names, kept apart from the join of the lines: grouped, they cannot be
+// folded into it, and the embedded store reads them once into a small index of its own
+// instead of reaching the chart's key and then its row for every line. The chart's key
+// makes each group one account, so every line meets the name it met in the chart itself.
+std::string detail_names(const Level& level)
+{
+    const std::string key = quoted(level.chart, level.chart_keys.back());
+    const std::string name = quoted(level.chart, level.name_column);
+    return "(select " + key + " as \"" + level.chart_keys.back() + "\", " + name + " as \"" + level.name_column
+           + "\" from \"" + level.chart + "\" where \"" + level.chart + "\".\"tl\" = :tl group by " + key + ", " + name
+           + ") as \"" + level.chart + "\"";
+}
+
 }  // namespace
 
 Level general_level()
@@ -190,7 +203,8 @@ void ledger(db::Query& q, const Level& level, const std::vector<AccountBound>& a
     for (std::size_t i = 0; i < level.row_keys.size(); ++i)
         join += " and " + quoted(level.chart, level.chart_keys[i]) + " = " + quoted("bs", level.row_keys[i]);
     if (level.detail_level > 0) {
-        q.sql().add(lines_with_headers(accounts, " left join \"Tafsil\" on \"Tafsil\".\"tl\" = :tl" + join));
+        q.sql().add(lines_with_headers(accounts, " left join " + detail_names(level) + " on "
+                                                     + quoted(level.chart, level.chart_keys.back()) + " = " + code));
         values.emplace_back("tl", std::int64_t { level.detail_level });
         q.sql().add(header_of_line(accounts));
     } else {
@@ -206,9 +220,13 @@ void ledger(db::Query& q, const Level& level, const std::vector<AccountBound>& a
     } else {
         // Where the lines lead, their own year and number (the header's, by the join) order
         // them: the embedded store then takes the year fixed by the filter as sorted already
-        // instead of comparing it under the collation on every step of the sort.
+        // instead of comparing it under the collation on every step of the sort. Beside the
+        // detail names kept apart, the number carries a unary plus: the index of the year's
+        // lines by number gives that order, and the planner of a large book would take it for
+        // the cheaper path and read the whole year's lines to keep one account's.
         const std::string lead = accounts.empty() ? "hs" : "bs";
-        q.sql().add("order by " + quoted(lead, "syear") + ", " + quoted(lead, "s#") + ", \"bs\".\"bes\", \"bs\".\"rno\"");
+        const std::string number = (level.detail_level > 0 && !accounts.empty() ? "+" : "") + quoted(lead, "s#");
+        q.sql().add("order by " + quoted(lead, "syear") + ", " + number + ", \"bs\".\"bes\", \"bs\".\"rno\"");
     }
     report_filter::bind(q, values);
     q.open();

@@ -234,10 +234,14 @@ TEST_F(Family, LowerLedgersPrintEveryRowInYearVoucherCreditOrder)
     const Rows detail { { "10", "500", "0", "1" }, { "10", "300", "0", "2" }, { "11", "0", "100", "2" },
                         { "10", "50", "0", "3" }, { "10", "0", "200", "3" } };
     EXPECT_EQ(printed({ 0, 2, 3, 4 }), detail);
+    EXPECT_EQ(printed({ 0, 6 }), (Rows { { "10", "Ali" }, { "10", "Ali" }, { "11", "Reza" }, { "10", "Ali" }, { "10", "Ali" } }));
 
     // Sub-detail ledger of 1111/2/10, sub-details 0 to 21: the line without a sub-detail
-    // counts the same whether or not the code-0 row of the chart is there.
+    // counts the same whether or not the code-0 row of the chart is there, with an empty
+    // name where it is not; a name is its own level's, though the code stands on another too.
     TfrmDaftRizTaf& r = prog->frmDaftRizTaf;
+    test_support::exec(prog->dmHoruf.ADOConnection,
+                       "insert into \"Tafsil\" (\"T#\", \"TName\", \"Have\", \"tl\", \"active\") values (21, 'Elsewhere', '', 1, 0)");
     const Rows sub { { "20", "500", "0", "1" }, { "21", "300", "0", "2" }, { "0", "50", "0", "3" }, { "20", "0", "200", "3" } };
     for (const bool with_code_zero_row : { true, false }) {
         if (!with_code_zero_row)
@@ -255,6 +259,9 @@ TEST_F(Family, LowerLedgersPrintEveryRowInYearVoucherCreditOrder)
         no_errors();
         EXPECT_EQ(prog->frmReport.IRep->name(), "DaftRizTaf");
         EXPECT_EQ(printed({ 0, 2, 3, 4 }), sub) << with_code_zero_row;
+        EXPECT_EQ(printed({ 0, 6 }), (Rows { { "20", "Branch A" }, { "21", "Branch B" }, { "0", with_code_zero_row ? " " : "" },
+                                             { "20", "Branch A" } }))
+            << with_code_zero_row;
         EXPECT_EQ(prog->frmReport.IRep->parameter("riz2"), "21");
     }
 

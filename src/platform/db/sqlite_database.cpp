@@ -15,6 +15,10 @@ constexpr std::size_t kept_statements = 48;
 
 int compare_arabic(void* collator, int na, const void* a, int nb, const void* b)
 {
+    // Equal bytes are equal text under any collation. An index led by the year meets its
+    // own year on every step of every lookup: those pairs end here, without a call.
+    if (na == nb && (na == 0 || std::memcmp(a, b, static_cast<std::size_t>(na)) == 0))
+        return 0;
     return static_cast<const ArabicCollator*>(collator)->compare(
         std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
         std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
