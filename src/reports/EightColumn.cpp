@@ -116,11 +116,15 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
     report_filter::Bindings values;
     auto add_half = [&](bool of_opening) {
         std::vector<std::string> sums = codes;
-        for (const auto& [column, sum] : { std::pair { "bed", "bds" }, std::pair { "bes", "bss" } }) {
-            const std::string summed = std::string("sum(\"bs\".\"") + column + "\")";
-            sums.push_back((of_opening ? summed : "0") + " as \"" + sum + "1\"");
-            sums.push_back((of_opening ? "0" : summed) + " as \"" + sum + "2\"");
-        }
+        struct Sum {
+            const char* column;
+            const char* name;
+            bool of_opening;
+        };
+        for (const Sum& sum : { Sum { "bed", "bds1", true }, Sum { "bes", "bss1", true }, Sum { "bed", "bds2", false },
+                                Sum { "bes", "bss2", false } })
+            sums.push_back((sum.of_opening == of_opening ? "sum(\"bs\".\"" + std::string(sum.column) + "\")" : "0")
+                           + std::string(" as \"") + sum.name + "\"");
         q.sql().add("select " + join(sums));
         // Headers first (the cross join fixes the order), each one's lines found by its
         // number; both numbers stay bare, so that the server's planner knows how many
