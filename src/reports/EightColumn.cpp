@@ -106,9 +106,10 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
     for (const char* sum : { "bds1", "bss1", "bds2", "bss2" })
         select.push_back(std::string("sum(\"bs\".\"") + sum + "\") as \"" + sum + "\"");
     q.sql().add("select " + join(select) + " from (");
-    // The opening voucher's lines and the rest's are summed apart, each half two plain
-    // sums: four conditional sums in one grouping cost the server's planner so dear that
-    // it sorts every line of the year rather than hashing them. The outer grouping adds
+    // The opening voucher's lines and the rest's are summed apart, each line into two
+    // plain sums rather than four conditional ones: the embedded store groups fewer values
+    // per line, and the server's planner, costing four sums in one grouping too dear to
+    // hash, sorted every line of the year at the detail levels. The outer grouping adds
     // the halves up as the conditional sums did: a half with lines of a code brings its
     // zeros, a half without brings nothing. A voucher without a kind is turnover.
     const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
