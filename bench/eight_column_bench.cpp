@@ -1,8 +1,9 @@
 // The eight-column trial balances of the general, subsidiary and detail level over a
 // generated book whose current year opens with an opening voucher, each beside the bare
-// aggregate of the same lines on the same engine in the same run, as a ratio. The general
-// and subsidiary balances are also timed and checked row for row against the plain
-// statement that pairs each line with its header and its chart names before grouping.
+// aggregate of the same lines on the same engine in the same run, as a ratio, and beside
+// the bare pairing of those lines with their headers, which every right statement does.
+// The general and subsidiary balances are also timed and checked row for row against the
+// plain statement that pairs each line with its header and its chart names before grouping.
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 
@@ -52,19 +53,46 @@ void run(const bench::EngineChoice& engine, int vouchers)
                " and \"hs\".\"syear\" = :y and \"hs\".\"syear\" = \"bs\".\"syear\" and \"hs\".\"s#\" between 1 and :su"
                " group by " + codes + " order by " + order;
     };
+    // The pairing alone, written bare: every line of the year's complete vouchers in the
+    // range with its header, summed per code, the opening voucher not even set apart. No
+    // right statement does less, for a voucher's lines count only by its header; the bare
+    // group by over bs skips the pairing altogether.
+    auto pairing_sql = [](const std::string& codes) {
+        return "select " + codes + ", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\")"
+               " from \"hs\" join \"bs\" on \"bs\".\"s#\" = \"hs\".\"s#\" and \"bs\".\"syear\" = \"hs\".\"syear\""
+               " where (\"hs\".\"ufix\" is null or \"hs\".\"ufix\" = '') and \"hs\".\"syear\" = :y"
+               " and \"hs\".\"s#\" between 1 and :su group by " + codes;
+    };
     // before: what the window needs again before each run (a run empties the detail boxes).
     auto measure = [&](const char* what, forms::Button& button, const std::string& floor_sql,
-                       const std::string& paired, const std::function<void()>& before = {}) {
+                       const std::string& pairing, const std::string& paired,
+                       const std::function<void()>& before = {}) {
         db::Query floor_query(book);
         floor_query.sql().add(floor_sql);
         floor_query.param("y") = year;
-        const auto floor = bench::open_each_time(floor_query);
+        db::Query pairing_query(book);
+        pairing_query.sql().add(pairing);
+        pairing_query.param("y") = year;
+        pairing_query.param("su") = std::int64_t { vouchers };
         const auto whole = bench::repeat(bench::repetitions(), [&] { button.click(); }, before);
-        const auto statement = bench::open_each_time(host);
+        // The statement and both floors turn about, so that a change of load falls on all alike.
+        const auto timed = bench::turn_about(bench::repetitions(),
+                                             { bench::opening(host), bench::opening(floor_query),
+                                               bench::opening(pairing_query) });
+        const auto& statement = timed[0];
+        const auto& floor = timed[1];
+        const auto& pairing_time = timed[2];
+        bench::print_plan(engine.name, what, host);
+        bench::print_plan(engine.name, std::string(what) + "'s floor", floor_query);
+        bench::print_plan(engine.name, std::string(what) + "'s bare pairing", pairing_query);
+        bench::write_rows(engine.name, what, host);
         std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
                     prog.frmReport.Viewer.document().pages.size());
         bench::print(engine.name, std::string(what) + ", statement", statement, "bare group by over bs", floor);
         bench::print(engine.name, std::string(what) + ", statement and report", whole, "bare group by over bs", floor);
+        bench::print(engine.name, std::string(what) + ", statement", statement, "bare pairing", pairing_time);
+        bench::print(engine.name, std::string(what) + ", statement and report", whole, "bare pairing",
+                     pairing_time);
         if (paired.empty())
             return;
         db::Query plain(book);
@@ -88,12 +116,12 @@ void run(const bench::EngineChoice& engine, int vouchers)
     measure("eight-column general", w.btnShow,
             "select +\"bs\".\"k#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
             " where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\"",
-            paired_sql("\"Kol\".\"K#\", \"Kol\".\"KName\"", "", "\"Kol\".\"K#\""));
+            pairing_sql("\"bs\".\"k#\""), paired_sql("\"Kol\".\"K#\", \"Kol\".\"KName\"", "", "\"Kol\".\"K#\""));
     w.txtSU.set_text(std::to_string(vouchers));
     measure("eight-column subsidiary", w.btnMoeinShow,
             "select +\"bs\".\"k#\", +\"bs\".\"m#\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\") from \"bs\""
             " where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\", +\"bs\".\"m#\"",
-            paired_sql("\"bs\".\"k#\", \"Moein\".\"MName\", \"bs\".\"m#\", \"Kol\".\"KName\"",
+            pairing_sql("\"bs\".\"k#\", \"bs\".\"m#\""), paired_sql("\"bs\".\"k#\", \"Moein\".\"MName\", \"bs\".\"m#\", \"Kol\".\"KName\"",
                        " join \"Moein\" on \"Moein\".\"K#\" = \"bs\".\"k#\" and \"Moein\".\"M#\" = \"bs\".\"m#\"",
                        "\"bs\".\"k#\", \"bs\".\"m#\""));
 
@@ -109,7 +137,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     measure("eight-column detail", d.btnShow,
             "select +\"bs\".\"k#\", +\"bs\".\"m#\", +\"bs\".\"t#1\", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\")"
             " from \"bs\" where \"bs\".\"syear\" = :y group by +\"bs\".\"k#\", +\"bs\".\"m#\", +\"bs\".\"t#1\"",
-            {}, codes);
+            pairing_sql("\"bs\".\"k#\", \"bs\".\"m#\", \"bs\".\"t#1\""), {}, codes);
     for (const auto& e : services.errors())
         std::cout << "error: " << e << "\n";
 }

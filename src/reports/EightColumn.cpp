@@ -103,35 +103,51 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
         select.push_back(c.source + " as \"" + c.alias + "\"");
         group.push_back(c.source);
     }
-    // Only a year with an opening voucher has rows of kind 2, so one pass splits the
-    // opening from the turnover either way; a voucher without a kind is turnover.
-    const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
-    std::vector<std::string> sums = codes;
-    sums.push_back("sum(case when " + opening + " then \"bs\".\"bed\" else 0 end) as \"bds1\"");
-    sums.push_back("sum(case when " + opening + " then \"bs\".\"bes\" else 0 end) as \"bss1\"");
-    sums.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bed\" end) as \"bds2\"");
-    sums.push_back("sum(case when " + opening + " then 0 else \"bs\".\"bes\" end) as \"bss2\"");
     for (const char* sum : { "bds1", "bss1", "bds2", "bss2" })
         select.push_back(std::string("sum(\"bs\".\"") + sum + "\") as \"" + sum + "\"");
     q.sql().add("select " + join(select) + " from (");
-    q.sql().add("select " + join(sums));
-    // Headers first (the cross join fixes the order), each one's lines found by its
-    // number; both numbers stay bare, so that the server's planner knows how many headers
-    // there are and hashes them rather than the lines.
-    q.sql().add("from \"hs\" cross join \"bs\"");
-    q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
+    // The opening voucher's lines and the rest's are summed apart, each line into two
+    // plain sums rather than four conditional ones: the embedded store groups fewer values
+    // per line, and the server's planner, costing four sums in one grouping too dear to
+    // hash, sorted every line of the year at the detail levels. The outer grouping adds
+    // the halves up as the conditional sums did: a half with lines of a code brings its
+    // zeros, a half without brings nothing. A voucher without a kind is turnover.
+    const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
+    const std::string turnover = "coalesce(\"hs\".\"skind\", 0) <> 2";
     report_filter::Bindings values;
-    if (!range.all) {
-        const std::string bounded = level == Level::Detail       ? "coalesce(\"bs\".\"t#1\", 0)"
-                                    : level == Level::DetailPair ? "coalesce(\"bs\".\"t#2\", 0)"
-                                                                 : "\"bs\".\"k#\"";
-        q.sql().add("and " + bounded + " between :AF and :AU");
-        values.emplace_back("AF", db::to_int64(db::Value(range.from)));
-        values.emplace_back("AU", db::to_int64(db::Value(range.to)));
-    }
-    const auto filter_values = report_filter::add_current_year_conditions(q, f, current_year);
-    values.insert(values.end(), filter_values.begin(), filter_values.end());
-    q.sql().add("group by " + join(inner_group) + ") as \"bs\"");
+    auto add_half = [&](bool of_opening) {
+        std::vector<std::string> sums = codes;
+        struct Sum {
+            const char* column;
+            const char* name;
+            bool of_opening;
+        };
+        for (const Sum& sum : { Sum { "bed", "bds1", true }, Sum { "bes", "bss1", true }, Sum { "bed", "bds2", false },
+                                Sum { "bes", "bss2", false } })
+            sums.push_back((sum.of_opening == of_opening ? "sum(\"bs\".\"" + std::string(sum.column) + "\")" : "0")
+                           + std::string(" as \"") + sum.name + "\"");
+        q.sql().add("select " + join(sums));
+        // Headers first (the cross join fixes the order), each one's lines found by its
+        // number; both numbers stay bare, so that the server's planner knows how many
+        // headers there are and hashes them rather than the lines.
+        q.sql().add("from \"hs\" cross join \"bs\"");
+        q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and " + (of_opening ? opening : turnover));
+        if (!range.all) {
+            const std::string bounded = level == Level::Detail       ? "coalesce(\"bs\".\"t#1\", 0)"
+                                        : level == Level::DetailPair ? "coalesce(\"bs\".\"t#2\", 0)"
+                                                                     : "\"bs\".\"k#\"";
+            q.sql().add("and " + bounded + " between :AF and :AU");
+            values.emplace_back("AF", db::to_int64(db::Value(range.from)));
+            values.emplace_back("AU", db::to_int64(db::Value(range.to)));
+        }
+        const auto filter_values = report_filter::add_current_year_conditions(q, f, current_year);
+        values.insert(values.end(), filter_values.begin(), filter_values.end());
+        q.sql().add("group by " + join(inner_group));
+    };
+    add_half(false);
+    q.sql().add("union all");
+    add_half(true);
+    q.sql().add(") as \"bs\"");
     q.sql().add("join \"Kol\" on \"Kol\".\"K#\" = \"bs\".\"k#\"");
     if (level != Level::General)
         q.sql().add("join \"Moein\" on \"Moein\".\"K#\" = \"bs\".\"k#\" and \"Moein\".\"M#\" = \"bs\".\"m#\"");
