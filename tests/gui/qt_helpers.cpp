@@ -10,6 +10,7 @@
 #include <string>
 #include <QWindow>
 
+#include <unistd.h>
 
 namespace gui_test {
 
@@ -150,7 +151,11 @@ std::filesystem::path screenshot(QWidget* widget, const std::string& name)
     const std::filesystem::path folder = VELMORAN_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / (name + ".png");
-    widget->grab().save(QString::fromStdString(file.string()));
+    // Tests run side by side in processes of their own: the picture is written apart and
+    // put in place whole, so that no test reads another's half-written file.
+    const std::filesystem::path partial = folder / (name + "." + std::to_string(::getpid()) + ".part.png");
+    widget->grab().save(QString::fromStdString(partial.string()));
+    std::filesystem::rename(partial, file);
     return file;
 }
 

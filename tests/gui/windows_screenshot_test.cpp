@@ -355,7 +355,7 @@ TEST_F(DataWindows, SearchWindowWithTheVouchersFound)
 TEST_F(DataWindows, SearchWindowFindsTheBanksTypedWithThePersianKaf)
 {
     TfrmSearch& search = prog->frmSearch;
-    EXPECT_FALSE(blank(shot(search, "search_titles")));
+    EXPECT_FALSE(blank(shot(search, "search_titles_before_bank")));
     gui::FormWindow* window = services.window_of(search);
     gui_test::user_click(window->widget_of("rbKol"));
     gui_test::user_click(window->widget_of("txtBI"));
