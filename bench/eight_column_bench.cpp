@@ -15,6 +15,7 @@
 #include "program/Program.h"
 #include "reports/TKol8_Unit.h"
 #include "reports/TMoin8_Unit.h"
+#include "reports/ReportFilter.h"
 #include "reports/report_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
@@ -60,7 +61,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     auto pairing_sql = [](const std::string& codes) {
         return "select " + codes + ", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\")"
                " from \"hs\" join \"bs\" on \"bs\".\"s#\" = \"hs\".\"s#\" and \"bs\".\"syear\" = \"hs\".\"syear\""
-               " where (\"hs\".\"ufix\" is null or \"hs\".\"ufix\" = '') and \"hs\".\"syear\" = :y"
+               " where " + report_filter::complete_vouchers("hs") + " and \"hs\".\"syear\" = :y"
                " and \"hs\".\"s#\" between 1 and :su group by " + codes;
     };
     // before: what the window needs again before each run (a run empties the detail boxes).

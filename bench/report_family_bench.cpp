@@ -17,6 +17,7 @@
 #include "reports/TAmaliyat_Unit.h"
 #include "reports/TarazAmaliyat_Unit.h"
 #include "reports/TarazTafsil_Unit.h"
+#include "reports/ReportFilter.h"
 #include "reports/report_Unit.h"
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
@@ -69,7 +70,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     auto report = [&](const char* what, forms::Button& button, const std::string& floor_sql, const char* floor_name,
                       bool of_account = true, const std::string& pairing = {}) {
         const auto floor_query = query_of(floor_sql, of_account);
-        const auto paired_query = query_of(pairing.empty() ? floor_sql : pairing, of_account);
+        const auto paired_query = pairing.empty() ? nullptr : query_of(pairing, of_account);
         // The report, its statement and the floors are timed turn about, so that a change in
         // the machine's load falls on all of them alike and their ratio holds.
         button.click();
@@ -97,7 +98,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     // The lines of the account joined to their headers by year and number, complete
     // vouchers only: the least any account-led report reads.
     const std::string paired_lines = " from \"bs\" join \"hs\" on \"hs\".\"syear\" = \"bs\".\"syear\""
-                                     " and \"hs\".\"s#\" = \"bs\".\"s#\" and (\"hs\".\"ufix\" is null or \"hs\".\"ufix\" = '')"
+                                     " and \"hs\".\"s#\" = \"bs\".\"s#\" and " + report_filter::complete_vouchers("hs") +
                                      " where \"bs\".\"k#\" = :k and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y";
     const std::string paired_ledger = paired_lines + " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"";
 

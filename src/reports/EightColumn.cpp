@@ -115,6 +115,7 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
     const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
     const std::string turnover = "coalesce(\"hs\".\"skind\", 0) <> 2";
     report_filter::Bindings values;
+    report_filter::Bindings filter_values;
     auto add_half = [&](bool of_opening) {
         std::vector<std::string> sums = codes;
         struct Sum {
@@ -137,16 +138,19 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
                                         : level == Level::DetailPair ? "coalesce(\"bs\".\"t#2\", 0)"
                                                                      : "\"bs\".\"k#\"";
             q.sql().add("and " + bounded + " between :AF and :AU");
-            values.emplace_back("AF", db::to_int64(db::Value(range.from)));
-            values.emplace_back("AU", db::to_int64(db::Value(range.to)));
         }
-        const auto filter_values = report_filter::add_current_year_conditions(q, f, current_year);
-        values.insert(values.end(), filter_values.begin(), filter_values.end());
+        // Both halves name the same parameters: the values are bound once.
+        filter_values = report_filter::add_current_year_conditions(q, f, current_year);
         q.sql().add("group by " + join(inner_group));
     };
     add_half(false);
     q.sql().add("union all");
     add_half(true);
+    if (!range.all) {
+        values.emplace_back("AF", db::to_int64(db::Value(range.from)));
+        values.emplace_back("AU", db::to_int64(db::Value(range.to)));
+    }
+    values.insert(values.end(), filter_values.begin(), filter_values.end());
     q.sql().add(") as \"bs\"");
     q.sql().add("join \"Kol\" on \"Kol\".\"K#\" = \"bs\".\"k#\"");
     if (level != Level::General)
