@@ -46,6 +46,9 @@ inline constexpr const char* no_server_reason
 // matters only to the embedded store).
 std::string catalogue_connection_string(const std::string& catalogue);
 
+// The number of lines whose "counted" differs from what their header says.
+std::string miscounted_lines_sql();
+
 // Every row of a statement, each value as text and NULL as "<null>".
 using Rows = std::vector<std::vector<std::string>>;
 Rows rows(db::Connection& connection, const std::string& sql);
