@@ -457,7 +457,7 @@ void PostgresEngine::create_trigger(const RowTrigger& trigger)
     }
     const std::string name = quote_identifier(trigger.name);
     all_or_nothing([&](PostgresSession& s) {
-        s.exec("create function " + name + "() returns trigger language plpgsql as $velmoran$" + body + "$velmoran$");
+        s.exec("create or replace function " + name + "() returns trigger language plpgsql as $velmoran$" + body + "$velmoran$");
         s.exec("create trigger " + name + " after " + event + " on " + quote_identifier(trigger.table)
             + " for each row execute function " + name + "()");
     });
