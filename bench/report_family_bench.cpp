@@ -90,7 +90,10 @@ void run(const bench::EngineChoice& engine, int vouchers)
         // The report, its statement and the floors are timed turn about, so that a change in
         // the machine's load falls on all of them alike and their ratio holds.
         button.click();
-        std::vector<bench::Timed> timed_what { { [&] { button.click(); } }, bench::opening(host),
+        // Each run of the report starts, as its statement does, from the window's query closed:
+        // else it would pay for dropping the rows the statement's own timing read last, which
+        // a user's run never has.
+        std::vector<bench::Timed> timed_what { { [&] { button.click(); }, [&] { host.close(); } }, bench::opening(host),
                                                bench::opening(*floor_query) };
         if (!pairing.empty())
             timed_what.push_back(bench::opening(*paired_query));
