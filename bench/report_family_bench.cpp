@@ -4,12 +4,14 @@
 //   VELMORAN_BENCH_VOUCHERS  the book's size (default 100000)
 //   VELMORAN_BENCH_REPEAT    repetitions (at least 5)
 //   VELMORAN_BENCH_PLAN      set: the plan of each report and of its floor is printed as well
-//   VELMORAN_BENCH_ROWS      a folder: each report's rows are written there, to compare two builds
+//   VELMORAN_BENCH_ROWS      a folder: each report's rows and its printed document are written
+//                            there, to compare two builds
 
 #include "bench_support.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/report/viewer.h"
 #include "platform/ui/scripted_services.h"
 #include "program/Program.h"
 #include "reports/DaftMoein_Unit.h"
@@ -22,11 +24,25 @@
 #include "session/Horuf_Unit.h"
 #include "session/main_Unit.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// With VELMORAN_BENCH_ROWS naming a folder, the document a report's viewer shows is written
+// there beside its rows, as the HTML it is drawn from.
+void write_document(const std::string& engine, const std::string& what, const report::Viewer& viewer)
+{
+    const char* folder = std::getenv("VELMORAN_BENCH_ROWS");
+    if (!folder || !*folder)
+        return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(std::filesystem::path(folder) / (engine + "-" + what + ".html")) << viewer.html();
+}
 
 // The general and subsidiary account with the most lines that carry a detail account.
 std::pair<std::string, std::string> busiest(db::Connection& book, const std::string& year)
@@ -74,21 +90,29 @@ void run(const bench::EngineChoice& engine, int vouchers)
         // The report, its statement and the floors are timed turn about, so that a change in
         // the machine's load falls on all of them alike and their ratio holds.
         button.click();
-        std::vector<bench::Timed> timed_what { { [&] { button.click(); } }, bench::opening(host),
+        // Each run of the report starts, as its statement does, from the window's query closed:
+        // else it would pay for dropping the rows the statement's own timing read last, which
+        // a user's run never has.
+        std::vector<bench::Timed> timed_what { { [&] { button.click(); }, [&] { host.close(); } }, bench::opening(host),
                                                bench::opening(*floor_query) };
         if (!pairing.empty())
             timed_what.push_back(bench::opening(*paired_query));
+        // Laying the rows of the last run out once more: what the report adds to its
+        // statement, apart from the window's own work.
+        timed_what.push_back({ [&] { (void)prog.frmReport.IRep->pages(); } });
         const auto timed = bench::turn_about(bench::repetitions(), timed_what);
         const auto& whole = timed[0];
         const auto& statement = timed[1];
         const auto& floor = timed[2];
         bench::print_plan(engine.name, what, host);
         bench::write_rows(engine.name, what, host);
+        write_document(engine.name, what, prog.frmReport.Viewer);
         bench::print_plan(engine.name, floor_name, *floor_query);
         std::printf("%-9s %s: %d rows, %zu pages\n", engine.name.c_str(), what, host.record_count(),
                     prog.frmReport.Viewer.document().pages.size());
         bench::print(engine.name, std::string(what) + ", statement", statement, floor_name, floor);
         bench::print(engine.name, std::string(what) + ", statement and report", whole, floor_name, floor);
+        bench::print(engine.name, std::string(what) + ", its layout alone", timed.back(), floor_name, floor);
         if (!pairing.empty()) {
             const char* paired_name = "the same paired with headers";
             bench::print_plan(engine.name, paired_name, *paired_query);

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace report {
 
@@ -52,6 +53,95 @@ bool same_text(const db::Value& a, const db::Value& b)
     return db::to_text(a) == db::to_text(b);
 }
 
+// A key column as the place of each row's value among the column's distinct values, nulls
+// first: rows then order by counting and break into groups by a number, without reading
+// their values again.
+struct KeyRanks {
+    std::vector<std::uint32_t> of_row;
+    std::uint32_t count = 0;   // distinct values
+};
+
+// The ranks of a column whose every value is a whole number or null (codes, the keys reports
+// group by); nothing for any other.
+std::optional<KeyRanks> whole_number_ranks(const db::Recordset& rows, std::size_t col)
+{
+    constexpr std::uint32_t null_id = UINT32_MAX;
+    KeyRanks ranks;
+    ranks.of_row.resize(rows.rows.size());
+    std::vector<std::int64_t> distinct;
+    std::unordered_map<std::int64_t, std::uint32_t> id_of;
+    bool has_null = false;
+    // Rows of one code mostly come together: the last one answers before the map is asked.
+    std::optional<std::pair<std::int64_t, std::uint32_t>> last;
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+        const db::Value& v = rows.rows[i][col];
+        if (std::holds_alternative<std::monostate>(v)) {
+            has_null = true;
+            ranks.of_row[i] = null_id;
+            continue;
+        }
+        const auto* x = std::get_if<std::int64_t>(&v);
+        if (!x)
+            return std::nullopt;
+        if (!last || last->first != *x) {
+            const auto [at, added] = id_of.try_emplace(*x, static_cast<std::uint32_t>(distinct.size()));
+            if (added)
+                distinct.push_back(*x);
+            last.emplace(*x, at->second);
+        }
+        ranks.of_row[i] = last->second;
+    }
+    std::vector<std::uint32_t> by_value(distinct.size());
+    std::iota(by_value.begin(), by_value.end(), 0U);
+    std::sort(by_value.begin(), by_value.end(), [&](std::uint32_t a, std::uint32_t b) { return distinct[a] < distinct[b]; });
+    const std::uint32_t first = has_null ? 1 : 0;
+    std::vector<std::uint32_t> rank_of_id(distinct.size());
+    for (std::uint32_t r = 0; r < by_value.size(); ++r)
+        rank_of_id[by_value[r]] = first + r;
+    for (auto& id : ranks.of_row)
+        id = id == null_id ? 0 : rank_of_id[id];
+    ranks.count = first + static_cast<std::uint32_t>(distinct.size());
+    return ranks;
+}
+
+// The ranks of every key (column, descending), a descending one's reversed; nothing when a
+// key is not whole numbers.
+std::optional<std::vector<KeyRanks>> ranks_of_keys(const db::Recordset& rows,
+                                                   const std::vector<std::pair<std::size_t, bool>>& keys)
+{
+    std::vector<KeyRanks> all;
+    for (auto [col, descending] : keys) {
+        auto r = whole_number_ranks(rows, col);
+        if (!r)
+            return std::nullopt;
+        if (descending)
+            for (auto& rank : r->of_row)
+                rank = r->count - 1 - rank;
+        all.push_back(std::move(*r));
+    }
+    return all;
+}
+
+// Orders the rows by their keys' ranks, those equal in every key keeping their order, by
+// counting on each key from the last to the first: the order comparing them would give.
+void order_by_ranks(const std::vector<KeyRanks>& ranks, std::vector<std::size_t>& order)
+{
+    std::vector<std::size_t> next(order.size());
+    std::vector<std::size_t> start;
+    for (std::size_t k = ranks.size(); k-- > 0;) {
+        const auto& rank = ranks[k].of_row;
+        if (ranks[k].count < 2)
+            continue;
+        start.assign(ranks[k].count + 1, 0);
+        for (std::size_t i : order)
+            ++start[rank[i] + 1];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        for (std::size_t i : order)
+            next[start[rank[i]]++] = i;
+        order.swap(next);
+    }
+}
+
 std::int64_t amount_of(const db::Value& v)
 {
     if (const auto* i = std::get_if<std::int64_t>(&v))
@@ -81,11 +171,18 @@ std::string value_named(const std::map<std::string, std::string>& values, std::s
 
 struct Pages::Layout {
     // One line of the laid-out report: which row or group it stands for, not its text.
+    // Kept small: a long ledger has one for every row.
     struct Entry {
         RowKind kind = RowKind::Detail;
-        std::size_t row = 0;     // the row shown, the group's first row, or its last for a footer
-        std::size_t level = 0;   // the group of a header or footer
-        std::size_t at = 0;      // a footer's or the total's sums; a detail row's running sums
+        std::uint32_t row = 0;     // the row shown, the group's first row, or its last for a footer
+        std::uint32_t level = 0;   // the group of a header or footer
+        std::uint32_t at = 0;      // a footer's or the total's sums; a detail row's running sums
+
+        static Entry of(RowKind kind, std::size_t row, std::size_t level, std::size_t at)
+        {
+            return { kind, static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(level),
+                     static_cast<std::uint32_t>(at) };
+        }
     };
 
     Document frame;            // name, orientation and columns; the pages too when built beforehand
@@ -150,26 +247,47 @@ void Pages::Layout::lay_out()
         keys.push_back(static_cast<std::size_t>(find_column(rows, g.alias)));
         group.push_back(std::move(keys));
     }
-    std::vector<int> sort;
+    // Groups first, then the declared order; rows equal in both keep the rows' order.
+    std::vector<std::pair<std::size_t, bool>> keys;   // column, descending
+    for (const auto& g : group)
+        for (std::size_t col : g)
+            keys.emplace_back(col, false);
     for (const auto& s : def.sort)
-        sort.push_back(find_column(rows, s.alias));
-
-    // Groups first, then the declared order; rows equal in both keep the rows' order. Rows
-    // mostly come in that order already, which one pass tells.
+        keys.emplace_back(static_cast<std::size_t>(find_column(rows, s.alias)), s.descending);
     std::vector<std::size_t> order(rows.rows.size());
     std::iota(order.begin(), order.end(), 0);
-    auto before = [&](std::size_t x, std::size_t y) {
-        for (const auto& keys : group)
-            for (std::size_t col : keys)
+    const auto ranks = ranks_of_keys(rows, keys);
+    if (ranks) {
+        order_by_ranks(*ranks, order);
+    } else if (!keys.empty()) {
+        // Rows mostly come in that order already, which one pass tells.
+        auto before = [&](std::size_t x, std::size_t y) {
+            for (auto [col, descending] : keys)
                 if (int c = compare_values(rows.rows[x][col], rows.rows[y][col]))
-                    return c < 0;
-        for (std::size_t k = 0; k < sort.size(); ++k)
-            if (int c = compare_values(rows.rows[x][static_cast<std::size_t>(sort[k])], rows.rows[y][static_cast<std::size_t>(sort[k])]))
-                return def.sort[k].descending ? c > 0 : c < 0;
-        return false;
+                    return descending ? c > 0 : c < 0;
+            return false;
+        };
+        if (!std::is_sorted(order.begin(), order.end(), before))
+            std::stable_sort(order.begin(), order.end(), before);
+    }
+    // Groups break where the shown text of a key changes; a group's keys are the first ones,
+    // in the groups' order.
+    auto same_key = [&](std::size_t k, std::size_t x, std::size_t y) {
+        if (ranks)
+            return (*ranks)[k].of_row[x] == (*ranks)[k].of_row[y];
+        return same_text(rows.rows[x][keys[k].first], rows.rows[y][keys[k].first]);
     };
-    if ((!group.empty() || !sort.empty()) && !std::is_sorted(order.begin(), order.end(), before))
-        std::stable_sort(order.begin(), order.end(), before);
+
+    // The figures the sums and balances add, read once in the rows' own order: walking the
+    // rows in the report's order then reads a small table instead of every row again.
+    std::vector<std::size_t> added;   // the columns of those figures
+    for (std::size_t c = 0; c < ncols; ++c)
+        if (def.columns[c].amount && (def.columns[c].running || def.columns[c].sum))
+            added.push_back(c);
+    std::vector<std::int64_t> figures(rows.rows.size() * added.size());
+    for (std::size_t i = 0, at = 0; i < rows.rows.size(); ++i)
+        for (std::size_t c : added)
+            figures[at++] = value_of(rows.rows[i], c);
 
     const std::size_t levels = def.groups.size();
     // A line per row and the total, and the running sums of every row.
@@ -182,20 +300,19 @@ void Pages::Layout::lay_out()
 
     auto close_groups = [&](std::size_t from) {
         for (std::size_t l = levels; l-- > from;) {
-            flat.push_back({ RowKind::GroupFooter, *previous, l, sums.size() });
+            flat.push_back(Entry::of(RowKind::GroupFooter, *previous, l, sums.size()));
             sums.push_back(group_sums[l]);
         }
     };
 
     for (std::size_t index : order) {
-        const auto& row = rows.rows[index];
         std::size_t changed = levels;
         if (!previous)
             changed = 0;
         else
-            for (std::size_t l = 0; l < levels && changed == levels; ++l)
-                for (std::size_t col : group[l])
-                    if (!same_text(row[col], rows.rows[*previous][col])) {
+            for (std::size_t l = 0, k = 0; l < levels && changed == levels; ++l)
+                for (std::size_t end = k + group[l].size(); k < end; ++k)
+                    if (!same_key(k, index, *previous)) {
                         changed = l;
                         break;
                     }
@@ -205,19 +322,18 @@ void Pages::Layout::lay_out()
             for (std::size_t l = changed; l < levels; ++l) {
                 std::fill(group_sums[l].begin(), group_sums[l].end(), 0);
                 if (!def.groups[l].header.empty())
-                    flat.push_back({ RowKind::GroupHeader, index, l, 0 });
+                    flat.push_back(Entry::of(RowKind::GroupHeader, index, l, 0));
             }
             if (changed == 0)
                 for (std::size_t c = 0; c < ncols; ++c)
                     if (def.columns[c].reset_by_group)
                         run[c] = 0;
         }
-        flat.push_back({ RowKind::Detail, index, 0, running.size() });
-        for (std::size_t c = 0; c < ncols; ++c) {
+        flat.push_back(Entry::of(RowKind::Detail, index, 0, running.size()));
+        const std::int64_t* figure = figures.data() + index * added.size();
+        for (std::size_t c : added) {
             const ColumnDefinition& col = def.columns[c];
-            if (!col.amount || (!col.running && !col.sum))
-                continue;
-            const std::int64_t v = value_of(row, c);
+            const std::int64_t v = *figure++;
             if (col.running) {
                 run[c] += v;
                 running.push_back(run[c]);
@@ -233,7 +349,7 @@ void Pages::Layout::lay_out()
     if (previous)
         close_groups(0);
     if (def.has_total) {
-        flat.push_back({ RowKind::Total, 0, 0, sums.size() });
+        flat.push_back(Entry::of(RowKind::Total, 0, 0, sums.size()));
         sums.push_back(totals);
     }
 

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace {
@@ -230,6 +232,45 @@ TEST(ReportEngine, AGroupWithinAnotherColumnBreaksOnEither)
         lines.push_back(r.kind == RowKind::GroupHeader ? r.cells[0] : r.cells[0] + " " + r.cells[1]);
     EXPECT_EQ(lines, (std::vector<std::string> { "1399/1", "1 20", "sum 1 20", "1399/2", "1 30", "sum 2 30", "1405/1",
                                                  "1 10", "2 40", "sum 1 50" }));
+}
+
+// Keys of whole numbers are ordered by counting, any other by comparing: the same rows
+// given both ways must lay out alike, nulls first, a descending key reversed, rows equal
+// in every key in their own order.
+TEST(ReportEngine, KeysOfWholeNumbersLayOutAsComparedOnes)
+{
+    auto rep = open_text("column alias=id width=5\ncolumn alias=amt width=10 sum\n"
+                         "group alias=g within=y header=\"{y}/{g}\" footer=\"sum {g}\"\nsort s desc\n",
+                         "ordered");
+    std::mt19937 random(7);
+    auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    auto key = [&](int from, int to) { return pick(0, 3) == 0 ? std::nullopt : std::optional<int>(pick(from, to)); };
+    db::Recordset whole, decimal;
+    whole.columns = decimal.columns = { "id", "y", "g", "s", "amt" };
+    for (std::int64_t id = 1; id <= 300; ++id) {
+        std::vector<Value> w { Value(id) }, d { Value(id) };
+        for (const auto k : { key(1399, 1405), key(-3, 5), key(0, 3) }) {
+            w.push_back(k ? Value(std::int64_t(*k)) : Value());
+            d.push_back(k ? Value(double(*k)) : Value());
+        }
+        w.push_back(Value(id * 10));
+        d.push_back(Value(id * 10));
+        whole.rows.push_back(std::move(w));
+        decimal.rows.push_back(std::move(d));
+    }
+    // What the order shows: each line's kind, the row of a detail line, a footer's sum.
+    auto laid_out = [&](const db::Recordset& rows) {
+        rep->SetDataSource(rows);
+        std::vector<std::string> lines;
+        for (const auto& r : all_rows(rep->render()))
+            lines.push_back(r.kind == RowKind::GroupHeader   ? "head"
+                            : r.kind == RowKind::GroupFooter ? "sum " + r.cells[1]
+                                                             : r.cells[0] + " " + r.cells[1]);
+        return lines;
+    };
+    const auto by_counting = laid_out(whole);
+    EXPECT_EQ(by_counting, laid_out(decimal));
+    EXPECT_GT(std::count(by_counting.begin(), by_counting.end(), "head"), 20);
 }
 
 TEST(ReportEngine, RowsAreCopiedSoTheQueryMayBeRefilled)
