@@ -248,13 +248,20 @@ TEST(ReportEngine, KeysOfWholeNumbersLayOutAsComparedOnes)
     db::Recordset whole, decimal;
     whole.columns = decimal.columns = { "id", "y", "g", "s", "amt" };
     for (std::int64_t id = 1; id <= 300; ++id) {
-        std::vector<Value> w { Value(id) }, d { Value(id) };
+        std::vector<Value> w, d;
+        w.emplace_back(id);
+        d.emplace_back(id);
         for (const auto k : { key(1399, 1405), key(-3, 5), key(0, 3) }) {
-            w.push_back(k ? Value(std::int64_t(*k)) : Value());
-            d.push_back(k ? Value(double(*k)) : Value());
+            if (k) {
+                w.emplace_back(std::int64_t(*k));
+                d.emplace_back(double(*k));
+            } else {
+                w.emplace_back();
+                d.emplace_back();
+            }
         }
-        w.push_back(Value(id * 10));
-        d.push_back(Value(id * 10));
+        w.emplace_back(id * 10);
+        d.emplace_back(id * 10);
         whole.rows.push_back(std::move(w));
         decimal.rows.push_back(std::move(d));
     }
