@@ -1,5 +1,6 @@
 #include "install/installation.h"
 
+#include "install/counted_lines.h"
 #include "install/scripts.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -44,7 +45,7 @@ void check_catalogue_name(const std::string& name) {
 // `where` names the store in messages: the data folder or the server.
 void create_catalogue(const std::filesystem::path& folder, const std::string& connection_string,
                       const std::string& where, const std::string& catalogue,
-                      const std::vector<const std::string*>& scripts) {
+                      const std::vector<const std::string*>& scripts, bool counted_lines) {
     db::Connection connection("install", folder);
     connection.set_connection_string(connection_string);
     if (connection.database_exists(catalogue))
@@ -52,6 +53,8 @@ void create_catalogue(const std::filesystem::path& folder, const std::string& co
     connection.create_database(catalogue);
     for (const std::string* text : scripts)
         connection.execute_script(*text);
+    if (counted_lines)
+        keep_lines_counted(connection);
     connection.close();
 }
 
@@ -61,17 +64,18 @@ std::string script_name(Template kind, const std::string& base) {
 
 }  // namespace
 
-// Every catalogue of an installation, each made by `make`(catalogue, scripts).
+// Every catalogue of an installation, each made by `make`(catalogue, scripts, counted lines).
+// A book of the old layout is left as an older version wrote it: the first start adds them.
 template <typename F>
 void create_each_catalogue(const std::string& dbname, Template kind, bool demo, F make) {
     check_catalogue_name(dbname);
     std::vector<const std::string*> accounting { &script(script_name(kind, "accounting")) };
     if (demo)
         accounting.push_back(&script("demo"));
-    make(dbname, accounting);
-    make(suite_catalogue, std::vector<const std::string*> { &script(script_name(kind, "quenfor")) });
-    make(sibling_catalogue, std::vector<const std::string*> { &script(script_name(kind, "dravinel")) });
-    make(master_catalogue, std::vector<const std::string*> { &script(script_name(kind, "master")) });
+    make(dbname, accounting, kind != Template::Old);
+    make(suite_catalogue, std::vector<const std::string*> { &script(script_name(kind, "quenfor")) }, false);
+    make(sibling_catalogue, std::vector<const std::string*> { &script(script_name(kind, "dravinel")) }, false);
+    make(master_catalogue, std::vector<const std::string*> { &script(script_name(kind, "master")) }, false);
 }
 
 std::string server_connection_string(const std::string& server, const std::string& user, const std::string& catalogue) {
@@ -81,9 +85,9 @@ std::string server_connection_string(const std::string& server, const std::strin
 
 void create_catalogues(const std::string& server, const std::string& user, const std::string& dbname, Template kind,
                        bool demo) {
-    create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts) {
+    create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts, bool counted) {
         create_catalogue({}, server_connection_string(server, user, catalogue), kOnServer + server, catalogue,
-                         scripts);
+                         scripts, counted);
     });
 }
 
@@ -113,8 +117,9 @@ void create_catalogues(const std::filesystem::path& data_folder, const std::stri
     if (!std::filesystem::is_directory(data_folder))
         throw std::runtime_error(kNoDataFolder + data_folder.string());
 
-    create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts) {
-        create_catalogue(data_folder, embedded_connection_string(catalogue), data_folder.string(), catalogue, scripts);
+    create_each_catalogue(dbname, kind, demo, [&](const std::string& catalogue, const auto& scripts, bool counted) {
+        create_catalogue(data_folder, embedded_connection_string(catalogue), data_folder.string(), catalogue, scripts,
+                         counted);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "reports/ReportFilter.h"
 
+#include "install/counted_lines.h"
 #include "reports/ReportTexts.h"
 #include "session/ShamsiDate.h"
 #include "session/ShamsiDateSql.h"
@@ -128,11 +129,7 @@ bool year_chosen(const FilterBoxes& f)
 
 std::string complete_vouchers(const std::string& header)
 {
-    const std::string flag = "\"" + header + "\".\"ufix\"";
-    // Nearly every header's flag is empty, and its length tells so before the Persian
-    // collation is asked: that comparison cost the server more than all the header's
-    // other conditions together. An empty text equals '' under any collation.
-    return "(" + flag + " is null or length(" + flag + ") = 0 or " + flag + " = '')";
+    return install::complete_voucher(header);
 }
 
 std::string counted_lines(const std::string& lines)

@@ -1,5 +1,6 @@
 #include "session/main_Unit.h"
 
+#include "install/counted_lines.h"
 #include "platform/db/value.h"
 #include "platform/os/paths.h"
 #include "program/Program.h"
@@ -228,6 +229,7 @@ void TfrmMain::run_schema_chain()
     check_bs_cheque_number_column();
     check_attachment_moves_table();
     schema_steps::create_missing_indexes(prog.dmHoruf.ADOConnection);
+    install::keep_lines_counted(prog.dmHoruf.ADOConnection);
 }
 
 void TfrmMain::greet()

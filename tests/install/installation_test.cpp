@@ -195,7 +195,10 @@ TEST_F(Template, CurrentColumnOrdersMatchTheStatementsThatInsertByPosition) {
     const auto data = data_folder();
     Catalogue accounting(data, "DZoda");
     EXPECT_EQ(accounting.connection.column_names("hs"), hs_columns);
-    EXPECT_EQ(accounting.connection.column_names("bs"), bs_columns);
+    // The state the database keeps on every line comes last, after every column the program writes.
+    Names current_bs = bs_columns;
+    current_bs.push_back("counted");
+    EXPECT_EQ(accounting.connection.column_names("bs"), current_bs);
     EXPECT_EQ(accounting.connection.column_names("microsoft_sql"),
               (Names { "logid", "loginfo", "setting", "doc", "rep", "tools", "pwhash" }));
     EXPECT_EQ(accounting.connection.column_names("Moein"),

@@ -1,5 +1,6 @@
 #include "program_fixture.h"
 
+#include "install/counted_lines.h"
 #include "platform/db/connection.h"
 #include "platform/db/engine.h"
 #include "platform/db/postgres_engine.h"
@@ -59,6 +60,13 @@ std::string catalogue_connection_string(const std::string& catalogue)
     if (!server)
         throw std::runtime_error(no_server_reason);
     return install::server_connection_string(server->data_source(), server->user, catalogue);
+}
+
+std::string miscounted_lines_sql()
+{
+    return "select count(*) from \"bs\" where \"bs\".\"counted\" <> case when exists (select 1 from \"hs\""
+           " where \"hs\".\"syear\" = \"bs\".\"syear\" and \"hs\".\"s#\" = \"bs\".\"s#\" and "
+        + install::complete_voucher() + ") then 1 else 0 end";
 }
 
 Rows rows(db::Connection& connection, const std::string& sql)

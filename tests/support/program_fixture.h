@@ -46,6 +46,15 @@ inline constexpr const char* no_server_reason
 // matters only to the embedded store).
 std::string catalogue_connection_string(const std::string& catalogue);
 
+// The start of an insert of a line that gives every column the program writes, in the
+// lines' order, up to "values (".
+inline constexpr const char* insert_line_values
+    = "insert into \"bs\" (\"s#\", \"k#\", \"m#\", \"t#1\", \"t#2\", \"t#3\", \"t#4\", \"t#5\", \"t#6\", \"t#7\","
+      " \"t#8\", \"des\", \"bed\", \"bes\", \"syear\", \"edate\", \"rno\", \"ch#\", \"alarmdate\", \"alarmdes\", \"bank\") values (";
+
+// The number of lines whose "counted" differs from what their header says.
+std::string miscounted_lines_sql();
+
 // Every row of a statement, each value as text and NULL as "<null>".
 using Rows = std::vector<std::vector<std::string>>;
 Rows rows(db::Connection& connection, const std::string& sql);

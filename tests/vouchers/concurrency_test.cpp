@@ -376,6 +376,8 @@ TEST_F(SharedBook, EightWorkstationsTypingAtOnceLoseNoLine)
     for (const auto& [sno, tags] : tags_of_voucher) EXPECT_EQ(tags.size(), 1u) << "voucher " << sno << " mixes vouchers";
     for (const auto& [tag, lines] : expected) EXPECT_EQ(found[tag], lines) << tag;
     EXPECT_EQ(static_cast<int>(tags_of_voucher.size()), saved);
+    // Every line left is a saved voucher's, so every one counts in the reports.
+    EXPECT_EQ(voucher_test::rows(prog, "select count(*) from \"bs\" where \"counted\" <> 1"), (Rows { { "0" } }));
     EXPECT_EQ(voucher_test::rows(prog, "select count(*) from \"working_keys\""), (Rows { { std::to_string(count) } }));
     int idle = 0;
     for (const auto& t : typed) idle += t.idle_starts;

@@ -126,7 +126,7 @@ protected:
                 int bed, bes, rno;
             };
             for (const Line l : { Line { 100, 0, 1 }, Line { 0, 100, 2 } })
-                exec("insert into \"bs\" values (" + s + ", 1111, 1, 0, 0, 0, 0, 0, 0, 0, 0, 'v" + s + "', "
+                exec(test_support::insert_line_values + s + ", 1111, 1, 0, 0, 0, 0, 0, 0, 0, 0, 'v" + s + "', "
                      + std::to_string(l.bed) + ", " + std::to_string(l.bes) + ", '" + year + "', '  /  /  ', "
                      + std::to_string(l.rno) + ", '', '', '', '')");
             const fs::path folder = attachments() / s;

@@ -1,5 +1,6 @@
 #include "voucher_fixture.h"
 
+#include "install/counted_lines.h"
 #include "platform/db/connection.h"
 #include "platform/db/engine.h"
 #include "session/ShamsiDate.h"
@@ -62,7 +63,7 @@ protected:
     }
     void line(int sno, int tag, int rno, int bed, int bes)
     {
-        exec("insert into \"bs\" values (" + std::to_string(sno) + ", 1111, 1, 0, 0, 0, 0, 0, 0, 0, 0, 'v"
+        exec(test_support::insert_line_values + std::to_string(sno) + ", 1111, 1, 0, 0, 0, 0, 0, 0, 0, 0, 'v"
              + std::to_string(tag) + "', " + std::to_string(bed) + ", " + std::to_string(bes) + ", '" + year
              + "', '  /  /  ', " + std::to_string(rno) + ", '', '', '', '')");
     }
@@ -237,10 +238,16 @@ protected:
         declared.replace(declared.find('%'), 1, refuse ? "check (\"s#\" >= 0)" : "");
         const std::string t = "\"" + table + "\"";
         const std::string old = "\"" + table + "_was\"";
+        // The lines' triggers read the headers by name: the embedded store must not follow the
+        // rename into them, and the triggers of the old table go with it and are put back.
+        const bool embedded = c.engine_kind() == db::EngineKind::Sqlite;
+        if (embedded) c.engine().run("pragma legacy_alter_table = on", {});
         test_support::exec(c, "alter table " + t + " rename to " + old);
         test_support::exec(c, "create table " + t + " (" + declared + ")");
         test_support::exec(c, "insert into " + t + " select * from " + old);
         test_support::exec(c, "drop table " + old);
+        if (embedded) c.engine().run("pragma legacy_alter_table = off", {});
+        if (table == "hs") install::keep_lines_counted(c);
     }
 
     // The database takes every statement and refuses only its final commit, as a server that

@@ -60,7 +60,7 @@ protected:
     // A line tagged `des`; t#3 holds 5 so that the deeper levels can be seen to stay.
     void line(const std::string& y, int sno, int rno, const std::string& des, int k, int m, int t1 = 0, int t2 = 0)
     {
-        exec("insert into \"bs\" values (" + std::to_string(sno) + ", " + std::to_string(k) + ", " + std::to_string(m)
+        exec(test_support::insert_line_values + std::to_string(sno) + ", " + std::to_string(k) + ", " + std::to_string(m)
              + ", " + std::to_string(t1) + ", " + std::to_string(t2) + ", 5, 0, 0, 0, 0, 0, '" + des + "', 100, 0, '"
              + y + "', '  /  /  ', " + std::to_string(rno) + ", '', '', '', '')");
     }

@@ -182,6 +182,11 @@ bool Connection::index_exists(const std::string& index)
     return engine().index_exists(index);
 }
 
+bool Connection::trigger_exists(const std::string& trigger)
+{
+    return engine().trigger_exists(trigger);
+}
+
 bool Connection::database_exists(const std::string& catalogue)
 {
     return server().database_exists(catalogue);
@@ -206,6 +211,11 @@ void Connection::add_primary_key(
     const std::string& table, const std::string& key_name, const std::vector<std::string>& columns)
 {
     engine().add_primary_key(table, key_name, columns);
+}
+
+void Connection::create_trigger(const RowTrigger& trigger)
+{
+    engine().create_trigger(trigger);
 }
 
 void Connection::execute_script(const std::string& script)

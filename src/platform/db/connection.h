@@ -57,6 +57,7 @@ public:
     std::vector<std::string> column_names(const std::string& table);
     std::vector<std::string> table_names();   // user tables of the current database
     bool index_exists(const std::string& index);
+    bool trigger_exists(const std::string& trigger);
     bool database_exists(const std::string& catalogue);
     // Gathers the planner's statistics of the current database (after a bulk fill).
     void analyze();
@@ -66,6 +67,7 @@ public:
     void add_columns(const std::string& table, const std::vector<ColumnDef>& columns);
     void add_primary_key(const std::string& table, const std::string& key_name,
                          const std::vector<std::string>& columns);
+    void create_trigger(const RowTrigger& trigger);
     // Runs a script of the template dialect (see sql/template/README.md): several
     // statements separated by ";" at the end of a line.
     void execute_script(const std::string& script);

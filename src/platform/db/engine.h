@@ -75,6 +75,8 @@ public:
     virtual std::vector<std::string> column_names(const std::string& table) = 0;
     // An index of that exact name in the current database.
     virtual bool index_exists(const std::string& index) = 0;
+    // A trigger of that exact name in the current database.
+    virtual bool trigger_exists(const std::string& trigger) = 0;
     // The user tables of the current database, the engine's own bookkeeping left out.
     virtual std::vector<std::string> table_names();
     virtual bool database_exists(const std::string& catalogue) = 0;
@@ -89,6 +91,7 @@ public:
     virtual void add_primary_key(
         const std::string& table, const std::string& key_name, const std::vector<std::string>& columns)
         = 0;
+    virtual void create_trigger(const RowTrigger& trigger) = 0;
     // The template dialect rewritten into this engine's own SQL.
     virtual std::string translate_script(const std::string& script) const = 0;
     virtual void execute_script(const std::string& script) = 0;

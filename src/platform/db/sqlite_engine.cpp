@@ -299,6 +299,37 @@ bool SqliteEngine::index_exists(const std::string& index)
     return !session().run("select 1 from sqlite_master where type = 'index' and name = ?1", { index }).rows.empty();
 }
 
+bool SqliteEngine::trigger_exists(const std::string& trigger)
+{
+    return !session().run("select 1 from sqlite_master where type = 'trigger' and name = ?1", { trigger }).rows.empty();
+}
+
+// One writer at a time reaches the file, so the rows need no serialising here.
+void SqliteEngine::create_trigger(const RowTrigger& trigger)
+{
+    std::string sql = "create trigger " + quote_identifier(trigger.name) + " after ";
+    switch (trigger.event) {
+    case TriggerEvent::Insert:
+        sql += "insert";
+        break;
+    case TriggerEvent::Update:
+        sql += "update";
+        if (!trigger.columns.empty()) {
+            sql += " of " + column_list(trigger.columns);
+        }
+        break;
+    case TriggerEvent::Delete:
+        sql += "delete";
+        break;
+    }
+    sql += " on " + quote_identifier(trigger.table) + " for each row begin\n";
+    for (const auto& statement : trigger.statements) {
+        sql += statement + ";\n";
+    }
+    sql += "end";
+    session().exec(sql);
+}
+
 bool SqliteEngine::database_exists(const std::string& catalogue)
 {
     return fs::is_regular_file(file_of(catalogue));
@@ -317,6 +348,9 @@ std::string SqliteEngine::column_sql(const ColumnDef& c)
         sql += type_sql(c);
     }
     sql += c.nullable ? " null" : " not null";
+    if (!c.default_sql.empty()) {
+        sql += " default " + c.default_sql;
+    }
     if (c.collated) {
         sql += " collate \"" + std::string(ArabicCollator::name) + "\"";
     }

@@ -46,6 +46,7 @@ public:
     bool table_exists(const std::string& table) override;
     std::vector<std::string> column_names(const std::string& table) override;
     bool index_exists(const std::string& index) override;
+    bool trigger_exists(const std::string& trigger) override;
     std::vector<std::string> table_names() override;
     bool database_exists(const std::string& catalogue) override;
     void schema_changed() override;
@@ -53,6 +54,7 @@ public:
 
     void create_table(const TableDef& table) override;
     void add_columns(const std::string& table, const std::vector<ColumnDef>& columns) override;
+    void create_trigger(const RowTrigger& trigger) override;
     void add_primary_key(
         const std::string& table, const std::string& key_name, const std::vector<std::string>& columns) override;
     std::string translate_script(const std::string& script) const override;
