@@ -112,8 +112,17 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
     // hash, sorted every line of the year at the detail levels. The outer grouping adds
     // the halves up as the conditional sums did: a half with lines of a code brings its
     // zeros, a half without brings nothing. A voucher without a kind is turnover.
-    const std::string opening = "coalesce(\"hs\".\"skind\", 0) = 2";
-    const std::string turnover = "coalesce(\"hs\".\"skind\", 0) <> 2";
+    // Where the filter asks nothing of the headers, the lines alone are read: the year's
+    // few opening vouchers, looked up once by number (in the year the filter binds), are
+    // all the halves need of them.
+    const report_filter::Headers headers = report_filter::headers_for(f);
+    const bool joined = headers == report_filter::Headers::Joined;
+    const std::string opening_numbers =
+        "(select \"hs\".\"s#\" from \"hs\" where \"hs\".\"syear\" = :year and \"hs\".\"skind\" = 2"
+        " and \"hs\".\"s#\" is not null)";
+    const std::string opening = joined ? "coalesce(\"hs\".\"skind\", 0) = 2" : "\"bs\".\"s#\" in " + opening_numbers;
+    const std::string turnover =
+        joined ? "coalesce(\"hs\".\"skind\", 0) <> 2" : "\"bs\".\"s#\" not in " + opening_numbers;
     report_filter::Bindings values;
     report_filter::Bindings filter_values;
     auto add_half = [&](bool of_opening) {
@@ -128,11 +137,15 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
             sums.push_back((sum.of_opening == of_opening ? "sum(\"bs\".\"" + std::string(sum.column) + "\")" : "0")
                            + std::string(" as \"") + sum.name + "\"");
         q.sql().add("select " + join(sums));
-        // Headers first (the cross join fixes the order), each one's lines found by its
-        // number; both numbers stay bare, so that the server's planner knows how many
-        // headers there are and hashes them rather than the lines.
-        q.sql().add("from \"hs\" cross join \"bs\"");
-        q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and " + (of_opening ? opening : turnover));
+        if (joined) {
+            // Headers first (the cross join fixes the order), each one's lines found by its
+            // number; both numbers stay bare, so that the server's planner knows how many
+            // headers there are and hashes them rather than the lines.
+            q.sql().add("from \"hs\" cross join \"bs\"");
+            q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\" and " + (of_opening ? opening : turnover));
+        } else {
+            q.sql().add("from \"bs\" where " + report_filter::counted_lines() + " and " + (of_opening ? opening : turnover));
+        }
         if (!range.all) {
             const std::string bounded = level == Level::Detail       ? "coalesce(\"bs\".\"t#1\", 0)"
                                         : level == Level::DetailPair ? "coalesce(\"bs\".\"t#2\", 0)"
@@ -140,7 +153,7 @@ void balance(db::Query& q, Level level, const Range& range, const RangeBoxes& f,
             q.sql().add("and " + bounded + " between :AF and :AU");
         }
         // Both halves name the same parameters: the values are bound once.
-        filter_values = report_filter::add_current_year_conditions(q, f, current_year);
+        filter_values = report_filter::add_current_year_conditions(q, f, current_year, headers);
         q.sql().add("group by " + join(inner_group));
     };
     add_half(false);

@@ -107,10 +107,10 @@ int level_number(const std::string& text)
 
 namespace {
 
-using Conditions = std::function<report_filter::Bindings(db::Query&)>;
+using Conditions = std::function<report_filter::Bindings(db::Query&, report_filter::Headers)>;
 
 void trial_balance_of(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts,
-                      const Conditions& conditions, Zeros zeros, bool balance_columns)
+                      report_filter::Headers headers, const Conditions& conditions, Zeros zeros, bool balance_columns)
 {
     q.close();
     q.sql().clear();
@@ -143,10 +143,15 @@ void trial_balance_of(db::Query& q, const Level& level, const std::vector<Accoun
                     " case when \"t\".\"BSS\" > \"t\".\"BDS\" then \"t\".\"BSS\" - \"t\".\"BDS\" else 0 end as \"besmande\"");
     // The lines are summed per account before the chart is joined.
     q.sql().add("from (select " + inner_keys + "sum(\"bs\".\"bed\") as \"BDS\", sum(\"bs\".\"bes\") as \"BSS\"");
-    q.sql().add(lines_with_headers(accounts));
-    q.sql().add(header_of_line(accounts));
+    if (headers == report_filter::Headers::Joined) {
+        q.sql().add(lines_with_headers(accounts));
+        q.sql().add(header_of_line(accounts));
+    } else {
+        // Each line tells whether it counts: the headers would be read for nothing.
+        q.sql().add("from \"bs\" where " + report_filter::counted_lines());
+    }
     auto values = add_bounds(q, accounts);
-    append(values, conditions(q));
+    append(values, conditions(q, headers));
     q.sql().add("group by " + keys + ") as \"t\", \"" + level.chart + "\"");
     q.sql().add("where " + join);
     if (level.detail_level > 0) {
@@ -168,16 +173,20 @@ void trial_balance_of(db::Query& q, const Level& level, const std::vector<Accoun
 void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const FilterBoxes& f,
                    const std::string& current_year, bool with_zero, bool balance_columns)
 {
-    trial_balance_of(q, level, accounts,
-                     [&](db::Query& query) { return report_filter::add_conditions(query, f, current_year); },
+    trial_balance_of(q, level, accounts, report_filter::headers_for(f.range()),
+                     [&](db::Query& query, report_filter::Headers headers) {
+                         return report_filter::add_conditions(query, f, current_year, headers);
+                     },
                      with_zero ? Zeros::Keep : Zeros::DropBalanced, balance_columns);
 }
 
 void trial_balance(db::Query& q, const Level& level, const std::vector<AccountBound>& accounts, const RangeBoxes& f,
                    const std::string& current_year, Zeros zeros)
 {
-    trial_balance_of(q, level, accounts,
-                     [&](db::Query& query) { return report_filter::add_current_year_conditions(query, f, current_year); },
+    trial_balance_of(q, level, accounts, report_filter::headers_for(f),
+                     [&](db::Query& query, report_filter::Headers headers) {
+                         return report_filter::add_current_year_conditions(query, f, current_year, headers);
+                     },
                      zeros, false);
 }
 

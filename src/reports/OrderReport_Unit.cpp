@@ -294,7 +294,7 @@ void TfrmOR::btnsShowClick()
             if (four_levels)
                 q.sql().add("left join \"Tafsil\" \"rt\" on \"rt\".\"T#\" = coalesce(\"bs\".\"t#2\", 0) and \"rt\".\"tl\" = 2");
             q.sql().add("where \"hs\".\"s#\" between :f and :u");
-            q.sql().add("and " + report_filter::complete_vouchers() + " and \"hs\".\"syear\" = :y");
+            q.sql().add("and " + report_filter::counted_lines() + " and \"hs\".\"syear\" = :y");
             // Each line once: a line with a debit (or with neither side) among the debits,
             // a line with only a credit among the credits.
             q.sql().add(priority == 1 ? "and (\"bs\".\"bed\" <> 0 or \"bs\".\"bes\" = 0)"
@@ -345,7 +345,7 @@ void TfrmOR::btnksShowClick()
                                       : "select 2, \"bs\".\"k#\", coalesce(\"Kol\".\"KName\", ''), 0, sum(\"bs\".\"bes\")");
             q.sql().add("from \"hs\" join \"bs\" on \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\"");
             q.sql().add("left join \"Kol\" on \"Kol\".\"K#\" = \"bs\".\"k#\"");
-            q.sql().add("where " + report_filter::complete_vouchers() + " and substr(\"hs\".\"sdate\", 4, 2) = :month");
+            q.sql().add("where " + report_filter::counted_lines() + " and substr(\"hs\".\"sdate\", 4, 2) = :month");
             q.sql().add("and \"hs\".\"syear\" = :y");
             q.sql().add(priority == 1 ? "and \"bs\".\"bed\" <> 0" : "and \"bs\".\"bes\" <> 0");
             report_filter::Bindings values { { "month", month }, { "y", prog.frmMain.strCurrentYear } };

@@ -7,6 +7,7 @@
 #include "session/Text.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace report_filter {
 
@@ -131,17 +132,35 @@ std::string complete_vouchers(const std::string& header)
     return install::complete_voucher(header);
 }
 
+std::string counted_lines(const std::string& lines)
+{
+    return "\"" + lines + "\".\"counted\" = 1";
+}
+
+Headers headers_for(const RangeBoxes& f)
+{
+    return f.by_date() || f.rbTemp.checked() || f.rbFix.checked() ? Headers::Joined : Headers::Absent;
+}
+
 namespace {
 
-void add_range_and_state(db::Query& query, const RangeBoxes& f, Bindings& values)
+// The table that answers for a voucher's year and number: its header where joined.
+std::string voucher_table(Headers headers)
 {
+    return headers == Headers::Joined ? "hs" : "bs";
+}
+
+void add_range_and_state(db::Query& query, const RangeBoxes& f, Headers headers, Bindings& values)
+{
+    if (headers == Headers::Absent && headers_for(f) == Headers::Joined)
+        throw std::logic_error("the filter asks the headers, and they are not joined");
     auto& sql = query.sql();
     if (f.by_date()) {
         sql.add("and \"hs\".\"sdate\" between :DF and :DU");
         values.emplace_back("DF", f.txtDF.text());
         values.emplace_back("DU", f.txtDU.text());
     } else {
-        sql.add("and \"hs\".\"s#\" between :SF and :SU");
+        sql.add("and \"" + voucher_table(headers) + "\".\"s#\" between :SF and :SU");
         values.emplace_back("SF", db::to_int64(db::Value(f.txtSF.text())));
         values.emplace_back("SU", db::to_int64(db::Value(f.txtSU.text())));
     }
@@ -156,34 +175,40 @@ void add_range_and_state(db::Query& query, const RangeBoxes& f, Bindings& values
 
 }  // namespace
 
-Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code)
+Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code, Headers headers)
 {
     Bindings values;
     auto& sql = query.sql();
-    sql.add("and " + complete_vouchers());
+    const std::string year = "\"" + voucher_table(headers) + "\".\"syear\"";
+    if (headers == Headers::Joined)
+        sql.add("and " + counted_lines());
     if (f.rbtnCurrentYear.checked()) {
-        sql.add("and \"hs\".\"syear\" = :year");
+        sql.add("and " + year + " = :year");
         values.emplace_back("year", current_year_code);
     } else if (f.rbtnYearsFU.checked()) {
         // Years compare as four-digit years, so that a range reaching 1400 reads right.
-        sql.add("and " + four_digit_year_sql("\"hs\".\"syear\"", YearColumn::Text) + " between :FYear and :UYear");
+        sql.add("and " + four_digit_year_sql(year, YearColumn::Text) + " between :FYear and :UYear");
         values.emplace_back("FYear", text::trim_blanks(f.txtFYear.text()));
         values.emplace_back("UYear", text::trim_blanks(f.txtUYear.text()));
     }
-    sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
-    add_range_and_state(query, f.range(), values);
+    if (headers == Headers::Joined)
+        sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
+    add_range_and_state(query, f.range(), headers, values);
     return values;
 }
 
-Bindings add_current_year_conditions(db::Query& query, const RangeBoxes& f, const std::string& current_year_code)
+Bindings add_current_year_conditions(db::Query& query, const RangeBoxes& f, const std::string& current_year_code,
+                                     Headers headers)
 {
     Bindings values;
     auto& sql = query.sql();
-    sql.add("and " + complete_vouchers());
-    sql.add("and \"hs\".\"syear\" = :year");
+    if (headers == Headers::Joined)
+        sql.add("and " + counted_lines());
+    sql.add("and \"" + voucher_table(headers) + "\".\"syear\" = :year");
     values.emplace_back("year", current_year_code);
-    sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
-    add_range_and_state(query, f, values);
+    if (headers == Headers::Joined)
+        sql.add("and \"hs\".\"syear\" = \"bs\".\"syear\"");
+    add_range_and_state(query, f, headers, values);
     return values;
 }
 

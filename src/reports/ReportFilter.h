@@ -91,13 +91,27 @@ bool year_chosen(const FilterBoxes& f);
 // column tested as it is, so that the server's planner reads its statistics (through
 // coalesce it guesses that almost no header passes, and joins the lines the slow way).
 std::string complete_vouchers(const std::string& header = "hs");
+// The condition that keeps the lines that count: those of a complete voucher. The book marks
+// each line so on every write, so a report need not pair its lines with their headers to
+// leave out the lines still being typed and the vouchers not yet complete.
+std::string counted_lines(const std::string& lines = "bs");
 
-// The filter's conditions in their order (complete vouchers, year, year join, range,
-// state), each a line starting with "and", added to the query; the values to bind once
-// the statement is complete are returned.
-Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code);
+enum class Headers { Joined, Absent };
+
+// Whether the filter needs the headers joined to the lines: a date range or a state is
+// the header's; the year and the voucher numbers are the lines' own as well.
+Headers headers_for(const RangeBoxes& f);
+
+// The filter's conditions in their order (counted lines, year, year join, range, state),
+// each a line starting with "and", added to the query; the values to bind once the
+// statement is complete are returned. With the headers absent (allowed only where the
+// filter asks nothing of them) the year and the range are the lines' own and the counted
+// test is left to the caller's "where": the statement then reads the lines alone.
+Bindings add_conditions(db::Query& query, const FilterBoxes& f, const std::string& current_year_code,
+                        Headers headers = Headers::Joined);
 // The same for a window without a year choice: the current fiscal year only.
-Bindings add_current_year_conditions(db::Query& query, const RangeBoxes& f, const std::string& current_year_code);
+Bindings add_current_year_conditions(db::Query& query, const RangeBoxes& f, const std::string& current_year_code,
+                                     Headers headers = Headers::Joined);
 void bind(db::Query& query, const Bindings& values);
 
 // The defaults when a window shows: current year unless a year radio is chosen, voucher

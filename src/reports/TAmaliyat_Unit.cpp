@@ -85,7 +85,7 @@ void TfrmTAmaliyat::btnShowClick()
             q.sql().add("select \"bs\".\"k#\" as \"K#\", \"bs\".\"m#\" as \"M#\", " + std::string(sums));
             q.sql().add("from \"hs\" cross join \"bs\"");
             q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
-            q.sql().add("and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\" and " + report_filter::complete_vouchers());
+            q.sql().add("and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\" and " + report_filter::counted_lines());
             q.sql().add("and substr(\"hs\".\"sdate\", 4, 2) " + std::string(month_test));
             q.sql().add("group by \"bs\".\"k#\", \"bs\".\"m#\"");
         };

@@ -92,7 +92,7 @@ void TfrmRuzname::btnShowClick()
                         + ", \"hs\".\"s#\" as \"Scode\", max(\"hs\".\"sdate\") as \"Sdate\", max(\"hs\".\"sdes\") as \"cname2\"");
             q.sql().add("from \"hs\" cross join \"bs\"");
             q.sql().add("where \"hs\".\"s#\" = \"bs\".\"s#\"");
-            q.sql().add("and " + report_filter::complete_vouchers() + " and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\"");
+            q.sql().add("and " + report_filter::counted_lines() + " and \"hs\".\"syear\" = :year and \"hs\".\"syear\" = \"bs\".\"syear\"");
             q.sql().add("and \"hs\".\"s#\" between :SF and :SU and \"bs\".\"s#\" between :SF and :SU and " + std::string(which) + state);
             q.sql().add("group by \"hs\".\"s#\", \"bs\".\"k#\"");
         };

@@ -24,7 +24,7 @@ void select_rows(db::Query& q, std::int64_t kol, bool returned_only)
     sql.add("where \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = \"bs\".\"syear\"");
     if (returned_only)
         sql.add("and \"bs\".\"ch#\" = \"bargashti\".\"c#\"");
-    sql.add("and \"bs\".\"k#\" = :kol and " + report_filter::complete_vouchers() + " and coalesce(\"bs\".\"ch#\", '') <> ''");
+    sql.add("and \"bs\".\"k#\" = :kol and " + report_filter::counted_lines() + " and coalesce(\"bs\".\"ch#\", '') <> ''");
     q.param("kol") = kol;
 }
 
@@ -32,9 +32,8 @@ void add_not_settled(db::Query& q, const Settled& settled)
 {
     auto& sql = q.sql();
     // Grouped once over the account's cheque rows, not tested row by row.
-    sql.add("and \"bs\".\"ch#\" not in (select \"sb\".\"ch#\" from \"bs\" as \"sb\", \"hs\" as \"sh\"");
-    sql.add("  where \"sh\".\"s#\" = \"sb\".\"s#\" and \"sh\".\"syear\" = \"sb\".\"syear\" and " + report_filter::complete_vouchers("sh"));
-    sql.add("  and \"sb\".\"k#\" = :kol and coalesce(\"sb\".\"ch#\", '') <> ''");
+    sql.add("and \"bs\".\"ch#\" not in (select \"sb\".\"ch#\" from \"bs\" as \"sb\"");
+    sql.add("  where " + report_filter::counted_lines("sb") + " and \"sb\".\"k#\" = :kol and coalesce(\"sb\".\"ch#\", '') <> ''");
     if (settled.with_due_date)
         sql.add(std::string("  and \"sb\".\"edate\" <> '") + report_texts::kEmptyDate + "'");
     if (settled.current_year)

@@ -137,6 +137,46 @@ TEST_F(TrialBalance, AHeaderWhoseIncompleteFlagReadsEmptyCountsAsComplete)
     }
 }
 
+// Lines still being typed sit under a number that has no header yet, in this year and
+// under a year of their own: whether the statement reads the headers (a state or a date
+// asked for) or the lines alone, they count nowhere.
+TEST_F(TrialBalance, LinesWithoutAHeaderCountInNoFilter)
+{
+    exec_all({
+        "insert into \"bs\" (\"s#\", \"syear\", \"rno\", \"k#\", \"m#\", \"des\", \"bed\", \"bes\", \"t#1\", \"t#2\")"
+        " values (9001, '05', 1, 1111, 1, 'typing', 555, 0, 0, 0), (9001, '05', 2, 4111, 1, 'typing', 0, 555, 0, 0),"
+        " (3, '03', 1, 5111, 1, 'typing', 777, 0, 0, 0)",
+    });
+    TfrmTKol& w = prog->frmTKol;
+    auto by_kol = [](const Line& l) { return std::int64_t(l.kol); };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::function<bool(const Voucher&)> keep;
+    };
+    const std::vector<Case> cases = {
+        { "the year's numbers, both states", [&] { w.txtSU.set_text("9999"); },
+          [](const Voucher& v) { return v.year == "05"; } },
+        { "temporary only", [&] { w.txtSU.set_text("9999"); w.rbTemp.set_checked(true); },
+          [](const Voucher& v) { return v.year == "05" && v.state == State::Temporary; } },
+        { "by date", [&] { w.TabControl1.choose_page(w.TabSheet2); w.txtDF.set_text("05/01/01"); w.txtDU.set_text("05/12/29"); },
+          [](const Voucher& v) { return v.year == "05"; } },
+        { "years 1403 to 1405",
+          [&] { w.rbtnYearsFU.set_checked(true); w.txtFYear.set_text("1403"); w.txtUYear.set_text("1405"); w.txtSU.set_text("9999"); },
+          [](const Voucher&) { return true; } },
+    };
+    for (const auto& c : cases) {
+        w.close();
+        w.show();
+        w.TabControl1.choose_page(w.TabSheet1);
+        w.rbtnCurrentYear.set_checked(true);
+        c.set();
+        w.btnShow.user_click();
+        ASSERT_TRUE(services.errors().empty()) << c.what << ": " << services.errors().front();
+        EXPECT_EQ(printed(), expected(sums(c.keep, by_kol), false)) << c.what;
+    }
+}
+
 TEST_F(TrialBalance, ThePrintedDocumentCarriesHeadingNamesAndTotals)
 {
     TfrmTKol& w = prog->frmTKol;

@@ -174,6 +174,22 @@ TEST_F(EightColumn, AVoucherWithoutAKindIsTurnoverBesideTheOpeningVoucher)
     });
 }
 
+// Lines still being typed have no header: they are neither opening nor turnover.
+TEST_F(EightColumn, LinesWithoutAHeaderAreNeitherOpeningNorTurnover)
+{
+    test_support::exec(prog->dmHoruf.ADOConnection,
+                       "insert into \"bs\" (\"s#\", \"syear\", \"rno\", \"k#\", \"m#\", \"des\", \"bed\", \"bes\")"
+                       " values (9001, '05', 1, 1111, 1, 'typing', 555, 0), (9001, '05', 2, 4111, 1, 'typing', 0, 555)");
+    TfrmTkol8& w = prog->frmTkol8;
+    in_window(prog->frmMain.N36, "frmTkol8", [&] {
+        w.chkAll.user_click();
+        w.txtSU.set_text("9999");
+        w.btnShow.user_click();
+        EXPECT_EQ(printed(1), (Rows { { "1111", "1000", "0", "300", "280" }, { "3111", "0", "1000", "0", "0" },
+                                      { "4111", "0", "0", "0", "300" }, { "5111", "0", "0", "280", "0" } }));
+    });
+}
+
 // The login window still on screen beneath the report (as the benchmarks run it) is
 // activated again each time the report closes, and its check steps into the master
 // database and back: the session must go back to the connection it left.
