@@ -168,11 +168,12 @@ create table "bs" (
     "ch#" varchar(15) collate "Arabic_CS_AI" null,
     "alarmdate" varchar(10) collate "Arabic_CS_AI" null,
     "alarmdes" varchar(150) collate "Arabic_CS_AI" null,
-    "bank" varchar(50) collate "Arabic_CS_AI" null
+    "bank" varchar(50) collate "Arabic_CS_AI" null,
+    "counted" smallint not null default 0
 );
--- A line found by year and voucher number; the trial balances read its accounts and
--- amounts from the index alone.
-create index "IX_bs_syear_s_k" on "bs" ("syear", "s#", "k#", "m#", "bed", "bes");
+-- A line found by year and voucher number; the trial balances read its accounts, amounts
+-- and whether it counts from the index alone.
+create index "IX_bs_syear_s_k_counted" on "bs" ("syear", "s#", "k#", "m#", "bed", "bes", "counted");
 create index "IX_bs_k_m" on "bs" ("k#", "m#");
 -- A ledger reads one account's lines of one year: the year before the subsidiary account,
 -- so that the other years' lines of the account are never reached.

@@ -202,11 +202,12 @@ void create_missing_indexes(db::Connection& connection)
         { "IX_hs_syear_s_ufix",
           "create index \"IX_hs_syear_s_ufix\" on \"hs\" (\"syear\", \"s#\", \"ufix\", \"tem\", \"fix\", \"sdate\")" },
         { "IX_hs_syear_atf", "create index \"IX_hs_syear_atf\" on \"hs\" (\"syear\", \"atf\")" },
-        // The trial balances pair each line with its header by year and number and read its
-        // accounts and amounts from the index alone, never the line itself: on a book of a
-        // million vouchers those reads of the lines were a third of a trial balance.
-        { "IX_bs_syear_s_k",
-          "create index \"IX_bs_syear_s_k\" on \"bs\" (\"syear\", \"s#\", \"k#\", \"m#\", \"bed\", \"bes\")" },
+        // The trial balances read a year's lines, their accounts and amounts and whether they
+        // count, from the index alone, never the line itself: on a book of a million vouchers
+        // reading the lines was a third of a trial balance.
+        { "IX_bs_syear_s_k_counted",
+          "create index \"IX_bs_syear_s_k_counted\" on \"bs\" (\"syear\", \"s#\", \"k#\", \"m#\", \"bed\", \"bes\","
+          " \"counted\")" },
         { "IX_bs_k_m", "create index \"IX_bs_k_m\" on \"bs\" (\"k#\", \"m#\")" },
         // A ledger reads one account's lines of one year: the year before the subsidiary
         // account, so that the other years' lines of the account are never reached.
@@ -215,7 +216,7 @@ void create_missing_indexes(db::Connection& connection)
         { "IX_bs_bank", "create index \"IX_bs_bank\" on \"bs\" (\"bank\")" },
     };
     // Indexes that one above took the place of: every write would still pay for them.
-    static const char* const replaced[] = { "IX_bs_syear_s", "IX_hs_syear_s", "IX_hs_s_syear" };
+    static const char* const replaced[] = { "IX_bs_syear_s", "IX_bs_syear_s_k", "IX_hs_syear_s", "IX_hs_s_syear" };
     bool created = false;
     for (const auto& index : indexes) {
         if (connection.index_exists(index.name))

@@ -228,8 +228,9 @@ void TfrmMain::run_schema_chain()
     check_if_Persons_table_exists();
     check_bs_cheque_number_column();
     check_attachment_moves_table();
-    schema_steps::create_missing_indexes(prog.dmHoruf.ADOConnection);
+    // The lines' state first: an index covers it.
     install::keep_lines_counted(prog.dmHoruf.ADOConnection);
+    schema_steps::create_missing_indexes(prog.dmHoruf.ADOConnection);
 }
 
 void TfrmMain::greet()

@@ -155,7 +155,7 @@ TEST_F(ProgramTest, OldCopyIsUpgradedInOrderAndThenStaysQuiet)
 TEST_F(ProgramTest, AWorkplaceWithoutTheReportIndexesGetsThemSilentlyAtStart)
 {
     // Every index the reports and the voucher entry rely on, on the tables they index.
-    const std::vector<std::string> indexes = { "IX_hs_syear_s_ufix", "IX_hs_syear_atf", "IX_bs_syear_s_k",
+    const std::vector<std::string> indexes = { "IX_hs_syear_s_ufix", "IX_hs_syear_atf", "IX_bs_syear_s_k_counted",
                                                "IX_bs_k_m", "IX_bs_k_syear_m", "IX_bs_bank" };
     install();
     {
@@ -183,12 +183,14 @@ TEST_F(ProgramTest, CoveringIndexesComeAtStartInPlaceOfTheNarrowOnes)
         std::vector<std::string> replaced; // each as the older workplace made it
     };
     const Case cases[] = {
-        { "IX_bs_syear_s_k", { "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")" } },
+        { "IX_bs_syear_s_k_counted",
+          { "create index \"IX_bs_syear_s\" on \"bs\" (\"syear\", \"s#\")",
+            "create index \"IX_bs_syear_s_k\" on \"bs\" (\"syear\", \"s#\", \"k#\", \"m#\", \"bed\", \"bes\")" } },
         { "IX_hs_syear_s_ufix",
           { "create index \"IX_hs_syear_s\" on \"hs\" (\"syear\", \"s#\")",
             "create index \"IX_hs_s_syear\" on \"hs\" (\"s#\", \"syear\", \"ufix\", \"tem\", \"fix\", \"sdate\")" } },
     };
-    const std::vector<std::string> old_names = { "IX_bs_syear_s", "IX_hs_syear_s", "IX_hs_s_syear" };
+    const std::vector<std::string> old_names = { "IX_bs_syear_s", "IX_bs_syear_s_k", "IX_hs_syear_s", "IX_hs_s_syear" };
     install();
     {
         Book book(data_folder(), "DZoda");
