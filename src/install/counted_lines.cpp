@@ -42,18 +42,20 @@ std::vector<std::string> voucher_of(const std::string& row)
     return { row + ".\"syear\"", row + ".\"s#\"" };
 }
 
-// A line that arrives or moves takes its voucher's state; a header that arrives, leaves,
-// moves or changes its flag passes its state to its lines, at the old place and the new.
+// A line that arrives or moves takes its voucher's state as it is written; a header that
+// arrives, leaves, moves or changes its flag passes its state to its lines, at the old
+// place and the new.
 std::vector<db::RowTrigger> triggers()
 {
     using db::TriggerEvent;
     return {
-        { "TR_bs_counted_insert", "bs", TriggerEvent::Insert, {}, { voucher_of("new") }, { recount("new") } },
-        { "TR_bs_counted_move", "bs", TriggerEvent::Update, { "syear", "s#" }, { voucher_of("new") }, { recount("new") } },
-        { "TR_hs_counted_insert", "hs", TriggerEvent::Insert, {}, { voucher_of("new") }, { recount("new") } },
+        { "TR_bs_counted_insert", "bs", TriggerEvent::Insert, {}, { voucher_of("new") }, {}, kColumn, counted_value("new") },
+        { "TR_bs_counted_move", "bs", TriggerEvent::Update, { "syear", "s#" }, { voucher_of("new") }, {}, kColumn,
+          counted_value("new") },
+        { "TR_hs_counted_insert", "hs", TriggerEvent::Insert, {}, { voucher_of("new") }, { recount("new") }, "", "" },
         { "TR_hs_counted_update", "hs", TriggerEvent::Update, { "syear", "s#", "ufix" },
-          { voucher_of("old"), voucher_of("new") }, { recount("old"), recount("new") } },
-        { "TR_hs_counted_delete", "hs", TriggerEvent::Delete, {}, { voucher_of("old") }, { recount("old") } },
+          { voucher_of("old"), voucher_of("new") }, { recount("old"), recount("new") }, "", "" },
+        { "TR_hs_counted_delete", "hs", TriggerEvent::Delete, {}, { voucher_of("old") }, { recount("old") }, "", "" },
     };
 }
 

@@ -439,7 +439,13 @@ void PostgresEngine::create_trigger(const RowTrigger& trigger)
     for (const auto& statement : trigger.statements) {
         body += statement + ";\n";
     }
-    body += "return null;\nend";
+    // A column set before the row is written: an update after it would leave the row's
+    // old version behind for every row written, in the table and in each index covering it.
+    const bool before = !trigger.sets_column.empty();
+    if (before) {
+        body += "new." + quote_identifier(trigger.sets_column) + " := " + trigger.value + ";\n";
+    }
+    body += before ? "return new;\nend" : "return null;\nend";
     std::string event;
     switch (trigger.event) {
     case TriggerEvent::Insert:
@@ -458,7 +464,7 @@ void PostgresEngine::create_trigger(const RowTrigger& trigger)
     const std::string name = quote_identifier(trigger.name);
     all_or_nothing([&](PostgresSession& s) {
         s.exec("create or replace function " + name + "() returns trigger language plpgsql as $velmoran$" + body + "$velmoran$");
-        s.exec("create trigger " + name + " after " + event + " on " + quote_identifier(trigger.table)
+        s.exec("create trigger " + name + (before ? " before " : " after ") + event + " on " + quote_identifier(trigger.table)
             + " for each row execute function " + name + "()");
     });
 }

@@ -39,6 +39,11 @@ struct RowTrigger {
     std::vector<std::vector<std::string>> serialize_on;
     // Statements in the SQL both engines run, reading the row as new."c" and old."c".
     std::vector<std::string> statements;
+    // Or, for an insert or update: the column of the written row that takes `value` (an
+    // expression over new."c"), set as the row is written where the engine can, so that
+    // the row is not written twice.
+    std::string sets_column;
+    std::string value;
 };
 
 }  // namespace db

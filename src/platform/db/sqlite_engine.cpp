@@ -326,6 +326,12 @@ void SqliteEngine::create_trigger(const RowTrigger& trigger)
     for (const auto& statement : trigger.statements) {
         sql += statement + ";\n";
     }
+    // The row just written, by its row number; left alone when it holds the value already.
+    if (!trigger.sets_column.empty()) {
+        const std::string column = quote_identifier(trigger.sets_column);
+        sql += "update " + quote_identifier(trigger.table) + " set " + column + " = " + trigger.value
+            + " where rowid = new.rowid and " + column + " <> " + trigger.value + ";\n";
+    }
     sql += "end";
     session().exec(sql);
 }
