@@ -9,6 +9,7 @@
 
 #include "bench_support.h"
 
+#include "install/counted_lines.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/scripted_services.h"
@@ -61,7 +62,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     auto pairing_sql = [](const std::string& codes) {
         return "select " + codes + ", sum(\"bs\".\"bed\"), sum(\"bs\".\"bes\")"
                " from \"hs\" join \"bs\" on \"bs\".\"s#\" = \"hs\".\"s#\" and \"bs\".\"syear\" = \"hs\".\"syear\""
-               " where " + report_filter::complete_vouchers("hs") + " and \"hs\".\"syear\" = :y"
+               " where " + install::complete_voucher("hs") + " and \"hs\".\"syear\" = :y"
                " and \"hs\".\"s#\" between 1 and :su group by " + codes;
     };
     // before: what the window needs again before each run (a run empties the detail boxes).

@@ -9,6 +9,7 @@
 
 #include "bench_support.h"
 
+#include "install/counted_lines.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/report/viewer.h"
@@ -122,7 +123,7 @@ void run(const bench::EngineChoice& engine, int vouchers)
     // The lines of the account joined to their headers by year and number, complete
     // vouchers only: the least any account-led report reads.
     const std::string paired_lines = " from \"bs\" join \"hs\" on \"hs\".\"syear\" = \"bs\".\"syear\""
-                                     " and \"hs\".\"s#\" = \"bs\".\"s#\" and " + report_filter::complete_vouchers("hs") +
+                                     " and \"hs\".\"s#\" = \"bs\".\"s#\" and " + install::complete_voucher("hs") +
                                      " where \"bs\".\"k#\" = :k and \"bs\".\"m#\" = :m and \"bs\".\"syear\" = :y";
     const std::string paired_ledger = paired_lines + " order by \"bs\".\"s#\", \"bs\".\"bes\", \"bs\".\"rno\"";
 

@@ -1,6 +1,5 @@
 #include "reports/ReportFilter.h"
 
-#include "install/counted_lines.h"
 #include "reports/ReportTexts.h"
 #include "session/ShamsiDate.h"
 #include "session/ShamsiDateSql.h"
@@ -125,11 +124,6 @@ std::optional<std::string> range_warning(const RangeBoxes& f)
 bool year_chosen(const FilterBoxes& f)
 {
     return f.rbtnCurrentYear.checked() || f.rbtnYearsFU.checked();
-}
-
-std::string complete_vouchers(const std::string& header)
-{
-    return install::complete_voucher(header);
 }
 
 std::string counted_lines(const std::string& lines)

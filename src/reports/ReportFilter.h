@@ -87,10 +87,6 @@ std::optional<std::string> range_warning(const FilterBoxes& f);
 std::optional<std::string> range_warning(const RangeBoxes& f);
 bool year_chosen(const FilterBoxes& f);
 
-// The condition that keeps the complete vouchers of the header under that name: the flag
-// column tested as it is, so that the server's planner reads its statistics (through
-// coalesce it guesses that almost no header passes, and joins the lines the slow way).
-std::string complete_vouchers(const std::string& header = "hs");
 // The condition that keeps the lines that count: those of a complete voucher. The book marks
 // each line so on every write, so a report need not pair its lines with their headers to
 // leave out the lines still being typed and the vouchers not yet complete.

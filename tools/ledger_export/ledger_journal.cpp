@@ -1,5 +1,6 @@
 #include "ledger_journal.h"
 
+#include "install/counted_lines.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "reports/ReportFilter.h"
@@ -68,7 +69,7 @@ std::map<std::int64_t, Totals> write_year(db::Connection& book, const std::strin
     db::Query lines(book);
     lines.sql().add("select \"hs\".\"s#\", \"hs\".\"sdate\", \"bs\".\"k#\", \"bs\".\"bed\", \"bs\".\"bes\"");
     lines.sql().add("from \"hs\" cross join \"bs\" where \"hs\".\"s#\" = \"bs\".\"s#\" and \"hs\".\"syear\" = :y");
-    lines.sql().add("and \"bs\".\"syear\" = \"hs\".\"syear\" and " + report_filter::complete_vouchers());
+    lines.sql().add("and \"bs\".\"syear\" = \"hs\".\"syear\" and " + install::complete_voucher());
     lines.sql().add("and \"hs\".\"s#\" between :first and :last");
     lines.sql().add("order by \"hs\".\"s#\", \"bs\".\"rno\"");
     lines.param("y") = year;
